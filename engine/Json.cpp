@@ -1,0 +1,158 @@
+#include "engine/Json.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace engine::json {
+namespace {
+
+const Json& NullValue() {
+  static const Json null;
+  return null;
+}
+
+std::optional<double> NumberOf(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (value.is_boolean()) return value.get<bool>() ? 1.0 : 0.0;
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return parsed;
+  }
+  return std::nullopt;
+}
+
+template <typename T>
+T ClampToInteger(double number, T fallback) {
+  if (!std::isfinite(number)) return fallback;
+  const double truncated = std::trunc(number);
+  if (truncated < static_cast<double>(std::numeric_limits<T>::min()) ||
+      truncated > static_cast<double>(std::numeric_limits<T>::max()))
+    return fallback;
+  return static_cast<T>(truncated);
+}
+
+}  // namespace
+
+std::optional<Json> Parse(std::string_view text, std::string_view what) {
+  Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (parsed.is_discarded()) {
+    Log::Warning(std::string("could not parse ") + std::string(what) + " as JSON");
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view what) {
+  OrderedJson parsed = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
+  if (parsed.is_discarded()) {
+    Log::Warning(std::string("could not parse ") + std::string(what) + " as JSON");
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+const Json& Get(const Json& object, std::string_view key) {
+  if (!object.is_object()) return NullValue();
+  auto it = object.find(key);
+  return it == object.end() ? NullValue() : *it;
+}
+
+bool Has(const Json& object, std::string_view key) {
+  return object.is_object() && object.find(key) != object.end();
+}
+
+double ToDouble(const Json& value, double fallback) { return NumberOf(value).value_or(fallback); }
+
+int ToInt(const Json& value, int fallback) {
+  auto number = NumberOf(value);
+  return number ? ClampToInteger<int>(*number, fallback) : fallback;
+}
+
+std::string ToString(const Json& value, std::string_view fallback) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+  if (value.is_number()) return value.dump();
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  return std::string(fallback);
+}
+
+double GetDouble(const Json& object, std::string_view key, double fallback) {
+  return ToDouble(Get(object, key), fallback);
+}
+int GetInt(const Json& object, std::string_view key, int fallback) { return ToInt(Get(object, key), fallback); }
+std::int64_t GetLong(const Json& object, std::string_view key, std::int64_t fallback) {
+  auto number = NumberOf(Get(object, key));
+  return number ? ClampToInteger<std::int64_t>(*number, fallback) : fallback;
+}
+bool GetBool(const Json& object, std::string_view key, bool fallback) {
+  const Json& value = Get(object, key);
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    if (text == "true" || text == "True") return true;
+    if (text == "false" || text == "False") return false;
+    return fallback;
+  }
+  if (value.is_number()) return value.get<double>() != 0.0;
+  return fallback;
+}
+std::string GetString(const Json& object, std::string_view key, std::string_view fallback) {
+  return ToString(Get(object, key), fallback);
+}
+
+Json S(std::string_view text) { return Json{{"S", std::string(text)}}; }
+Json N(double number) {
+  if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 9.0e15)
+    return N(static_cast<std::int64_t>(number));
+  return Json{{"N", Json(number).dump()}};
+}
+Json N(std::int64_t number) { return Json{{"N", std::to_string(number)}}; }
+Json Bool(bool value) { return Json{{"BOOL", value ? "true" : "false"}}; }
+Json M(Json object) { return Json{{"M", std::move(object)}}; }
+
+Json Unwrap(const Json& typed) {
+  if (!typed.is_object() || typed.size() != 1) return typed;
+  const auto& [tag, inner] = *typed.items().begin();
+  if (tag == "S") return inner.is_string() ? inner : Json(ToString(inner));
+  if (tag == "N") {
+    auto number = NumberOf(inner);
+    if (!number) return Json(0);
+    if (*number == std::trunc(*number) && std::fabs(*number) < 9.0e15) return Json(static_cast<std::int64_t>(*number));
+    return Json(*number);
+  }
+  if (tag == "BOOL") return Json(inner.is_boolean() ? inner.get<bool>() : ToString(inner) == "true");
+  if (tag == "NULL") return Json();
+  if (tag == "M") {
+    Json out = Json::object();
+    if (inner.is_object())
+      for (const auto& [key, value] : inner.items()) out[key] = Unwrap(value);
+    return out;
+  }
+  if (tag == "L") {
+    Json out = Json::array();
+    if (inner.is_array())
+      for (const auto& value : inner) out.push_back(Unwrap(value));
+    return out;
+  }
+  return typed;
+}
+
+std::string TypedString(const Json& row, std::string_view key, std::string_view fallback) {
+  const Json& value = Get(row, key);
+  if (value.is_null()) return std::string(fallback);
+  return ToString(Unwrap(value), fallback);
+}
+
+double TypedNumber(const Json& row, std::string_view key, double fallback) {
+  const Json& value = Get(row, key);
+  if (value.is_null()) return fallback;
+  return ToDouble(Unwrap(value), fallback);
+}
+
+}  // namespace engine::json

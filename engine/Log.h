@@ -1,0 +1,31 @@
+#pragma once
+// Log lines at three levels plus caught exceptions. Every line is raised on `Log::MessageReceived`
+// and written to the sink (stderr by default; tests capture instead).
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+
+namespace engine {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+struct Log {
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  static void Exception(std::string_view message, std::string_view stackTrace = {});
+  static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+  // (message, stack trace, kind); raised on the thread that logged.
+  static Event<const std::string&, const std::string&, LogType>& MessageReceived();
+
+  using Sink = std::function<void(LogType, const std::string&)>;
+  // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.
+  static Sink SetSink(Sink sink);
+};
+
+const char* LogTypeName(LogType type);
+
+}  // namespace engine
