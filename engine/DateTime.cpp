@@ -1,0 +1,354 @@
+#include "engine/DateTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <limits>
+
+#include "engine/DeviceClock.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kTicksPerDay = TimeSpan::TicksPerDay;
+// 9999-12-31 23:59:59.9999999
+constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
+
+constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+
+std::int64_t DaysFromDate(int year, int month, int day) {
+  const int* table = DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+  const std::int64_t y = year - 1;
+  return y * 365 + y / 4 - y / 100 + y / 400 + table[month - 1] + day - 1;
+}
+
+std::int64_t Clamp(std::int64_t ticks) {
+  if (ticks < 0) return 0;
+  if (ticks > kMaxTicks) return kMaxTicks;
+  return ticks;
+}
+
+// a + b clamped to the date range, without overflowing int64.
+std::int64_t AddClamped(std::int64_t a, std::int64_t b) {
+  if (b > 0 && a > kMaxTicks - b) return kMaxTicks;
+  if (b < 0 && a < -b) return 0;
+  return Clamp(a + b);
+}
+
+// Non-negative value, zero-padded to at least `width` digits.
+void AppendNumber(std::string& out, long value, int width) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0 && n < 20);
+  for (int i = n; i < width; ++i) out += '0';
+  while (n > 0) out += digits[--n];
+}
+
+int RunLength(std::string_view text, std::size_t at, char c) {
+  int n = 0;
+  while (at + n < text.size() && text[at + n] == c) ++n;
+  return n;
+}
+
+// Reads exactly `width` ASCII digits at `pos`.
+bool ReadDigits(std::string_view text, std::size_t& pos, int width, long& value) {
+  if (pos + width > text.size()) return false;
+  value = 0;
+  for (int i = 0; i < width; ++i) {
+    const char c = text[pos + i];
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  pos += width;
+  return true;
+}
+
+// Reads 1..maxWidth digits as a fraction of a second, in ticks.
+bool ReadFraction(std::string_view text, std::size_t& pos, int minWidth, int maxWidth, long& ticks) {
+  int n = 0;
+  long digits = 0;
+  while (n < maxWidth && pos + n < text.size() && text[pos + n] >= '0' && text[pos + n] <= '9') {
+    digits = digits * 10 + (text[pos + n] - '0');
+    ++n;
+  }
+  if (n < minWidth) return false;
+  for (int i = n; i < 7; ++i) digits *= 10;
+  ticks = digits;
+  pos += n;
+  return true;
+}
+
+bool StartsWith(std::string_view format, std::size_t at, std::string_view token) {
+  return format.substr(at, token.size()) == token;
+}
+
+}  // namespace
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+  if (!IsValid(year, month, day, hour, minute, second) || millisecond < 0 || millisecond > 999) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "DateTime: invalid date %04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day,
+                  hour, minute, second, millisecond);
+    Log::Error(buffer);
+    return;
+  }
+  ticks_ = DaysFromDate(year, month, day) * kTicksPerDay + hour * TimeSpan::TicksPerHour +
+           minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+           millisecond * TimeSpan::TicksPerMillisecond;
+}
+
+DateTime DateTime::FromTicks(std::int64_t ticks) { return DateTime(Clamp(ticks), 0); }
+DateTime DateTime::MaxValue() { return DateTime(kMaxTicks, 0); }
+DateTime DateTime::MaxGameDate() { return DateTime(3000, 1, 1); }
+
+bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int DateTime::DaysInMonth(int year, int month) {
+  if (month < 1 || month > 12) return 0;
+  const int* table = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+  return table[month] - table[month - 1];
+}
+
+bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second) {
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+         hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+}
+
+void DateTime::DateParts(int& year, int& month, int& day) const {
+  // Whole 400-, 100-, 4- and 1-year cycles, then the month table of that year.
+  int n = static_cast<int>(ticks_ / kTicksPerDay);
+  const int y400 = n / 146097;
+  n -= y400 * 146097;
+  int y100 = n / 36524;
+  if (y100 == 4) y100 = 3;
+  n -= y100 * 36524;
+  const int y4 = n / 1461;
+  n -= y4 * 1461;
+  int y1 = n / 365;
+  if (y1 == 4) y1 = 3;
+  n -= y1 * 365;
+  year = y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1;
+  const bool leap = y1 == 3 && (y4 != 24 || y100 == 3);
+  const int* table = leap ? kDaysToMonth366 : kDaysToMonth365;
+  int m = 1;
+  while (n >= table[m]) ++m;
+  month = m;
+  day = n - table[m - 1] + 1;
+}
+
+int DateTime::Year() const {
+  int y, m, d;
+  DateParts(y, m, d);
+  return y;
+}
+int DateTime::Month() const {
+  int y, m, d;
+  DateParts(y, m, d);
+  return m;
+}
+int DateTime::Day() const {
+  int y, m, d;
+  DateParts(y, m, d);
+  return d;
+}
+int DateTime::Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
+int DateTime::Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
+int DateTime::Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
+int DateTime::Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000); }
+
+engine::DayOfWeek DateTime::DayOfWeek() const {
+  // 0001-01-01 was a Monday.
+  return static_cast<engine::DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7);
+}
+
+int DateTime::DayOfYear() const {
+  int y, m, d;
+  DateParts(y, m, d);
+  return static_cast<int>(ticks_ / kTicksPerDay - DaysFromDate(y, 1, 1)) + 1;
+}
+
+DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, 0); }
+TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks_ % kTicksPerDay); }
+
+DateTime DateTime::Add(TimeSpan span) const { return DateTime(AddClamped(ticks_, span.Ticks()), 0); }
+DateTime DateTime::AddTicks(std::int64_t ticks) const { return DateTime(AddClamped(ticks_, ticks), 0); }
+DateTime DateTime::AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
+DateTime DateTime::AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
+DateTime DateTime::AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
+DateTime DateTime::AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
+
+DateTime DateTime::AddMonths(int months) const {
+  int y, m, d;
+  DateParts(y, m, d);
+  const std::int64_t index = static_cast<std::int64_t>(y) * 12 + (m - 1) + months;
+  if (index < 12) return MinValue();
+  if (index >= 10000 * 12) return MaxValue();
+  const int year = static_cast<int>(index / 12);
+  const int month = static_cast<int>(index % 12) + 1;
+  const int day = std::min(d, DaysInMonth(year, month));
+  return DateTime(DaysFromDate(year, month, day) * kTicksPerDay + ticks_ % kTicksPerDay, 0);
+}
+
+DateTime DateTime::AddYears(int years) const {
+  if (years > 10000) return MaxValue();
+  if (years < -10000) return MinValue();
+  return AddMonths(years * 12);
+}
+
+std::string DateTime::ToString(std::string_view format) const {
+  return ToString(format, DeviceClock::UtcOffsetMinutes());
+}
+
+std::string DateTime::ToString() const { return ToString("yyyy-MM-dd HH:mm:ss", 0); }
+
+std::string DateTime::ToString(std::string_view format, int utcOffsetMinutes) const {
+  int y, m, d;
+  DateParts(y, m, d);
+  const long fraction = static_cast<long>(ticks_ % TimeSpan::TicksPerSecond);
+  std::string out;
+  out.reserve(format.size() + 8);
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    if (StartsWith(format, i, "yyyy")) {
+      AppendNumber(out, y, 4);
+      i += 4;
+    } else if (StartsWith(format, i, "MM")) {
+      AppendNumber(out, m, 2);
+      i += 2;
+    } else if (StartsWith(format, i, "dd")) {
+      AppendNumber(out, d, 2);
+      i += 2;
+    } else if (StartsWith(format, i, "HH")) {
+      AppendNumber(out, Hour(), 2);
+      i += 2;
+    } else if (StartsWith(format, i, "mm")) {
+      AppendNumber(out, Minute(), 2);
+      i += 2;
+    } else if (StartsWith(format, i, "ss")) {
+      AppendNumber(out, Second(), 2);
+      i += 2;
+    } else if (StartsWith(format, i, "zzz")) {
+      const int magnitude = std::abs(utcOffsetMinutes);
+      out += utcOffsetMinutes < 0 ? '-' : '+';
+      AppendNumber(out, magnitude / 60, 2);
+      out += ':';
+      AppendNumber(out, magnitude % 60, 2);
+      i += 3;
+    } else if (c == 'f' && RunLength(format, i, 'f') <= 7) {
+      const int n = RunLength(format, i, 'f');
+      long digits = fraction;
+      for (int k = n; k < 7; ++k) digits /= 10;
+      AppendNumber(out, digits, n);
+      i += n;
+    } else if (c == '.' && i + 1 < format.size() && format[i + 1] == 'F' && RunLength(format, i + 1, 'F') <= 7) {
+      const int n = RunLength(format, i + 1, 'F');
+      long digits = fraction;
+      for (int k = n; k < 7; ++k) digits /= 10;
+      int width = n;
+      while (width > 0 && digits % 10 == 0 && digits != 0) {
+        digits /= 10;
+        --width;
+      }
+      if (digits != 0) {
+        out += '.';
+        AppendNumber(out, digits, width);
+      }
+      i += 1 + n;
+    } else if (c == 'K') {
+      ++i;  // no zone inside
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view format) {
+  long year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, fraction = 0, a = 0, b = 0;
+  std::size_t pos = 0;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    bool ok = true;
+    if (StartsWith(format, i, "yyyy")) {
+      ok = ReadDigits(text, pos, 4, year);
+      i += 4;
+    } else if (StartsWith(format, i, "MM")) {
+      ok = ReadDigits(text, pos, 2, month);
+      i += 2;
+    } else if (StartsWith(format, i, "dd")) {
+      ok = ReadDigits(text, pos, 2, day);
+      i += 2;
+    } else if (StartsWith(format, i, "HH")) {
+      ok = ReadDigits(text, pos, 2, hour);
+      i += 2;
+    } else if (StartsWith(format, i, "mm")) {
+      ok = ReadDigits(text, pos, 2, minute);
+      i += 2;
+    } else if (StartsWith(format, i, "ss")) {
+      ok = ReadDigits(text, pos, 2, second);
+      i += 2;
+    } else if (StartsWith(format, i, "zzz")) {
+      ok = pos < text.size() && (text[pos] == '+' || text[pos] == '-');
+      ++pos;
+      ok = ok && ReadDigits(text, pos, 2, a) && pos < text.size() && text[pos++] == ':' &&
+           ReadDigits(text, pos, 2, b) && a <= 14 && b < 60;
+      i += 3;
+    } else if (c == 'f' && RunLength(format, i, 'f') <= 7) {
+      const int n = RunLength(format, i, 'f');
+      ok = ReadFraction(text, pos, n, n, fraction);
+      i += n;
+    } else if (c == '.' && i + 1 < format.size() && format[i + 1] == 'F' && RunLength(format, i + 1, 'F') <= 7) {
+      const int n = RunLength(format, i + 1, 'F');
+      if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        ok = ReadFraction(text, pos, 1, n, fraction);
+      }
+      i += 1 + n;
+    } else if (c == 'K') {
+      if (pos < text.size() && text[pos] == 'Z') ++pos;
+      ++i;
+    } else {
+      ok = pos < text.size() && text[pos] == c;
+      ++pos;
+      ++i;
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (pos != text.size()) return std::nullopt;
+  if (!IsValid(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), static_cast<int>(hour),
+               static_cast<int>(minute), static_cast<int>(second)))
+    return std::nullopt;
+  return DateTime(DaysFromDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)) * kTicksPerDay +
+                      hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+                      second * TimeSpan::TicksPerSecond + fraction,
+                  0);
+}
+
+std::ostream& operator<<(std::ostream& out, const DateTime& value) {
+  return out << value.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", 0);
+}
+
+double RoundSecondsHalfEven(double seconds) {
+  if (!std::isfinite(seconds)) return seconds;
+  const double floor = std::floor(seconds);
+  const double diff = seconds - floor;
+  if (diff < 0.5) return floor;
+  if (diff > 0.5) return floor + 1.0;
+  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+bool FitsInInt32(double value) {
+  return value > static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1.0 &&
+         value < static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1.0;
+}
+
+}  // namespace engine
