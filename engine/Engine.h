@@ -1,0 +1,141 @@
+#pragma once
+// One running engine: the objects of the loaded scenes, the frame, the routines, time, input and
+// scenes. Exactly one is current at a time (the program's, or a test's fresh one); the static facades
+// (Time, Input, SceneManager, Resources, Find...) talk to the current engine.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  // Runs one frame covering `dt` seconds of unscaled time (see engine/README.md for the order).
+  void StepFrame(float dt);
+  // Sends OnApplicationPause to every live component. While paused, frames do not run.
+  void SetApplicationPause(bool paused);
+  bool applicationPaused() const { return paused_; }
+  // Sends OnApplicationQuit to every live component.
+  void SendApplicationQuit();
+
+  // Hook for the engine kits (tweens, skeletons, animators): stepped after the routine phase with
+  // (scaled dt, unscaled dt).
+  using KitStep = std::function<void(float, float)>;
+  int AddKitStep(KitStep step);
+  void RemoveKitStep(int id);
+
+  // Objects in creation order (the scene search order), including those queued for destruction.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  Scheduler& scheduler() { return scheduler_; }
+  TimeState& time() { return time_; }
+  InputState& input() { return input_; }
+  SceneState& scenes() { return scenes_; }
+
+  // Immediate destruction of everything not persistent (scene unload), then the build.
+  void ActivateScene(int buildIndex);
+  // Runs phase 8 now (used by the harness between frames).
+  void FlushDestroys();
+
+  // Build scopes (see engine::BuildScope).
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend void Destroy(GameObject*);
+  friend void Destroy(Component*);
+
+  GameObject* NewObject(std::string name);
+  void OnAttached(Component& component);
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void RefreshActive(GameObject& object, bool parentActive);
+  void QueueDestroy(GameObject& object);
+  void QueueDestroy(Component& component);
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void RunStarts();
+  void RunFixedSteps(float scaledDt);
+  template <typename Hook>
+  void ForEachLive(Hook hook, const char* hookName);
+
+  static Engine* current_;
+  Engine* previous_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingStartScratch_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<Component*> buildPending_;
+  std::vector<std::pair<int, KitStep>> kitSteps_;
+  int lastKitStepId_ = 0;
+  int buildDepth_ = 0;
+  bool paused_ = false;
+  bool tearingDown_ = false;
+  TimeState time_;
+  InputState input_;
+  SceneState scenes_;
+  Scheduler scheduler_{*this};
+};
+
+// Reports an exception that escaped a hook or a routine; the frame goes on.
+void ReportException(const std::string& where, const std::string& objectName);
+
+// ---- Lookups over the current engine -------------------------------------------------------------
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (const auto& object : Engine::Current().objects()) {
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components())
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+  }
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> found;
+  for (const auto& object : Engine::Current().objects()) {
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components())
+      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+  }
+  return found;
+}
+
+template <typename T>
+std::size_t CountObjectsOfType(bool includeInactive = false) {
+  return FindObjectsOfType<T>(includeInactive).size();
+}
+
+// The singleton pattern: the cached component while it lives, else the first live one in the loaded
+// scenes (subclasses included), else null. It never creates one.
+template <typename T>
+T* CachedInstance(Ref<T>& cache) {
+  if (T* cached = cache.get()) return cached;
+  if (!Engine::TryCurrent()) return nullptr;
+  cache = FindObjectOfType<T>();
+  return cache.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Engine.h"
+
+#ifndef QUILLBIT_RESOURCES_DIR
+#define QUILLBIT_RESOURCES_DIR "resources"
+#endif
+
+namespace engine {
+namespace {
+
+std::map<std::string, Resources::Builder, std::less<>>& Templates() {
+  static std::map<std::string, Resources::Builder, std::less<>> templates;
+  return templates;
+}
+
+std::filesystem::path& RootPath() {
+  static std::filesystem::path root = QUILLBIT_RESOURCES_DIR;
+  return root;
+}
+
+}  // namespace
+
+bool Resources::RegisterTemplate(std::string path, Builder builder) {
+  Templates()[std::move(path)] = std::move(builder);
+  return true;
+}
+
+bool Resources::HasTemplate(std::string_view path) { return Templates().find(path) != Templates().end(); }
+
+GameObject* Resources::Build(const Builder& builder) {
+  GameObject* root = nullptr;
+  BuildScope scope;
+  try {
+    root = builder();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("template build failed: ") + e.what());
+  }
+  return root;
+}
+
+GameObject* Resources::Instantiate(std::string_view path) {
+  const auto it = Templates().find(path);
+  if (it == Templates().end()) {
+    Log::Error("missing template: " + std::string(path));
+    return nullptr;
+  }
+  GameObject* root = Build(it->second);
+  if (!root) Log::Error("template built nothing: " + std::string(path));
+  return root;
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Vec3 worldPosition) {
+  const auto it = Templates().find(path);
+  if (it == Templates().end()) {
+    Log::Error("missing template: " + std::string(path));
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  {
+    BuildScope scope;
+    try {
+      root = it->second();
+    } catch (const std::exception& e) {
+      Log::Error("template build failed: " + std::string(path) + ": " + e.what());
+    }
+    if (root) root->transform()->SetPosition(worldPosition);
+  }
+  return root;
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
+  const auto it = Templates().find(path);
+  if (it == Templates().end()) {
+    Log::Error("missing template: " + std::string(path));
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  {
+    // Parent before the hooks run, so Awake sees its place in the tree.
+    BuildScope scope;
+    try {
+      root = it->second();
+    } catch (const std::exception& e) {
+      Log::Error("template build failed: " + std::string(path) + ": " + e.what());
+    }
+    if (root && parent) root->transform()->SetParent(parent, false);
+  }
+  return root;
+}
+
+static std::optional<std::filesystem::path> FindFile(std::string_view path) {
+  if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
+  static const char* const kExtensions[] = {"", ".txt", ".json", ".bytes", ".csv"};
+  for (const char* extension : kExtensions) {
+    std::filesystem::path candidate = RootPath() / (std::string(path) + extension);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  const auto file = FindFile(path);
+  if (!file) {
+    Log::Warning("missing text resource: " + std::string(path));
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool Resources::HasText(std::string_view path) { return FindFile(path).has_value(); }
+
+void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+
+const std::filesystem::path& Resources::Root() { return RootPath(); }
+
+}  // namespace engine

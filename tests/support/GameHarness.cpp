@@ -1,0 +1,98 @@
+#include "tests/support/GameHarness.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/SceneTable.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/TestDefaults.h"
+
+namespace test {
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) {
+  // Lines are kept for the test to read; QUILLBIT_TEST_LOG=1 also prints them.
+  previousSink_ = engine::Log::SetSink([this](engine::LogType type, const std::string& text) {
+    logs_.push_back({type, text});
+    if (std::getenv("QUILLBIT_TEST_LOG")) std::fprintf(stderr, "[%s] %s\n", engine::LogTypeName(type), text.c_str());
+  });
+  engine::Resources::SetRoot(QUILLBIT_RESOURCES_DIR);
+  engine::TestDefaults::Apply(options.seed);
+  engine_ = std::make_unique<engine::Engine>();
+  if (options.registerScenes) app::RegisterScenes();
+}
+
+GameHarness::~GameHarness() {
+  engine_.reset();
+  engine::Log::SetSink(std::move(previousSink_));
+}
+
+void GameHarness::Step(float dt) { engine_->StepFrame(dt); }
+
+void GameHarness::Steps(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void GameHarness::StepFixed() { Step(engine_->time().fixedDeltaTime); }
+
+void GameHarness::RunFor(double seconds, float dt) {
+  const double end = engine_->time().unscaledTime + seconds - 1e-9;
+  while (engine_->time().unscaledTime < end) Step(dt);
+}
+
+bool GameHarness::RunUntil(const std::function<bool()>& predicate, double limitSeconds, float dt) {
+  const double end = engine_->time().unscaledTime + limitSeconds;
+  while (!predicate()) {
+    if (engine_->time().unscaledTime >= end) return false;
+    Step(dt);
+  }
+  return true;
+}
+
+bool GameHarness::LoadScene(int buildIndex) {
+  engine::SceneManager::LoadScene(buildIndex);
+  Step();
+  return engine::SceneManager::GetActiveSceneBuildIndex() == buildIndex;
+}
+
+void GameHarness::Touch(float x, float y) {
+  engine::Input::InjectTouch(0, {x, y}, engine::TouchPhase::Began);
+  Step();
+  engine::Input::InjectTouch(0, {x, y}, engine::TouchPhase::Ended);
+  Step();
+}
+
+void GameHarness::PressBack() {
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Step();
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  Step();
+}
+
+bool GameHarness::Press(std::string_view objectPath, std::string_view handlerName) {
+  engine::GameObject* object = Find(objectPath);
+  return object && object->SendMessage(handlerName);
+}
+
+bool GameHarness::Press(engine::Component* component, std::string_view handlerName) {
+  return engine::CallHandler(component, handlerName);
+}
+
+void GameHarness::Pause(double seconds) {
+  engine_->SetApplicationPause(true);
+  engine::TestDefaults::AdvanceDeviceClock(seconds);
+  engine_->SetApplicationPause(false);
+}
+
+engine::GameObject* GameHarness::Find(std::string_view objectPath) const { return engine::GameObject::Find(objectPath); }
+
+bool GameHarness::Logged(std::string_view substring) const {
+  for (const auto& line : logs_)
+    if (line.text.find(substring) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace test

@@ -1,0 +1,72 @@
+#pragma once
+// Drives the game as a player would: a fresh engine with private in-memory settings, a fixed device
+// clock and seed, and the real scene table. Tests step frames or seconds, touch points, press buttons by
+// their handler, press the back key, pause and resume, and read objects and log lines.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace test {
+
+struct LogLine {
+  engine::LogType type;
+  std::string text;
+};
+
+class GameHarness {
+ public:
+  struct Options {
+    bool registerScenes = true;
+    unsigned seed = 12345;
+  };
+  GameHarness();
+  explicit GameHarness(Options options);
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+
+  static constexpr float kFrame = 1.0f / 60.0f;
+  void Step(float dt = kFrame);
+  void Steps(int frames, float dt = kFrame);
+  // One frame that holds exactly one fixed step.
+  void StepFixed();
+  void RunFor(double seconds, float dt = kFrame);
+  // Steps until the predicate holds or the limit of game seconds passes; true when it held.
+  bool RunUntil(const std::function<bool()>& predicate, double limitSeconds, float dt = kFrame);
+  // Loads a scene and steps until it is active.
+  bool LoadScene(int buildIndex);
+
+  // A press and release at a screen point, over two frames.
+  void Touch(float x, float y);
+  // The back key pressed in one frame and released in the next.
+  void PressBack();
+  // Calls a handler on the object at a name path ("Popup_Store/Go_Block"); false when none has it.
+  bool Press(std::string_view objectPath, std::string_view handlerName);
+  bool Press(engine::Component* component, std::string_view handlerName);
+  // Sends pause, moves the device clock by `seconds`, sends resume.
+  void Pause(double seconds);
+
+  engine::GameObject* Find(std::string_view objectPath) const;
+  template <typename T>
+  T* FindComponent(bool includeInactive = false) const {
+    return engine::FindObjectOfType<T>(includeInactive);
+  }
+
+  const std::vector<LogLine>& Logs() const { return logs_; }
+  bool Logged(std::string_view substring) const;
+  void ClearLogs() { logs_.clear(); }
+
+ private:
+  std::vector<LogLine> logs_;
+  engine::Log::Sink previousSink_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace test
