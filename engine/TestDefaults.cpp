@@ -1,9 +1,15 @@
 #include "engine/TestDefaults.h"
 
+#include "engine/DeviceClock.h"
+#include "engine/Random.h"
+
 namespace engine {
 
-void TestDefaults::Apply(unsigned /*seed*/) {}
+void TestDefaults::Apply(unsigned seed) {
+  DeviceClock::ResetForTests();
+  Random::ResetForTests(seed);
+}
 
-void TestDefaults::AdvanceDeviceClock(double /*seconds*/) {}
+void TestDefaults::AdvanceDeviceClock(double seconds) { DeviceClock::Advance(seconds); }
 
 }  // namespace engine
