@@ -1,0 +1,58 @@
+// Frame cost of the engine core: live objects with an Update hook and a routine on game time,
+// and the cost of starting and finishing many short routines.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+struct Busy : engine::Component {
+  int updates = 0;
+  double wait = 0.5;
+  void Update() override { ++updates; }
+  engine::Routine Loop() {
+    for (;;) co_await engine::Seconds(wait);
+  }
+};
+
+void BM_FrameWithObjects(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  auto eng = std::make_unique<engine::Engine>();
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    auto* busy = engine::GameObject::Create("Busy")->AddComponent<Busy>();
+    busy->wait = 0.25 + 0.001 * (i % 500);  // spread the wake-ups over many frames
+    busy->StartCoroutine(busy->Loop());
+  }
+  eng->StepFrame(0);
+  for (auto _ : state) eng->StepFrame(1.0f / 60.0f);
+  state.SetComplexityN(count);
+  eng.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_FrameWithObjects)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+struct Starter : engine::Component {
+  engine::Routine Short() { co_await engine::NextFrame(); }
+};
+
+void BM_StartAndFinishRoutines(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  auto eng = std::make_unique<engine::Engine>();
+  auto* starter = engine::GameObject::Create("Starter")->AddComponent<Starter>();
+  eng->StepFrame(0);
+  for (auto _ : state) {
+    for (int i = 0; i < 10000; ++i) starter->StartCoroutine(starter->Short());
+    eng->StepFrame(1.0f / 60.0f);  // every one of them resumes and ends
+  }
+  eng.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_StartAndFinishRoutines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
