@@ -1,0 +1,77 @@
+#pragma once
+// The service's chat: channels per language group (kept in the database with their lines),
+// live connections with their event queues, blocks, the word filter and the flood rule.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sdk/backend/BackendResult.h"
+#include "sdk/backend/ChatEvent.h"
+
+namespace sdk {
+
+class BackendDatabase;
+class BackendTime;
+
+class BackendChatHub {
+ public:
+  static constexpr int MaxLineLength = 200;  // code points
+  static constexpr int FloodLines = 5;       // lines allowed inside the flood window
+  static constexpr std::int64_t FloodWindowMs = 10000;
+  static constexpr int RecentLogCount = 20;
+
+  BackendChatHub(BackendDatabase& database, BackendTime& clock) : database_(database), clock_(clock) {}
+
+  // Makes one channel per group when the database has none.
+  void EnsureChannels();
+  static bool IsGroup(const std::string& group);
+
+  BackendResult IsConnected(const std::string& token) const;
+  BackendResult Channels(const std::string& group);
+  BackendResult Join(const std::string& token, const std::string& nickname, const engine::Json& args);
+  BackendResult Options(const std::string& token, const engine::Json& args);
+  BackendResult Leave(const std::string& token);
+  BackendResult Send(const std::string& token, const engine::Json& args);
+  BackendResult Poll(const std::string& token);
+  BackendResult Reset(const std::string& token);
+  BackendResult Block(const std::string& token, const engine::Json& args);
+  BackendResult Unblock(const std::string& token, const engine::Json& args);
+
+  // Operator side.
+  BackendResult AddChannel(const std::string& group, const std::string& alias, const std::string& address, int port,
+                           int usersElsewhere);
+  void Broadcast(const std::string& group, const std::string& text);  // empty group: every channel
+  void Notify(const std::string& subject, const std::string& text);
+  void SetFilterWords(std::vector<std::string> words) { filterWords_ = std::move(words); }
+  // The session ended: its connection goes without a leave.
+  void Drop(const std::string& token);
+
+ private:
+  struct Connection {
+    std::string channel;  // inDate of the joined channel; empty when not joined
+    std::string nickname;
+    bool filter = false;
+    std::string filterCharacter = "*";
+    std::string timeoutMessage;
+    std::string floodMessage = "banned chat";
+    std::set<std::string> blocked;
+    std::deque<std::int64_t> recentSends;
+    std::vector<ChatEvent> events;
+  };
+
+  std::vector<std::string> MembersOf(const std::string& channel) const;
+  void Queue(const std::string& token, ChatEvent event);
+  void RemoveFromChannel(const std::string& token, ChatEventType othersSee);
+  std::string Filtered(const Connection& receiver, const std::string& text) const;
+  std::string ClockText() const;
+
+  BackendDatabase& database_;
+  BackendTime& clock_;
+  std::map<std::string, Connection> connections_;
+  std::vector<std::string> filterWords_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,162 @@
+#include "sdk/backend/BackendDatabase.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace sdk {
+
+BackendDatabase::Statement::~Statement() { sqlite3_finalize(statement_); }
+
+void BackendDatabase::Statement::Reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  code_ = 0;
+}
+
+void BackendDatabase::Statement::Bind(int index, std::string_view text) {
+  sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+void BackendDatabase::Statement::Bind(int index, std::int64_t number) { sqlite3_bind_int64(statement_, index, number); }
+void BackendDatabase::Statement::Bind(int index, std::nullptr_t) { sqlite3_bind_null(statement_, index); }
+void BackendDatabase::Statement::Bind(int index, const std::optional<std::string>& text) {
+  if (text)
+    Bind(index, std::string_view(*text));
+  else
+    Bind(index, nullptr);
+}
+
+bool BackendDatabase::Statement::Step() {
+  code_ = sqlite3_step(statement_);
+  if (code_ == SQLITE_ROW) return true;
+  if (code_ != SQLITE_DONE && (code_ & 0xff) != SQLITE_CONSTRAINT)
+    engine::Log::Warning(std::string("backend database: ") + sqlite3_errstr(code_));
+  return false;
+}
+
+int BackendDatabase::Statement::Run() {
+  while (Step()) {
+  }
+  return code_;
+}
+
+bool BackendDatabase::Statement::Ok() const { return code_ == SQLITE_DONE || code_ == SQLITE_ROW; }
+bool BackendDatabase::Statement::IsConstraintViolation() const { return (code_ & 0xff) == SQLITE_CONSTRAINT; }
+
+std::string BackendDatabase::Statement::Text(int column) const {
+  const auto* text = sqlite3_column_text(statement_, column);
+  if (!text) return {};
+  return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+std::optional<std::string> BackendDatabase::Statement::OptionalText(int column) const {
+  if (IsNull(column)) return std::nullopt;
+  return Text(column);
+}
+std::int64_t BackendDatabase::Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+bool BackendDatabase::Statement::IsNull(int column) const {
+  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+BackendDatabase::Transaction::Transaction(BackendDatabase& database) : database_(database) {
+  active_ = database_.Exec("BEGIN IMMEDIATE");
+}
+BackendDatabase::Transaction::~Transaction() {
+  if (active_) database_.Exec("ROLLBACK");
+}
+bool BackendDatabase::Transaction::Commit() {
+  if (!active_) return false;
+  active_ = false;
+  return database_.Exec("COMMIT");
+}
+
+BackendDatabase::~BackendDatabase() { Close(); }
+
+void BackendDatabase::Close() {
+  statements_.clear();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool BackendDatabase::Open(const std::string& path) {
+  Close();
+  path_ = path.empty() ? ":memory:" : path;
+  if (!OpenFile(path_)) {
+    Close();
+    if (path_ == ":memory:") return false;
+  } else if (LooksHealthy()) {
+    return true;
+  }
+  if (path_ == ":memory:") return false;
+  // Move the damaged file aside (with its journal files) and start over with an empty one.
+  Close();
+  std::error_code error;
+  std::string aside = path_ + ".corrupt";
+  for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = path_ + ".corrupt" + std::to_string(n);
+  std::filesystem::rename(path_, aside, error);
+  std::filesystem::remove(path_ + "-wal", error);
+  std::filesystem::remove(path_ + "-shm", error);
+  engine::Log::Warning("backend database " + path_ + " was unreadable; moved to " + aside + ", starting a new one");
+  if (!OpenFile(path_) || !LooksHealthy()) {
+    Close();
+    engine::Log::Error("backend database " + path_ + " cannot be opened");
+    return false;
+  }
+  return true;
+}
+
+bool BackendDatabase::OpenFile(const std::string& path) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_extended_result_codes(db_, 0);
+  return true;
+}
+
+bool BackendDatabase::LooksHealthy() {
+  // A file that is not a database fails on its first read; a damaged one fails the check.
+  if (path_ != ":memory:" && !Exec("PRAGMA journal_mode=WAL")) return false;
+  if (!Exec("PRAGMA synchronous=NORMAL")) return false;
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+  bool healthy = sqlite3_step(check) == SQLITE_ROW &&
+                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  sqlite3_finalize(check);
+  return healthy;
+}
+
+bool BackendDatabase::Exec(const char* sql) {
+  if (!db_) return false;
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    engine::Log::Warning(std::string("backend database: ") + (error ? error : "error"));
+    sqlite3_free(error);
+    return false;
+  }
+  return true;
+}
+
+BackendDatabase::Statement& BackendDatabase::Prepare(const char* sql) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end()) {
+    it->second->Reset();
+    return *it->second;
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    // A broken statement is a programming error; it answers no rows rather than crashing.
+    engine::Log::Error(std::string("backend database: cannot prepare: ") + sqlite3_errmsg(db_));
+    sqlite3_prepare_v2(db_, "SELECT 1 WHERE 0", -1, &statement, nullptr);
+  }
+  auto& slot = statements_[sql];
+  slot = std::make_unique<Statement>(statement);
+  return *slot;
+}
+
+std::int64_t BackendDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+int BackendDatabase::Changes() const { return sqlite3_changes(db_); }
+std::string BackendDatabase::LastError() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
+
+}  // namespace sdk

@@ -1,0 +1,168 @@
+#pragma once
+// The backend service: accounts and sessions, private tables, the public table, charts, coupons,
+// admin posts, friends, messages, rank tables, chat, server time, status and version, all kept in
+// one SQLite database. It is the authority: a session reads and writes only its own rows.
+// Every request goes through Handle(); the operator methods below are for the operator tool,
+// the seed loader and tests.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/backend/BackendChatHub.h"
+#include "sdk/backend/BackendDatabase.h"
+#include "sdk/backend/BackendRequest.h"
+#include "sdk/backend/BackendResult.h"
+#include "sdk/backend/BackendTime.h"
+#include "sdk/backend/PasswordHasher.h"
+
+namespace sdk {
+
+struct BackendServiceOptions {
+  std::string databasePath;          // empty: in memory
+  int passwordIterations = 120000;   // PBKDF2 rounds for new passwords
+};
+
+class BackendService {
+ public:
+  static constexpr std::size_t MaxValueBytes = 1 << 20;  // one row's values; more is "413"
+  static constexpr int MaxNicknameLength = 20;            // code points
+  static constexpr int DefaultMaxFriends = 50;
+  static constexpr int DefaultMaxMessages = 100;
+  static constexpr int MaxMessageLength = 300;  // code points
+
+  // Answers the provider account id for a sign-in token the sign-in stand-in issued, or nothing.
+  using TokenVerifier = std::function<std::optional<std::string>(const std::string& provider, const std::string& token)>;
+
+  explicit BackendService(BackendServiceOptions options = {});
+  ~BackendService();
+  BackendService(const BackendService&) = delete;
+  BackendService& operator=(const BackendService&) = delete;
+
+  bool IsOpen() const { return database_.IsOpen(); }
+  BackendResult Handle(const BackendRequest& request);
+
+  BackendTime& Clock() { return clock_; }
+  void SetTokenVerifier(TokenVerifier verifier);
+
+  // Operator side.
+  BackendResult AddCoupon(const std::string& code, const std::string& title, const std::string& itemCode, int itemsCount,
+                          std::optional<int> uses);
+  engine::Json ListCoupons();
+  // An empty target sends to every account.
+  BackendResult SendPost(const std::string& target, const std::string& title, const std::string& content,
+                         const std::string& itemCode, int itemCount, std::int64_t expirationMs);
+  // Rows are objects of plain values; each is stored as a typed string.
+  BackendResult LoadChart(const std::string& name, const engine::Json& rows);
+  BackendResult SetServerStatus(int status);
+  BackendResult SetLatestVersion(const std::string& version);
+  BackendResult SetLimit(const std::string& name, int value);  // "maxFriends", "maxMessages"
+  BackendResult SetChatEnabled(bool enabled);
+  engine::Json ListAccounts();
+  // Every private and public row of one account, plain values.
+  engine::Json PlayerRows(const std::string& account);
+  BackendResult AddRankTable(const std::string& title);  // the uuid in the body
+  BackendResult SetRankScore(const std::string& tableUuid, const std::string& account, std::int64_t score);
+  BackendChatHub& Chat() { return chat_; }
+  // True when the service holds no content yet (no chart, coupon or post).
+  bool IsEmpty();
+
+ private:
+  struct Context {
+    const engine::Json& args;
+    const std::string& token;
+    std::string account;  // empty without a session
+  };
+  using Handler = BackendResult (BackendService::*)(Context&);
+  static const std::map<std::string, Handler>& Handlers();
+
+  void CreateSchema();
+  std::string NewId();
+  std::string Setting(const std::string& key, const std::string& fallback);
+  void PutSetting(const std::string& key, const std::string& value);
+  int Limit(const char* name, int fallback);
+  std::string StartSession(const std::string& account);
+  std::string NicknameOf(const std::string& account);
+  bool AccountExists(const std::string& account);
+  void Notify(const std::string& account, engine::Json note);
+
+  BackendResult SignUp(Context&);
+  BackendResult Login(Context&);
+  BackendResult FederationLogin(Context&);
+  BackendResult Logout(Context&);
+  BackendResult UserInfo(Context&);
+  BackendResult CheckNickname(Context&);
+  BackendResult CreateNickname(Context&);
+  BackendResult UpdateNickname(Context&);
+  BackendResult WriteNickname(Context&, bool onlyWhenUnset);
+  BackendResult UpdateCountry(Context&);
+  BackendResult PushToken(Context&);
+  BackendResult Initialize(Context&);
+  BackendResult ServerTime(Context&);
+  BackendResult ServerStatus(Context&);
+  BackendResult LatestVersion(Context&);
+  BackendResult PrivateRows(Context&);
+  BackendResult PrivateInsert(Context&);
+  BackendResult PrivateUpdate(Context&);
+  BackendResult ChartList(Context&);
+  BackendResult ChartContents(Context&);
+  BackendResult UseCoupon(Context&);
+  BackendResult CouponList(Context&);
+  BackendResult PostList(Context&);
+  BackendResult ReceivePost(Context&);
+  BackendResult ReceiveAllPosts(Context&);
+  BackendResult PublicQuery(Context&);
+  BackendResult PublicUpdate(Context&);
+  BackendResult PublicInsert(Context&);
+  BackendResult RandomUsers(Context&);
+  BackendResult PublicRow(Context&);
+  BackendResult FriendList(Context&);
+  BackendResult ReceivedRequests(Context&);
+  BackendResult SentRequests(Context&);
+  BackendResult FriendRows(const char* sql, const std::string& account);
+  BackendResult BreakFriend(Context&);
+  BackendResult RequestFriend(Context&);
+  BackendResult RevokeRequest(Context&);
+  BackendResult AcceptFriend(Context&);
+  BackendResult RejectFriend(Context&);
+  BackendResult Notifications(Context&);
+  BackendResult ReceivedMessages(Context&);
+  BackendResult SentMessages(Context&);
+  BackendResult MessageRows(const char* sql, const std::string& account);
+  BackendResult SendMessage(Context&);
+  BackendResult ReadReceivedMessage(Context&);
+  BackendResult ReadSentMessage(Context&);
+  BackendResult DeleteReceivedMessage(Context&);
+  BackendResult DeleteSentMessage(Context&);
+  BackendResult DeleteMessage(Context&, bool received);
+  BackendResult RankTables(Context&);
+  BackendResult MyRank(Context&);
+  BackendResult RankRange(Context&);
+  BackendResult ChatConnected(Context&);
+  BackendResult ChatEnabled(Context&);
+  BackendResult ChatChannels(Context&);
+  BackendResult ChatJoin(Context&);
+  BackendResult ChatOptions(Context&);
+  BackendResult ChatLeave(Context&);
+  BackendResult ChatSend(Context&);
+  BackendResult ChatPoll(Context&);
+  BackendResult ChatReset(Context&);
+  BackendResult ChatBlock(Context&);
+  BackendResult ChatUnblock(Context&);
+
+  BackendServiceOptions options_;
+  BackendDatabase database_;
+  BackendTime clock_;
+  PasswordHasher hasher_;
+  BackendChatHub chat_;
+  TokenVerifier verifier_;
+  std::map<std::string, std::string> sessions_;  // token -> account
+  std::map<std::string, std::vector<engine::Json>> notifications_;
+  std::recursive_mutex mutex_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,56 @@
+#pragma once
+// Scripted outcomes for the service stand-ins. Tests queue outcomes per call name; each call
+// takes the next one from its queue, and with nothing queued the stand-in answers for real.
+// Every stand-in reads the kinds the same way:
+//   NoNetwork    the request never leaves the device; a failed answer at the usual time
+//   ErrorStatus  the service refuses with the given status; nothing changes on the service
+//   Empty        a successful answer with an empty body; nothing changes on the service
+//   Never        the request is lost; no answer ever comes
+//   Late         the real answer, delivered `polls` polls later than usual
+//   Throw        the real request is made, and the delivery throws (inside the poll)
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace sdk {
+
+enum class ScriptedOutcomeKind { Answer, NoNetwork, ErrorStatus, Empty, Never, Late, Throw };
+
+struct ScriptedOutcome {
+  ScriptedOutcomeKind kind = ScriptedOutcomeKind::Answer;
+  std::string status;   // ErrorStatus
+  std::string code;     // ErrorStatus, Throw: the error code or exception text
+  std::string message;  // ErrorStatus
+  int polls = 0;        // Late
+
+  static ScriptedOutcome Answer() { return {}; }
+  static ScriptedOutcome NoNetwork() { return {ScriptedOutcomeKind::NoNetwork, "", "", "", 0}; }
+  static ScriptedOutcome ErrorStatus(std::string status, std::string code = "ScriptedError",
+                                     std::string message = "scripted failure") {
+    return {ScriptedOutcomeKind::ErrorStatus, std::move(status), std::move(code), std::move(message), 0};
+  }
+  static ScriptedOutcome Empty() { return {ScriptedOutcomeKind::Empty, "", "", "", 0}; }
+  static ScriptedOutcome Never() { return {ScriptedOutcomeKind::Never, "", "", "", 0}; }
+  static ScriptedOutcome Late(int polls) { return {ScriptedOutcomeKind::Late, "", "", "", polls}; }
+  static ScriptedOutcome Throw(std::string what = "scripted exception") {
+    return {ScriptedOutcomeKind::Throw, "", std::move(what), "", 0};
+  }
+};
+
+class CallScript {
+ public:
+  void Push(const std::string& call, ScriptedOutcome outcome);
+  // Queues the same outcome `times` times.
+  void Push(const std::string& call, ScriptedOutcome outcome, int times);
+  // The next scripted outcome of the call, taken off its queue; nothing when none is queued.
+  std::optional<ScriptedOutcome> Next(const std::string& call);
+  std::size_t Pending(const std::string& call) const;
+  void Clear();
+
+ private:
+  std::map<std::string, std::deque<ScriptedOutcome>> queues_;
+};
+
+}  // namespace sdk
