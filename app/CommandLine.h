@@ -1,0 +1,20 @@
+#pragma once
+// The program's options.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<double> seconds;  // stop after this much game time
+  std::string dataDir;            // where stored settings live
+  std::string error;              // set when the arguments could not be read
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string DefaultDataDir();
+  static const char* Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "app/GameLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "app/SceneTable.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+
+namespace app {
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+}
+
+int RunGame(const CommandLine& options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error) {
+    std::fprintf(stderr, "quillbit: cannot create the data folder %s: %s\n", options.dataDir.c_str(),
+                 error.message().c_str());
+    return 1;
+  }
+  if (!engine::Prefs::Open((std::filesystem::path(options.dataDir) / "settings.db").string())) {
+    std::fprintf(stderr, "quillbit: cannot open the stored settings in %s\n", options.dataDir.c_str());
+    return 1;
+  }
+
+  engine::Engine engine;
+  RegisterScenes();
+  engine::SceneManager::sceneLoaded().Add([](int index) {
+    std::printf("scene %d %s\n", index, engine::SceneManager::SceneName(index).c_str());
+    std::fflush(stdout);
+  });
+  engine::SceneManager::LoadScene(kLogoScene);
+
+  const float frame = 1.0f / kTargetFrameRate;
+  auto last = std::chrono::steady_clock::now();
+  while (!options.seconds || engine.time().time < *options.seconds - 1e-9) {
+    if (options.headless) {
+      engine.StepFrame(frame);
+      continue;
+    }
+    // Paced to the target frame rate on the real clock.
+    const auto next = last + std::chrono::duration<double>(frame);
+    std::this_thread::sleep_until(next);
+    const auto now = std::chrono::steady_clock::now();
+    engine.StepFrame(std::chrono::duration<float>(now - last).count());
+    last = now;
+  }
+  engine.SendApplicationQuit();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes) {
+  struct Case {
+    std::vector<std::string> args;
+    bool headless;
+    double seconds;  // -1: not given
+    std::string dataDir;
+    bool error;
+  };
+  const Case cases[] = {
+      {{"--headless", "--seconds", "5"}, true, 5, "", false},
+      {{"--data-dir", "/tmp/q"}, false, -1, "/tmp/q", false},
+      {{"--seconds"}, false, -1, "", true},
+      {{"--seconds", "soon"}, false, -1, "", true},
+      {{"--seconds", "-3"}, false, -1, "", true},
+      {{"--fly"}, false, -1, "", true},
+  };
+  for (const auto& c : cases) {
+    const auto line = app::CommandLine::Parse(c.args);
+    EXPECT_EQ(!line.error.empty(), c.error) << c.args.front();
+    if (c.error) continue;
+    EXPECT_EQ(line.headless, c.headless);
+    EXPECT_EQ(line.seconds.value_or(-1), c.seconds);
+    if (!c.dataDir.empty()) {
+      EXPECT_EQ(line.dataDir, c.dataDir);
+    }
+    EXPECT_FALSE(line.dataDir.empty());
+  }
+}
+
+}  // namespace
