@@ -1,8 +1,11 @@
 #include "engine/TestDefaults.h"
 
+#include "engine/Application.h"
 #include "engine/DeviceClock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
+#include "engine/SystemInfo.h"
 
 namespace engine {
 
@@ -10,6 +13,9 @@ void TestDefaults::Apply(unsigned seed) {
   Prefs::ResetForTests();
   DeviceClock::ResetForTests();
   Random::ResetForTests(seed);
+  Application::ResetForTests();
+  Screen::ResetForTests();
+  SystemInfo::ResetForTests();
 }
 
 void TestDefaults::AdvanceDeviceClock(double seconds) { DeviceClock::Advance(seconds); }

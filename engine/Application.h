@@ -1,0 +1,68 @@
+#pragma once
+// Settings of the running application as the game reads them, settable by the program and by
+// tests. Plain values are public static members; actions are functions.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
+
+enum class SystemLanguage {
+  Chinese,
+  ChineseSimplified,
+  ChineseTraditional,
+  English,
+  French,
+  German,
+  Indonesian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Thai,
+  Vietnamese,
+  Unknown,
+};
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+struct Application {
+  static inline int targetFrameRate = 60;
+  static inline std::string version = "1.0.0";
+  static inline std::string identifier = "com.quillbit.house";
+  // The game's platform branches are written for phones, so the stand-in runs as Android.
+  static inline RuntimePlatform platform = RuntimePlatform::Android;
+  static inline bool appleSignInSupported = false;
+  static inline bool runInBackground = false;
+  static inline NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // From the process locale (LANG) at start; English in tests.
+  static inline SystemLanguage systemLanguage = SystemLanguage::English;
+  // The device's number format: group and decimal separators ("1,000.5" in English).
+  static inline std::string numberGroupSeparator = ",";
+  static inline std::string numberDecimalSeparator = ".";
+  // $XDG_DATA_HOME/quillbit (else ~/.local/share/quillbit) and $XDG_CACHE_HOME/quillbit (else
+  // ~/.cache/quillbit) until the program chooses; an emptied temp folder in tests.
+  static inline std::string persistentDataPath;
+  static inline std::string temporaryCachePath;
+
+  static bool IsAppleSignInSupported() { return appleSignInSupported; }
+
+  // There is no browser to hand the address to: it is logged and kept, in order, for tests.
+  static void OpenURL(std::string_view url);
+  static const std::vector<std::string>& OpenedUrls();
+
+  // Asks the main loop to stop after the current frame.
+  static void Quit();
+  static bool IsQuitRequested();
+
+  // Reads the language and the data and cache folders from the environment.
+  static void ApplyEnvironment();
+  static SystemLanguage LanguageFromLocale(std::string_view locale);
+
+  static void ResetForTests();
+};
+
+}  // namespace engine
