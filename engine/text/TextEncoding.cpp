@@ -80,6 +80,24 @@ std::u16string TextEncoding::ToUtf16(std::string_view utf8) {
   return out;
 }
 
+std::u32string TextEncoding::ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    out.push_back(cp >= 0xD800 && cp <= 0xDFFF ? kReplacement : cp);
+  }
+  return out;
+}
+
+std::string TextEncoding::FromCodePoints(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t cp : codePoints)
+    AppendUtf8(out, (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF ? kReplacement : cp);
+  return out;
+}
+
 std::string TextEncoding::FromUtf16(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size());

@@ -11,6 +11,9 @@ namespace engine {
 
 struct TextEncoding {
   static std::u16string ToUtf16(std::string_view utf8);
+  // Code points of the text; invalid sequences and surrogates read as U+FFFD.
+  static std::u32string ToCodePoints(std::string_view utf8);
+  static std::string FromCodePoints(std::u32string_view codePoints);
   static std::string FromUtf16(std::u16string_view utf16);
 
   // Little-endian UTF-16 bytes and back; an odd trailing byte decodes as U+FFFD.

@@ -1,0 +1,70 @@
+#pragma once
+// A text on an object, in the world or on a canvas: the raw string (rich-text tags kept as written),
+// colour with alpha, font by name, style, size, alignment and a layout box. Its preferred width comes
+// from the fixed advance table (engine/text/TextMetrics.h) in the text's own units; scale the object
+// and the drawn size follows. Hide it with SetEnabled(false) or by deactivating the object.
+#include <string>
+#include <string_view>
+
+#include "engine/ColorTarget.h"
+#include "engine/Component.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/TextRun.h"
+
+namespace engine {
+
+class TextMesh : public Component, public ColorTarget, public Drawable {
+ public:
+  TextMesh() = default;
+  explicit TextMesh(std::string text) { run_.text = std::move(text); }
+
+  const std::string& text() const { return run_.text; }
+  void SetText(std::string text);
+
+  Color color() const { return run_.color; }
+  Color GetColor() const override { return run_.color; }
+  void SetColor(Color color) override { run_.color = color; }
+  float alpha() const { return run_.color.a; }
+  // Keeps the RGB.
+  void SetAlpha(float alpha) { run_.color.a = alpha; }
+  // Keeps the alpha.
+  void SetRGB(Color color) { run_.color = {color.r, color.g, color.b, run_.color.a}; }
+
+  const std::string& font() const { return run_.font; }
+  // One of the six font names; an unknown name is logged and the font stays as it was.
+  bool SetFont(std::string_view name);
+  FontStyle fontStyle() const { return run_.style; }
+  void SetFontStyle(FontStyle style);
+  float fontSize() const { return run_.size; }
+  void SetFontSize(float size);
+  TextAlignment alignment() const { return run_.alignment; }
+  void SetAlignment(TextAlignment alignment) { run_.alignment = alignment; }
+
+  // The layout box (the rect a canvas text sits in); independent of the string.
+  Vec2 boxSize() const { return boxSize_; }
+  void SetBoxSize(Vec2 size) { boxSize_ = size; }
+
+  float preferredWidth() const { return Preferred().x; }
+  float preferredHeight() const { return Preferred().y; }
+  // The visible characters without tags.
+  std::string plainText() const;
+
+  // Drawable
+  Vec3 DrawPosition() const override;
+  Vec2 DrawSize() const override;
+  Color DrawColor() const override { return run_.color; }
+  bool DrawVisible() const override;
+  int DrawLayer() const override;
+  const TextRun* DrawTextRun() const override;
+
+ private:
+  Vec2 Preferred() const;
+
+  TextRun run_;
+  Vec2 boxSize_{200, 50};
+  mutable Vec2 preferred_{};
+  mutable bool measured_ = false;
+  mutable TextRun drawRun_;  // run_ at world size, refreshed for each draw
+};
+
+}  // namespace engine
