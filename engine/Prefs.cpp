@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
@@ -43,6 +44,7 @@ struct Store {
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   std::string path;
+  std::vector<std::string> pendingErrors;  // logged once the lock is released
 
   void Close() {
     sqlite3_finalize(upsert);
@@ -60,6 +62,36 @@ Store& TheStore() {
   static Store store;
   return store;
 }
+
+// Holds the store's lock. Errors found meanwhile are logged after it is released, because a log
+// listener may call back into Prefs (the crash reporter keeps errors in stored settings).
+class Access {
+ public:
+  Access() : store(TheStore()), lock_(store.mutex) {}
+  ~Access() {
+    std::vector<std::string> errors = std::move(store.pendingErrors);
+    store.pendingErrors.clear();
+    lock_.unlock();
+    // A write that fails inside a listener of our own failure line is not reported again, or a
+    // full disk would recurse without end.
+    thread_local bool reporting = false;
+    if (reporting || errors.empty()) return;
+    reporting = true;
+    try {
+      for (const std::string& line : errors) Log::Error(line);
+    } catch (...) {
+      // a throwing listener must not take the caller down
+    }
+    reporting = false;
+  }
+  Access(const Access&) = delete;
+  Access& operator=(const Access&) = delete;
+
+  Store& store;
+
+ private:
+  std::unique_lock<std::mutex> lock_;
+};
 
 bool IsDamage(int rc) {
   const int primary = rc & 0xff;
@@ -191,7 +223,7 @@ OpenResult TryOpen(Store& store, const std::string& path, std::string& reason) {
 
 // Moves the damaged file and its companions to an unused name next to it. False if any could
 // not be moved (then nothing may be started at `path`, or the old WAL would be replayed into it).
-bool MoveAside(const std::string& path, std::string& movedTo) {
+bool MoveAside(Store& store, const std::string& path, std::string& movedTo) {
   const std::string stem = path + ".bad-" + DeviceClock::Now().ToString("yyyyMMdd-HHmmss");
   std::error_code error;
   std::string target = stem;
@@ -203,7 +235,7 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
     if (!fs::exists(from, error)) continue;
     fs::rename(from, target + suffix, error);
     if (error) {
-      Log::Error("Prefs: could not move '" + from + "' aside: " + error.message());
+      store.pendingErrors.push_back("Prefs: could not move '" + from + "' aside: " + error.message());
       return false;
     }
   }
@@ -222,14 +254,15 @@ void WriteThrough(Store& store, sqlite3_stmt* statement, std::string_view key, c
   }
   const int rc = sqlite3_step(statement);
   if (rc != SQLITE_DONE)
-    Log::Error("Prefs: write of '" + std::string(key) + "' to '" + store.path + "' failed: " + Describe(store.db, rc));
+    store.pendingErrors.push_back("Prefs: write of '" + std::string(key) + "' to '" + store.path +
+                                  "' failed: " + Describe(store.db, rc));
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
 }
 
 void Set(std::string_view key, Value value) {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   auto it = store.cache.find(key);
   if (it == store.cache.end()) it = store.cache.emplace(std::string(key), std::monostate{}).first;
   it->second = std::move(value);
@@ -239,8 +272,8 @@ void Set(std::string_view key, Value value) {
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int fallback) {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   const auto it = store.cache.find(key);
   if (it == store.cache.end()) return fallback;
   const int* number = std::get_if<int>(&it->second);
@@ -248,8 +281,8 @@ int Prefs::GetInt(std::string_view key, int fallback) {
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   const auto it = store.cache.find(key);
   if (it != store.cache.end())
     if (const std::string* text = std::get_if<std::string>(&it->second)) return *text;
@@ -260,14 +293,14 @@ void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 bool Prefs::HasKey(std::string_view key) {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   return store.cache.find(key) != store.cache.end();
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   const auto it = store.cache.find(key);
   if (it == store.cache.end()) return;
   store.cache.erase(it);
@@ -275,15 +308,15 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::DeleteAll() {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   store.cache.clear();
   WriteThrough(store, store.removeAll, {}, nullptr);
 }
 
 bool Prefs::Open(const std::string& path) {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   store.Close();
 
   std::error_code error;
@@ -294,39 +327,40 @@ bool Prefs::Open(const std::string& path) {
   OpenResult result = TryOpen(store, path, reason);
   if (result == OpenResult::Damaged) {
     std::string movedTo;
-    if (!MoveAside(path, movedTo)) {
-      Log::Error("Prefs: stored settings '" + path + "' are damaged (" + reason +
-                 ") and could not be moved aside; keeping settings in memory only");
+    if (!MoveAside(store, path, movedTo)) {
+      store.pendingErrors.push_back("Prefs: stored settings '" + path + "' are damaged (" + reason +
+                                    ") and could not be moved aside; keeping settings in memory only");
       return false;
     }
-    Log::Error("Prefs: stored settings '" + path + "' are damaged (" + reason + "); moved to '" + movedTo +
-               "', starting a fresh store");
+    store.pendingErrors.push_back("Prefs: stored settings '" + path + "' are damaged (" + reason + "); moved to '" +
+                                  movedTo + "', starting a fresh store");
     result = TryOpen(store, path, reason);
   }
   if (result != OpenResult::Ok) {
-    Log::Error("Prefs: could not open stored settings '" + path + "' (" + reason + "); keeping settings in memory only");
+    store.pendingErrors.push_back("Prefs: could not open stored settings '" + path + "' (" + reason +
+                                  "); keeping settings in memory only");
     return false;
   }
   return true;
 }
 
 void Prefs::UseMemory() {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   store.Close();
 }
 
 void Prefs::ResetForTests() { UseMemory(); }
 
 bool Prefs::IsFileBacked() {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   return store.db != nullptr;
 }
 
 std::string Prefs::Path() {
-  Store& store = TheStore();
-  std::lock_guard lock(store.mutex);
+  Access access;
+  Store& store = access.store;
   return store.path;
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -195,6 +199,54 @@ TEST(PrefsStoreTest, AnUnopenablePathFallsBackToMemoryWithALogLine) {
   EXPECT_EQ(Prefs::GetInt("still"), 1);
   EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"plain-file"}));
   Prefs::ResetForTests();
+}
+
+// The crash reporter keeps error lines in stored settings, so a Prefs error line reaches a listener
+// that writes to Prefs again: that must neither deadlock nor, when that write fails too, recurse.
+void KeepErrorsInPrefs(Event<const std::string&, const std::string&, LogType>::Id& id) {
+  id = Log::MessageReceived().Add([](const std::string& message, const std::string&, LogType type) {
+    if (type == LogType::Error) Prefs::SetString("savelog", Prefs::GetString("savelog") + message + "\n");
+  });
+}
+
+TEST(PrefsStoreTest, ErrorLinesMayBeStoredByTheirListener) {
+  TempFolder folder;
+  WriteBytes(folder.File("plain-file"), "x");
+  Event<const std::string&, const std::string&, LogType>::Id id;
+  KeepErrorsInPrefs(id);
+  EXPECT_FALSE(Prefs::Open(folder.File("plain-file/prefs.db")));
+  Log::MessageReceived().Remove(id);
+  EXPECT_NE(Prefs::GetString("savelog").find("plain-file/prefs.db"), std::string::npos);
+  Prefs::ResetForTests();
+}
+
+TEST(PrefsStoreTest, AFailingWriteIsLoggedOnceEvenWhenItsListenerWritesAndFails) {
+  TempFolder folder;
+  const std::string path = folder.File("prefs.db");
+  // In a child process: the file size limit that makes the writes fail is process-wide.
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    Log::SetSink([](LogType, const std::string&) {});
+    if (!Prefs::Open(path)) _exit(10);
+    Event<const std::string&, const std::string&, LogType>::Id id;
+    KeepErrorsInPrefs(id);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(fs::file_size(path + "-wal"));
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(11);
+    const std::string big(100000, 'b');
+    Prefs::SetString("User1", big);  // fails on disk; its error line's own write fails too
+    if (Prefs::GetString("User1") != big) _exit(12);  // the session still sees it
+    const std::string log = Prefs::GetString("savelog");
+    if (log.find("write of 'User1'") == std::string::npos) _exit(13);
+    if (log.find("write of 'savelog'") != std::string::npos) _exit(14);  // not reported again
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "child died with signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A store on disk with enough rows to span many pages, closed cleanly (a single file).
