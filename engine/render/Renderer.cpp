@@ -1,0 +1,239 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/text/FontTable.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/text/TextMetrics.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLabelFont = "DejaVuSans.ttf";
+// Baseline below a line's top, in em: centres DejaVu's ascender and descender in a 1.2 em line.
+constexpr float kBaselineEm = 0.95f;
+
+struct ClipRect {
+  int x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
+};
+
+struct Rgba {
+  std::uint32_t r, g, b, a;  // 0..255
+};
+
+Rgba ToRgba(Color c) {
+  const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Source-over with a straight alpha of 0..255.
+inline void Blend(std::uint32_t& pixel, const Rgba& src, std::uint32_t alpha) {
+  if (alpha == 0) return;
+  if (alpha >= 255) {
+    pixel = src.r | src.g << 8 | src.b << 16 | 0xFF000000u;
+    return;
+  }
+  const std::uint32_t inv = 255 - alpha;
+  const std::uint32_t r = (src.r * alpha + (pixel & 0xFF) * inv + 127) / 255;
+  const std::uint32_t g = (src.g * alpha + ((pixel >> 8) & 0xFF) * inv + 127) / 255;
+  const std::uint32_t b = (src.b * alpha + ((pixel >> 16) & 0xFF) * inv + 127) / 255;
+  const std::uint32_t a = alpha + ((pixel >> 24) * inv + 127) / 255;
+  pixel = r | g << 8 | b << 16 | a << 24;
+}
+
+class Frame {
+ public:
+  Frame(const CameraView& view, Texture2D& target)
+      : view_(view), target_(target), width_(target.width()), height_(target.height()) {
+    ppu_ = view.orthographicSize > 0 ? height_ / (2.0f * view.orthographicSize) : 1.0f;
+  }
+
+  float ToPixelX(float worldX) const { return (worldX - view_.position.x) * ppu_ + width_ * 0.5f; }
+  float ToPixelY(float worldY) const { return (worldY - view_.position.y) * ppu_ + height_ * 0.5f; }
+
+  void Clear() { target_.Fill(view_.backgroundColor); }
+
+  void DrawRect(const Drawable& drawable) {
+    const Vec3 centre = drawable.DrawPosition();
+    const Vec2 size = drawable.DrawSize();
+    const float cx = ToPixelX(centre.x), cy = ToPixelY(centre.y);
+    const float hw = size.x * ppu_ * 0.5f, hh = size.y * ppu_ * 0.5f;
+    // A pixel is covered when its centre is inside.
+    ClipRect rect{static_cast<int>(std::ceil(cx - hw - 0.5f)), static_cast<int>(std::ceil(cy - hh - 0.5f)),
+                  static_cast<int>(std::ceil(cx + hw - 0.5f)), static_cast<int>(std::ceil(cy + hh - 0.5f))};
+    rect = Intersect(rect, {0, 0, width_, height_});
+    if (rect.x0 >= rect.x1 || rect.y0 >= rect.y1) return;
+    const Color color = drawable.DrawColor();
+    const Rgba src = ToRgba(color);
+    if (src.a > 0) FillRect(rect, src);
+
+    const std::string label = drawable.DrawLabel();
+    const int rectHeight = rect.y1 - rect.y0;
+    if (label.empty() || rectHeight < 8 || rect.x1 - rect.x0 < 8 || src.a == 0) return;
+    // Dark writing on light fills and light on dark, at the fill's alpha.
+    const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const Color ink = luminance > 0.5f ? Color(0, 0, 0, color.a) : Color(1, 1, 1, color.a);
+    const int px = std::clamp(static_cast<int>(rectHeight * 0.4f), 8, 16);
+    const std::u32string text = TextEncoding::ToCodePoints(label);
+    const float lineWidth = PixelWidth(text, kLabelFont, px);
+    DrawGlyphs(text, kLabelFont, px, cx - lineWidth * 0.5f, cy - px * 0.35f, ToRgba(ink), false, rect);
+  }
+
+  void DrawText(const TextRun& run, Vec3 anchor) {
+    const FontInfo& font = FontTable::Get(run.font);
+    const std::string_view file = run.style == FontStyle::Bold ? font.boldFile : font.regularFile;
+    const std::vector<RichText::Line> lines = RichText::Layout(run.text, run.color, run.size);
+    float blockHeight = 0;
+    for (const RichText::Line& line : lines) blockHeight += line.maxSize * ppu_ * TextMetrics::kLineSpacing;
+    const float ax = ToPixelX(anchor.x), ay = ToPixelY(anchor.y);
+    const ClipRect all{0, 0, width_, height_};
+    // Rims first, so a rim never covers the neighbouring glyph.
+    for (int pass = font.outline ? 0 : 1; pass < 2; ++pass) {
+      float lineTop = ay + blockHeight * 0.5f;
+      for (const RichText::Line& line : lines) {
+        const float maxPx = line.maxSize * ppu_;
+        float lineWidth = 0;
+        for (const RichText::Span& span : line.spans) lineWidth += PixelWidth(span.text, file, PixelSize(span.size));
+        float pen = ax;
+        if (run.alignment == TextAlignment::Center) pen -= lineWidth * 0.5f;
+        if (run.alignment == TextAlignment::Right) pen -= lineWidth;
+        const float baseline = lineTop - kBaselineEm * maxPx;
+        for (const RichText::Span& span : line.spans) {
+          Rgba ink = ToRgba(span.color);
+          if (pass == 0) ink = {0, 0, 0, ink.a};
+          pen = DrawGlyphs(span.text, file, PixelSize(span.size), pen, baseline, ink, pass == 0, all);
+        }
+        lineTop -= maxPx * TextMetrics::kLineSpacing;
+      }
+    }
+  }
+
+ private:
+  int PixelSize(float worldSize) const {
+    return std::clamp(static_cast<int>(std::lround(worldSize * ppu_)), 0, GlyphCache::kMaxPixelSize);
+  }
+
+  float PixelWidth(const std::u32string& text, std::string_view file, int px) {
+    if (px <= 0) return 0;
+    float width = 0;
+    for (char32_t c : text)
+      if (const Glyph* glyph = GlyphCache::Shared().Get(file, px, c)) width += glyph->advance;
+    return width;
+  }
+
+  // Returns the pen position after the run.
+  float DrawGlyphs(const std::u32string& text, std::string_view file, int px, float pen, float baseline, Rgba ink,
+                   bool rim, const ClipRect& clip) {
+    if (px <= 0 || ink.a == 0) return pen;
+    GlyphCache& cache = GlyphCache::Shared();
+    const int base = static_cast<int>(std::lround(baseline));
+    for (char32_t c : text) {
+      const Glyph* glyph = rim ? cache.GetOutlined(file, px, c) : cache.Get(file, px, c);
+      if (!glyph) return pen;
+      const int x = static_cast<int>(std::lround(pen));
+      if (rim) {
+        Blit(glyph->outline, glyph->outlineWidth, glyph->outlineHeight, x + glyph->outlineLeft,
+             base + glyph->outlineTop, ink, clip);
+      } else {
+        Blit(glyph->coverage, glyph->width, glyph->height, x + glyph->left, base + glyph->top, ink, clip);
+      }
+      pen += glyph->advance;
+    }
+    return pen;
+  }
+
+  // Coverage rows run top first; `top` is the pixel row just above the bitmap's first row.
+  void Blit(const std::vector<std::uint8_t>& coverage, int w, int h, int left, int top, const Rgba& ink,
+            const ClipRect& clip) {
+    std::uint32_t* pixels = target_.data();
+    for (int r = 0; r < h; ++r) {
+      const int y = top - 1 - r;
+      if (y < clip.y0 || y >= clip.y1) continue;
+      const int xFrom = std::max(left, clip.x0), xTo = std::min(left + w, clip.x1);
+      const std::uint8_t* row = coverage.data() + static_cast<std::size_t>(r) * w;
+      std::uint32_t* out = pixels + static_cast<std::size_t>(y) * width_;
+      for (int x = xFrom; x < xTo; ++x) {
+        const std::uint32_t cov = row[x - left];
+        if (cov) Blend(out[x], ink, (cov * ink.a + 127) / 255);
+      }
+    }
+  }
+
+  void FillRect(const ClipRect& rect, const Rgba& src) {
+    std::uint32_t* pixels = target_.data();
+    if (src.a == 255) {
+      const std::uint32_t packed = src.r | src.g << 8 | src.b << 16 | 0xFF000000u;
+      for (int y = rect.y0; y < rect.y1; ++y)
+        std::fill(pixels + static_cast<std::size_t>(y) * width_ + rect.x0,
+                  pixels + static_cast<std::size_t>(y) * width_ + rect.x1, packed);
+      return;
+    }
+    for (int y = rect.y0; y < rect.y1; ++y) {
+      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_;
+      for (int x = rect.x0; x < rect.x1; ++x) Blend(row[x], src, src.a);
+    }
+  }
+
+  static ClipRect Intersect(ClipRect a, ClipRect b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  }
+
+  const CameraView& view_;
+  Texture2D& target_;
+  int width_, height_;
+  float ppu_;
+};
+
+struct Item {
+  const Drawable* drawable;
+  float z;
+};
+
+}  // namespace
+
+void Renderer::Render(const CameraView& view, Texture2D& target) {
+  Frame frame(view, target);
+  frame.Clear();
+  Engine* engine = Engine::TryCurrent();
+  if (!engine) return;
+
+  std::vector<Item> items;
+  for (const auto& object : engine->objects()) {
+    if (!object->activeInHierarchy() || object->destroyQueued()) continue;
+    for (const auto& component : object->components()) {
+      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      if (!drawable || !drawable->DrawVisible()) continue;
+      const int layer = drawable->DrawLayer();
+      if (layer < 0 || layer > 31 || !(static_cast<unsigned>(view.cullingMask) & (1u << layer))) continue;
+      const float z = drawable->DrawPosition().z;
+      const float depth = z - view.position.z;
+      if (depth < view.nearClipPlane || depth > view.farClipPlane) continue;
+      items.push_back({drawable, z});
+    }
+  }
+  // Far first; equal depths keep the scene order, so the later one ends up in front.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z > b.z; });
+  for (const Item& item : items) {
+    if (const TextRun* run = item.drawable->DrawTextRun()) {
+      frame.DrawText(*run, item.drawable->DrawPosition());
+    } else {
+      frame.DrawRect(*item.drawable);
+    }
+  }
+}
+
+Texture2D Renderer::Capture(const CameraView& view, int width, int height) {
+  Texture2D image(width, height, TextureFormat::RGBA32);
+  Render(view, image);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/text/TextMesh.h"
+#include "tests/support/GameHarness.h"
+
+namespace engine {
+namespace {
+
+// A filled rectangle, as the UI kit's sprites draw.
+class Box : public Component, public Drawable {
+ public:
+  Box(Vec2 size, Color color, std::string label = {}) : size_(size), color_(color), label_(std::move(label)) {}
+  Vec3 DrawPosition() const override { return transform()->position(); }
+  Vec2 DrawSize() const override { return WorldSize(*transform(), size_); }
+  Color DrawColor() const override { return color_; }
+  bool DrawVisible() const override { return isActiveAndEnabled(); }
+  int DrawLayer() const override { return gameObject()->layer(); }
+  std::string DrawLabel() const override { return label_; }
+
+ private:
+  Vec2 size_;
+  Color color_;
+  std::string label_;
+};
+
+Box* AddBox(const char* name, Vec3 position, Vec2 size, Color color, std::string label = {}) {
+  auto* object = GameObject::Create(name);
+  object->transform()->SetPosition(position);
+  return object->AddComponent<Box>(size, color, std::move(label));
+}
+
+// 320 x 180 pixels over 320 x 180 world units: world (x, y) is pixel (x + 160, y + 90).
+CameraView SmallView() {
+  CameraView view;
+  view.orthographicSize = 90;
+  view.backgroundColor = {0, 0, 0, 1};
+  return view;
+}
+
+void ExpectPixel(const Texture2D& image, int x, int y, Color want) {
+  const Color got = image.GetPixel(x, y);
+  EXPECT_NEAR(got.r, want.r, 0.01f) << x << "," << y;
+  EXPECT_NEAR(got.g, want.g, 0.01f) << x << "," << y;
+  EXPECT_NEAR(got.b, want.b, 0.01f) << x << "," << y;
+  EXPECT_NEAR(got.a, want.a, 0.01f) << x << "," << y;
+}
+
+// Pixels in [x0, x1) x [y0, y1) that differ from `background`.
+int CountDiffering(const Texture2D& image, int x0, int y0, int x1, int y1, Color background) {
+  const std::uint32_t bg = Texture2D::Pack(background);
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image.data()[y * image.width() + x] != bg) ++count;
+  return count;
+}
+
+TEST(RenderTest, AnEmptyViewIsItsBackgroundColour) {
+  test::GameHarness harness({.registerScenes = false});
+  CameraView view = SmallView();
+  view.backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+  const Texture2D image = Renderer::Capture(view, 64, 36);
+  EXPECT_EQ(CountDiffering(image, 0, 0, 64, 36, view.backgroundColor), 0);
+  ExpectPixel(image, 0, 0, view.backgroundColor);
+}
+
+TEST(RenderTest, SceneToPngKeepsColoursOrderAndCulling) {
+  test::GameHarness harness({.registerScenes = false});
+  AddBox("Red", {-60, 0, 5}, {60, 60}, {1, 0, 0, 1});
+  AddBox("Blue", {-30, 0, 2}, {60, 60}, {0, 0, 1, 1});      // nearer: in front where they overlap
+  AddBox("Veil", {60, 0, 1}, {40, 40}, {1, 1, 1, 0.5f});    // half-transparent white over black
+  AddBox("Behind", {60, 60, -20}, {20, 20}, {0, 1, 0, 1});  // behind the camera at z -10
+  Box* hidden = AddBox("Hidden", {100, -60, 0}, {20, 20}, {0, 1, 0, 1});
+  hidden->gameObject()->SetLayer(5);
+  AddBox("Off", {-100, 60, 0}, {20, 20}, {0, 1, 0, 1})->SetEnabled(false);
+  // Equal depth: the later object is in front.
+  AddBox("First", {0, -60, 3}, {20, 20}, {1, 1, 0, 1});
+  AddBox("Second", {10, -60, 3}, {20, 20}, {0, 1, 1, 1});
+
+  CameraView view = SmallView();
+  view.cullingMask = ~(1 << 5);
+  RenderTexture target(320, 180, 24);
+  Renderer::Render(view, target);
+  Texture2D photo(320, 180, TextureFormat::RGB24);
+  photo.ReadPixels(target, {0, 0, 320, 180}, 0, 0);
+  photo.Apply();
+
+  const auto decoded = Texture2D::DecodePNG(photo.EncodeToPNG());
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->width(), 320);
+  EXPECT_EQ(decoded->height(), 180);
+  for (const Texture2D* image : {static_cast<const Texture2D*>(&photo), &*decoded}) {
+    ExpectPixel(*image, 160 - 80, 90, {1, 0, 0, 1});     // red only
+    ExpectPixel(*image, 160 - 45, 90, {0, 0, 1, 1});     // overlap: blue in front
+    ExpectPixel(*image, 160 - 45, 90 + 35, {0, 0, 0, 1});  // above both
+    ExpectPixel(*image, 160 + 60, 90, {0.5f, 0.5f, 0.5f, 1});
+    ExpectPixel(*image, 160 + 60, 90 + 60, {0, 0, 0, 1});  // behind the camera
+    ExpectPixel(*image, 160 + 100, 90 - 60, {0, 0, 0, 1});  // culled layer
+    ExpectPixel(*image, 160 - 100, 90 + 60, {0, 0, 0, 1});  // disabled
+    ExpectPixel(*image, 160 + 5, 90 - 60, {0, 1, 1, 1});
+    ExpectPixel(*image, 160 - 8, 90 - 60, {1, 1, 0, 1});
+    // Edges: a 60-wide box centred at -60 covers pixels 70..129.
+    ExpectPixel(*image, 70, 70, {1, 0, 0, 1});
+    ExpectPixel(*image, 69, 70, {0, 0, 0, 1});
+  }
+  // The top row of the file is the image's top.
+  const Texture2D single = [] {
+    Texture2D t(1, 2);
+    t.SetPixel(0, 1, Color::White());
+    return t;
+  }();
+  const auto flipped = Texture2D::DecodePNG(single.EncodeToPNG());
+  ASSERT_TRUE(flipped);
+  EXPECT_EQ(flipped->GetPixel(0, 1), Color::White());
+  EXPECT_EQ(flipped->GetPixel(0, 0), Color::Clear());
+  EXPECT_FALSE(Texture2D::DecodePNG({1, 2, 3}).has_value());
+}
+
+TEST(RenderTest, SpritesCarryTheirNameAndTextsUseARealFont) {
+  test::GameHarness harness({.registerScenes = false});
+  AddBox("Plain", {-100, 40, 0}, {80, 40}, {1, 1, 1, 1});
+  AddBox("Named", {0, 40, 0}, {80, 40}, {1, 1, 1, 1}, "Cake");
+  auto* title = GameObject::Create("Title");
+  title->transform()->SetPosition({0, -40, 0});
+  auto* text = title->AddComponent<TextMesh>("<color=#FF0000>HI</color> there");
+  text->SetFontSize(30);
+  text->SetAlignment(TextAlignment::Left);
+
+  const Texture2D image = Renderer::Capture(SmallView(), 320, 180);
+  const Color white = Color::White();
+  EXPECT_EQ(CountDiffering(image, 20, 110, 100, 150, white), 0);  // plain box: all fill
+  EXPECT_GT(CountDiffering(image, 120, 110, 200, 150, white), 20);  // the label is written on the fill
+  EXPECT_EQ(CountDiffering(image, 0, 150, 320, 180, Color::Black()), 0);
+
+  // The text starts at its anchor (left alignment) and sits on its line around y = -40.
+  const Color black = Color::Black();
+  EXPECT_EQ(CountDiffering(image, 0, 0, 158, 70, black), 0);
+  EXPECT_GT(CountDiffering(image, 160, 35, 320, 70, black), 100);
+  int red = 0, whiteish = 0;
+  for (int y = 35; y < 70; ++y)
+    for (int x = 160; x < 320; ++x) {
+      const Color c = image.GetPixel(x, y);
+      if (c.r > 0.9f && c.g < 0.1f) ++red;
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++whiteish;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(whiteish, 20);
+
+  // An outlined font adds a dark rim; rendering again rasterises nothing new.
+  const std::size_t glyphs = GlyphCache::Shared().size();
+  Renderer::Capture(SmallView(), 320, 180);
+  EXPECT_EQ(GlyphCache::Shared().size(), glyphs);
+}
+
+TEST(TextureTest, PixelsClampAndBilinearSamplingBlendsNeighbours) {
+  Texture2D texture(2, 2);
+  texture.SetPixel(0, 0, {0, 0, 0, 1});
+  texture.SetPixel(1, 0, {1, 0, 0, 1});
+  texture.SetPixel(0, 1, {0, 1, 0, 1});
+  texture.SetPixel(1, 1, {1, 1, 1, 0});
+  texture.SetPixel(5, 5, {1, 1, 1, 1});  // outside: ignored
+  EXPECT_EQ(texture.GetPixel(1, 0), Color(1, 0, 0, 1));
+  EXPECT_EQ(texture.GetPixel(-3, 9), Color(0, 1, 0, 1));  // clamped to (0, 1)
+  // Texel centres are exact; the middle is the mean of all four; beyond the edge clamps.
+  const Color centre = texture.GetPixelBilinear(0.5f, 0.5f);
+  EXPECT_FLOAT_EQ(centre.r, 0.5f);
+  EXPECT_FLOAT_EQ(centre.g, 0.5f);
+  EXPECT_FLOAT_EQ(centre.b, 0.25f);
+  EXPECT_FLOAT_EQ(centre.a, 0.75f);
+  EXPECT_EQ(texture.GetPixelBilinear(0.25f, 0.25f), Color(0, 0, 0, 1));
+  EXPECT_EQ(texture.GetPixelBilinear(-1.0f, 2.0f), Color(0, 1, 0, 1));
+  const Color quarter = texture.GetPixelBilinear(0.5f, 0.25f);
+  EXPECT_FLOAT_EQ(quarter.r, 0.5f);
+  EXPECT_FLOAT_EQ(quarter.g, 0.0f);
+
+  Texture2D rgb(2, 1, TextureFormat::RGB24, true);
+  EXPECT_TRUE(rgb.mipChain());
+  rgb.SetPixel(0, 0, {0.2f, 0.4f, 0.6f, 0.1f});
+  EXPECT_EQ(rgb.GetPixel(0, 0).a, 1.0f);  // no alpha channel
+  EXPECT_EQ(rgb.GetPixel(1, 0), Color::Black());
+  const auto decoded = Texture2D::DecodePNG(rgb.EncodeToPNG());
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->format(), TextureFormat::RGB24);
+  EXPECT_EQ(decoded->GetPixel(0, 0), rgb.GetPixel(0, 0));
+}
+
+}  // namespace
+}  // namespace engine
