@@ -1,11 +1,13 @@
 #include "app/GameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "app/SceneTable.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -13,11 +15,9 @@
 
 namespace app {
 
-namespace {
-constexpr int kTargetFrameRate = 60;
-}
-
 int RunGame(const CommandLine& options) {
+  engine::Application::ApplyEnvironment();
+  engine::Application::persistentDataPath = options.dataDir;
   std::error_code error;
   std::filesystem::create_directories(options.dataDir, error);
   if (error) {
@@ -38,9 +38,11 @@ int RunGame(const CommandLine& options) {
   });
   engine::SceneManager::LoadScene(kLogoScene);
 
-  const float frame = 1.0f / kTargetFrameRate;
   auto last = std::chrono::steady_clock::now();
-  while (!options.seconds || engine.time().time < *options.seconds - 1e-9) {
+  while (!engine::Application::IsQuitRequested() &&
+         (!options.seconds || engine.time().time < *options.seconds - 1e-9)) {
+    // The game changes the target frame rate (60 in game scenes, 30 in the house).
+    const float frame = 1.0f / static_cast<float>(std::max(1, engine::Application::targetFrameRate));
     if (options.headless) {
       engine.StepFrame(frame);
       continue;
