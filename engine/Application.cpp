@@ -20,19 +20,6 @@ bool& QuitFlag() {
   return requested;
 }
 
-std::string EnvironmentFolder(const char* variable, const char* homeRelative) {
-  const char* value = std::getenv(variable);
-  if (value && *value) return (std::filesystem::path(value) / "quillbit").string();
-  const char* home = std::getenv("HOME");
-  return (std::filesystem::path(home && *home ? home : ".") / homeRelative / "quillbit").string();
-}
-
-// Fills the defaults before main, so the program starts from its environment.
-const bool kEnvironmentApplied = [] {
-  Application::ApplyEnvironment();
-  return true;
-}();
-
 }  // namespace
 
 void Application::OpenURL(std::string_view url) {
@@ -70,14 +57,19 @@ SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
   return SystemLanguage::Unknown;
 }
 
-void Application::ApplyEnvironment() {
+SystemLanguage Application::LanguageFromEnvironment() {
   const char* locale = std::getenv("LC_ALL");
   if (!locale || !*locale) locale = std::getenv("LANG");
   const std::string_view name = locale ? locale : "";
   // An unset or "C" locale says nothing about the player; take English.
-  systemLanguage = name.empty() || name == "C" || name == "POSIX" ? SystemLanguage::English : LanguageFromLocale(name);
-  persistentDataPath = EnvironmentFolder("XDG_DATA_HOME", ".local/share");
-  temporaryCachePath = EnvironmentFolder("XDG_CACHE_HOME", ".cache");
+  return name.empty() || name == "C" || name == "POSIX" ? SystemLanguage::English : LanguageFromLocale(name);
+}
+
+std::string Application::DefaultFolder(const char* variable, const char* homeRelative) {
+  const char* value = std::getenv(variable);
+  if (value && *value) return (std::filesystem::path(value) / "quillbit").string();
+  const char* home = std::getenv("HOME");
+  return (std::filesystem::path(home && *home ? home : ".") / homeRelative / "quillbit").string();
 }
 
 void Application::ResetForTests() {

@@ -30,6 +30,12 @@ enum class SystemLanguage {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 struct Application {
+  // Defaults from the environment, declared first for the initializers below.
+  static SystemLanguage LanguageFromLocale(std::string_view locale);
+  static SystemLanguage LanguageFromEnvironment();
+  // $variable/quillbit, else ~/homeRelative/quillbit.
+  static std::string DefaultFolder(const char* variable, const char* homeRelative);
+
   static inline int targetFrameRate = 60;
   static inline std::string version = "1.0.0";
   static inline std::string identifier = "com.quillbit.house";
@@ -38,15 +44,15 @@ struct Application {
   static inline bool appleSignInSupported = false;
   static inline bool runInBackground = false;
   static inline NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-  // From the process locale (LANG) at start; English in tests.
-  static inline SystemLanguage systemLanguage = SystemLanguage::English;
+  // From the process locale (LC_ALL, else LANG) at start; English in tests.
+  static inline SystemLanguage systemLanguage = LanguageFromEnvironment();
   // The device's number format: group and decimal separators ("1,000.5" in English).
   static inline std::string numberGroupSeparator = ",";
   static inline std::string numberDecimalSeparator = ".";
   // $XDG_DATA_HOME/quillbit (else ~/.local/share/quillbit) and $XDG_CACHE_HOME/quillbit (else
   // ~/.cache/quillbit) until the program chooses; an emptied temp folder in tests.
-  static inline std::string persistentDataPath;
-  static inline std::string temporaryCachePath;
+  static inline std::string persistentDataPath = DefaultFolder("XDG_DATA_HOME", ".local/share");
+  static inline std::string temporaryCachePath = DefaultFolder("XDG_CACHE_HOME", ".cache");
 
   static bool IsAppleSignInSupported() { return appleSignInSupported; }
 
@@ -57,10 +63,6 @@ struct Application {
   // Asks the main loop to stop after the current frame.
   static void Quit();
   static bool IsQuitRequested();
-
-  // Reads the language and the data and cache folders from the environment.
-  static void ApplyEnvironment();
-  static SystemLanguage LanguageFromLocale(std::string_view locale);
 
   static void ResetForTests();
 };

@@ -5,15 +5,6 @@
 #include <fstream>
 
 namespace engine {
-namespace {
-
-const bool kDefaultApplied = [] {
-  SystemInfo::deviceUniqueIdentifier = SystemInfo::MachineDeviceId();
-  return true;
-}();
-
-}  // namespace
-
 std::string SystemInfo::MachineDeviceId() {
   std::string machine;
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
