@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Drawable.h"
@@ -20,6 +21,17 @@ namespace {
 constexpr std::string_view kLabelFont = "DejaVuSans.ttf";
 // Baseline below a line's top, in em: centres DejaVu's ascender and descender in a 1.2 em line.
 constexpr float kBaselineEm = 0.95f;
+
+// The camera as one frame reads it. The camera looks along +z: an object at depth z is seen when
+// z - position.z lies within the clip planes.
+struct View {
+  Vec3 position;
+  float orthographicSize;
+  Color backgroundColor;
+  int cullingMask;
+  float nearClipPlane;
+  float farClipPlane;
+};
 
 struct ClipRect {
   int x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
@@ -51,7 +63,7 @@ inline void Blend(std::uint32_t& pixel, const Rgba& src, std::uint32_t alpha) {
 
 class Frame {
  public:
-  Frame(const CameraView& view, Texture2D& target)
+  Frame(const View& view, Texture2D& target)
       : view_(view), target_(target), width_(target.width()), height_(target.height()) {
     ppu_ = view.orthographicSize > 0 ? height_ / (2.0f * view.orthographicSize) : 1.0f;
   }
@@ -186,7 +198,7 @@ class Frame {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
   }
 
-  const CameraView& view_;
+  const View& view_;
   Texture2D& target_;
   int width_, height_;
   float ppu_;
@@ -199,7 +211,9 @@ struct Item {
 
 }  // namespace
 
-void Renderer::Render(const CameraView& view, Texture2D& target) {
+void Renderer::Render(const Camera& camera, Texture2D& target) {
+  const View view{camera.transform()->position(), camera.orthographicSize(), camera.backgroundColor(),
+                  camera.cullingMask(),           camera.nearClipPlane(),     camera.farClipPlane()};
   Frame frame(view, target);
   frame.Clear();
   Engine* engine = Engine::TryCurrent();
@@ -212,7 +226,7 @@ void Renderer::Render(const CameraView& view, Texture2D& target) {
       const auto* drawable = dynamic_cast<const Drawable*>(component.get());
       if (!drawable || !drawable->DrawVisible()) continue;
       const int layer = drawable->DrawLayer();
-      if (layer < 0 || layer > 31 || !(static_cast<unsigned>(view.cullingMask) & (1u << layer))) continue;
+      if (!Layers::InMask(layer, view.cullingMask)) continue;
       const float z = drawable->DrawPosition().z;
       const float depth = z - view.position.z;
       if (depth < view.nearClipPlane || depth > view.farClipPlane) continue;
@@ -230,9 +244,9 @@ void Renderer::Render(const CameraView& view, Texture2D& target) {
   }
 }
 
-Texture2D Renderer::Capture(const CameraView& view, int width, int height) {
+Texture2D Renderer::Capture(const Camera& camera, int width, int height) {
   Texture2D image(width, height, TextureFormat::RGBA32);
-  Render(view, image);
+  Render(camera, image);
   return image;
 }
 

@@ -3,19 +3,23 @@
 // background colour, then every visible Drawable on the camera's layers and depths, far to near
 // (a smaller z in front; equal z in creation order, later in front). A sprite is a rectangle filled
 // in its colour with its name written on it; a text is drawn with its DejaVu face through FreeType.
-// Rotation is not drawn: rectangles stay axis-aligned.
-#include "engine/render/CameraView.h"
+//
+// The camera's position, orthographic size, background colour, culling mask and clip planes are used;
+// the view's width follows the target's aspect. Every camera draws orthographically and rotation is
+// not drawn: rectangles stay axis-aligned.
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
+class Camera;
+
 class Renderer {
  public:
-  static void Render(const CameraView& view, Texture2D& target);
-  static void Render(const CameraView& view, RenderTexture& target) { Render(view, target.image()); }
-  // A fresh image of the view (RGBA32).
-  static Texture2D Capture(const CameraView& view, int width, int height);
+  static void Render(const Camera& camera, Texture2D& target);
+  static void Render(const Camera& camera, RenderTexture& target) { Render(camera, target.image()); }
+  // A fresh RGBA32 image of what the camera sees.
+  static Texture2D Capture(const Camera& camera, int width, int height);
 };
 
 }  // namespace engine

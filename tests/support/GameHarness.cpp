@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "app/SceneTable.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TestDefaults.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextMesh.h"
 
 namespace test {
 
@@ -88,6 +91,24 @@ void GameHarness::Pause(double seconds) {
 }
 
 engine::GameObject* GameHarness::Find(std::string_view objectPath) const { return engine::GameObject::Find(objectPath); }
+
+std::optional<std::string> GameHarness::Text(std::string_view objectPath) const {
+  engine::GameObject* object = Find(objectPath);
+  if (!object) return std::nullopt;
+  const engine::TextMesh* text = object->GetComponent<engine::TextMesh>();
+  if (!text) text = object->GetComponentInChildren<engine::TextMesh>(true);
+  if (!text) return std::nullopt;
+  return text->text();
+}
+
+bool GameHarness::SaveMainCameraPng(const std::filesystem::path& path, int width, int height) const {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) {
+    engine::Log::Error("harness: no main camera to save " + path.string());
+    return false;
+  }
+  return engine::Renderer::Capture(*camera, width, height).SavePNG(path);
+}
 
 bool GameHarness::Logged(std::string_view substring) const {
   for (const auto& line : logs_)

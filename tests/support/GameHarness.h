@@ -2,8 +2,10 @@
 // Drives the game as a player would: a fresh engine with private in-memory settings, a fixed device
 // clock and seed, and the real scene table. Tests step frames or seconds, touch points, press buttons by
 // their handler, press the back key, pause and resume, and read objects and log lines.
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,14 @@ class GameHarness {
   T* FindComponent(bool includeInactive = false) const {
     return engine::FindObjectOfType<T>(includeInactive);
   }
+
+  // ---- Texts and images ----
+  // The raw string (tags included) of the text on the object at a name path, or on its first
+  // descendant with one; nothing when there is no such object or text.
+  std::optional<std::string> Text(std::string_view objectPath) const;
+  // Renders what the main camera sees and writes it as a PNG (handy when a test fails); false when
+  // there is no main camera or the file cannot be written.
+  bool SaveMainCameraPng(const std::filesystem::path& path, int width = 1280, int height = 720) const;
 
   const std::vector<LogLine>& Logs() const { return logs_; }
   bool Logged(std::string_view substring) const;

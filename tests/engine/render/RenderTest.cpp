@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/text/TextMesh.h"
@@ -36,12 +42,15 @@ Box* AddBox(const char* name, Vec3 position, Vec2 size, Color color, std::string
   return object->AddComponent<Box>(size, color, std::move(label));
 }
 
-// 320 x 180 pixels over 320 x 180 world units: world (x, y) is pixel (x + 160, y + 90).
-CameraView SmallView() {
-  CameraView view;
-  view.orthographicSize = 90;
-  view.backgroundColor = {0, 0, 0, 1};
-  return view;
+// Rendered at 320 x 180 pixels it sees 320 x 180 world units: world (x, y) is pixel (x + 160, y + 90).
+Camera* SmallView() {
+  auto* object = GameObject::Create("Main Camera");
+  object->SetTag(Camera::kMainCameraTag);
+  object->transform()->SetPosition({0, 0, -10});
+  auto* camera = object->AddComponent<Camera>();
+  camera->SetOrthographicSize(90);
+  camera->SetBackgroundColor({0, 0, 0, 1});
+  return camera;
 }
 
 void ExpectPixel(const Texture2D& image, int x, int y, Color want) {
@@ -64,11 +73,11 @@ int CountDiffering(const Texture2D& image, int x0, int y0, int x1, int y1, Color
 
 TEST(RenderTest, AnEmptyViewIsItsBackgroundColour) {
   test::GameHarness harness({.registerScenes = false});
-  CameraView view = SmallView();
-  view.backgroundColor = {0.2f, 0.4f, 0.6f, 1};
-  const Texture2D image = Renderer::Capture(view, 64, 36);
-  EXPECT_EQ(CountDiffering(image, 0, 0, 64, 36, view.backgroundColor), 0);
-  ExpectPixel(image, 0, 0, view.backgroundColor);
+  Camera* camera = SmallView();
+  camera->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
+  const Texture2D image = Renderer::Capture(*camera, 64, 36);
+  EXPECT_EQ(CountDiffering(image, 0, 0, 64, 36, camera->backgroundColor()), 0);
+  ExpectPixel(image, 0, 0, camera->backgroundColor());
 }
 
 TEST(RenderTest, SceneToPngKeepsColoursOrderAndCulling) {
@@ -84,10 +93,10 @@ TEST(RenderTest, SceneToPngKeepsColoursOrderAndCulling) {
   AddBox("First", {0, -60, 3}, {20, 20}, {1, 1, 0, 1});
   AddBox("Second", {10, -60, 3}, {20, 20}, {0, 1, 1, 1});
 
-  CameraView view = SmallView();
-  view.cullingMask = ~(1 << 5);
+  Camera* camera = SmallView();
+  camera->SetCullingMask(~Layers::Mask(5));
   RenderTexture target(320, 180, 24);
-  Renderer::Render(view, target);
+  Renderer::Render(*camera, target);
   Texture2D photo(320, 180, TextureFormat::RGB24);
   photo.ReadPixels(target, {0, 0, 320, 180}, 0, 0);
   photo.Apply();
@@ -133,7 +142,8 @@ TEST(RenderTest, SpritesCarryTheirNameAndTextsUseARealFont) {
   text->SetFontSize(30);
   text->SetAlignment(TextAlignment::Left);
 
-  const Texture2D image = Renderer::Capture(SmallView(), 320, 180);
+  Camera* camera = SmallView();
+  const Texture2D image = Renderer::Capture(*camera, 320, 180);
   const Color white = Color::White();
   EXPECT_EQ(CountDiffering(image, 20, 110, 100, 150, white), 0);  // plain box: all fill
   EXPECT_GT(CountDiffering(image, 120, 110, 200, 150, white), 20);  // the label is written on the fill
@@ -153,10 +163,47 @@ TEST(RenderTest, SpritesCarryTheirNameAndTextsUseARealFont) {
   EXPECT_GT(red, 20);
   EXPECT_GT(whiteish, 20);
 
-  // An outlined font adds a dark rim; rendering again rasterises nothing new.
+  // Rendering again rasterises nothing new.
   const std::size_t glyphs = GlyphCache::Shared().size();
-  Renderer::Capture(SmallView(), 320, 180);
+  Renderer::Capture(*camera, 320, 180);
   EXPECT_EQ(GlyphCache::Shared().size(), glyphs);
+
+  // An outlined font draws a dark rim around white glyphs, seen over a grey fill.
+  const auto rimPixels = [&](std::string_view font) {
+    text->SetFont(font);
+    text->SetColor(Color::White());
+    camera->SetBackgroundColor({0.5f, 0.5f, 0.5f, 1});
+    const Texture2D grey = Renderer::Capture(*camera, 320, 180);
+    int dark = 0;
+    for (int y = 35; y < 70; ++y)
+      for (int x = 160; x < 320; ++x)
+        if (grey.GetPixel(x, y).r < 0.1f) ++dark;
+    return dark;
+  };
+  text->SetText("there");
+  EXPECT_EQ(rimPixels("Souses"), 0);
+  EXPECT_GT(rimPixels("Souses_Outline"), 30);
+}
+
+TEST(RenderTest, HarnessReadsTextsAndSavesWhatTheMainCameraSees) {
+  test::GameHarness harness({.registerScenes = false});
+  SmallView()->SetBackgroundColor({0, 1, 0, 1});
+  auto* popup = GameObject::Create("Popup_Store");
+  auto* title = GameObject::Create("Text_Title", popup->transform());
+  title->AddComponent<TextMesh>("<color=#FFCC00>x{0}</color>");
+  EXPECT_EQ(harness.Text("Popup_Store/Text_Title"), "<color=#FFCC00>x{0}</color>");
+  EXPECT_EQ(harness.Text("Popup_Store"), "<color=#FFCC00>x{0}</color>");  // found below
+  EXPECT_EQ(harness.Text("Nowhere"), std::nullopt);
+
+  const auto path = std::filesystem::temp_directory_path() / "quillbit_render_test_main.png";
+  ASSERT_TRUE(harness.SaveMainCameraPng(path, 64, 36));
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  const auto image = Texture2D::DecodePNG(bytes);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), 64);
+  EXPECT_EQ(image->GetPixel(0, 0), Color(0, 1, 0, 1));
 }
 
 TEST(TextureTest, PixelsClampAndBilinearSamplingBlendsNeighbours) {
