@@ -38,6 +38,7 @@ bool BackendDatabase::Statement::Step() {
 }
 
 int BackendDatabase::Statement::Run() {
+  owner_.Release(this);
   while (Step()) {
   }
   return code_;
@@ -61,6 +62,7 @@ bool BackendDatabase::Statement::IsNull(int column) const {
 }
 
 BackendDatabase::Transaction::Transaction(BackendDatabase& database) : database_(database) {
+  database_.Release();
   active_ = database_.Exec("BEGIN IMMEDIATE");
 }
 BackendDatabase::Transaction::~Transaction() {
@@ -74,7 +76,21 @@ bool BackendDatabase::Transaction::Commit() {
 
 BackendDatabase::~BackendDatabase() { Close(); }
 
+void BackendDatabase::Release(const Statement* except) {
+  std::vector<Statement*> kept;
+  for (Statement* statement : active_) {
+    if (statement == except) {
+      kept.push_back(statement);
+      continue;
+    }
+    sqlite3_reset(statement->statement_);
+    statement->active_ = false;
+  }
+  active_ = std::move(kept);
+}
+
 void BackendDatabase::Close() {
+  active_.clear();
   statements_.clear();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -142,6 +158,10 @@ BackendDatabase::Statement& BackendDatabase::Prepare(const char* sql) {
   auto it = statements_.find(sql);
   if (it != statements_.end()) {
     it->second->Reset();
+    if (!it->second->active_) {
+      it->second->active_ = true;
+      active_.push_back(it->second.get());
+    }
     return *it->second;
   }
   sqlite3_stmt* statement = nullptr;
@@ -151,7 +171,9 @@ BackendDatabase::Statement& BackendDatabase::Prepare(const char* sql) {
     sqlite3_prepare_v2(db_, "SELECT 1 WHERE 0", -1, &statement, nullptr);
   }
   auto& slot = statements_[sql];
-  slot = std::make_unique<Statement>(statement);
+  slot = std::make_unique<Statement>(*this, statement);
+  slot->active_ = true;
+  active_.push_back(slot.get());
   return *slot;
 }
 

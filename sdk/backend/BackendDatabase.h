@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +19,7 @@ class BackendDatabase {
  public:
   class Statement {
    public:
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+    Statement(BackendDatabase& owner, sqlite3_stmt* statement) : owner_(owner), statement_(statement) {}
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement();
@@ -35,7 +36,8 @@ class BackendDatabase {
 
     // Next row: true while there is one. Errors end the walk and are kept in Code().
     bool Step();
-    // Runs to the end; the SQLite result code (SQLITE_DONE when it worked).
+    // Runs a write to the end; the SQLite result code (SQLITE_DONE when it worked). Reads still
+    // open are ended first, so the write never works from an old snapshot of a shared file.
     int Run();
     bool Ok() const;
     bool IsConstraintViolation() const;
@@ -47,8 +49,11 @@ class BackendDatabase {
     bool IsNull(int column) const;
 
    private:
+    friend class BackendDatabase;
+    BackendDatabase& owner_;
     sqlite3_stmt* statement_;
     int code_ = 0;
+    bool active_ = false;
   };
 
   // Ends any open transaction by rolling it back unless Commit() was called.
@@ -85,6 +90,8 @@ class BackendDatabase {
     (statement.Bind(++index, args), ...);
     return statement;
   }
+  // Ends every statement still open (the reads of one request), so no snapshot outlives it.
+  void Release(const Statement* except = nullptr);
   std::int64_t LastInsertRowId() const;
   int Changes() const;
   std::string LastError() const;
@@ -98,6 +105,7 @@ class BackendDatabase {
   sqlite3* db_ = nullptr;
   std::string path_;
   std::map<std::string, std::unique_ptr<Statement>> statements_;
+  std::vector<Statement*> active_;
 };
 
 }  // namespace sdk

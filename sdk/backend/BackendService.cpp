@@ -29,6 +29,19 @@ BackendResult Duplicate(const std::string& message) {
   return BackendResult::Fail("409", "DuplicatedParameterException", message);
 }
 BackendResult TooLarge(const std::string& message) { return BackendResult::Fail("413", "TooLargeException", message); }
+// An operator call: one at a time, and no read left open when it returns.
+class OperatorScope {
+ public:
+  OperatorScope(std::recursive_mutex& mutex, BackendDatabase& database) : lock_(mutex), database_(database) {}
+  ~OperatorScope() { database_.Release(); }
+  OperatorScope(const OperatorScope&) = delete;
+  OperatorScope& operator=(const OperatorScope&) = delete;
+
+ private:
+  std::lock_guard<std::recursive_mutex> lock_;
+  BackendDatabase& database_;
+};
+
 // The answer to an insert: the new row's id in the body and in the result.
 BackendResult Created(const std::string& id) {
   BackendResult result = BackendResult::Ok({{"inDate", id}}, "201");
@@ -230,7 +243,7 @@ void BackendService::CreateSchema() {
 }
 
 void BackendService::SetTokenVerifier(TokenVerifier verifier) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   verifier_ = std::move(verifier);
 }
 
@@ -343,7 +356,7 @@ const std::map<std::string, BackendService::Handler>& BackendService::Handlers()
 }
 
 BackendResult BackendService::Handle(const BackendRequest& request) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard handleLock(mutex_);
   if (!database_.IsOpen()) return BackendResult::Fail("503", "ServiceUnavailable", "the service has no database");
   const auto& handlers = Handlers();
   auto handler = handlers.find(request.call);
@@ -361,6 +374,10 @@ BackendResult BackendService::Handle(const BackendRequest& request) {
   if (session != sessions_.end()) context.account = session->second;
   if (context.account.empty() && !OneOf(request.call, open) && request.call != BackendCall::ChatEnabled)
     return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
+  struct Release {
+    BackendDatabase& database;
+    ~Release() { database.Release(); }
+  } release{database_};
   try {
     return (this->*handler->second)(context);
   } catch (const std::exception& error) {
@@ -592,7 +609,7 @@ BackendResult BackendService::ChartContents(Context& context) {
 }
 
 BackendResult BackendService::LoadChart(const std::string& name, const Json& rows) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (!BackendText::IsIdentifier(name)) return BadRequest("a chart name is letters, digits and _");
   if (!rows.is_array()) return BadRequest("chart rows must be a list of objects");
   Json typed = Json::array();
@@ -626,7 +643,7 @@ BackendResult BackendService::LoadChart(const std::string& name, const Json& row
 
 BackendResult BackendService::AddCoupon(const std::string& code, const std::string& title, const std::string& itemCode,
                                         int itemsCount, std::optional<int> uses) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (auto refusal = CheckPlainText(code, 64, "the coupon code")) return *refusal;
   if (auto refusal = CheckPlainText(title, 200, "the coupon title")) return *refusal;
   if (itemCode.size() > 8 || (!itemCode.empty() && !BackendText::IsIdentifier(itemCode)))
@@ -645,7 +662,7 @@ BackendResult BackendService::AddCoupon(const std::string& code, const std::stri
 }
 
 Json BackendService::ListCoupons() {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   Json list = Json::array();
   auto& query = database_.Query(
       "SELECT c.uuid, c.code, c.title, c.item_code, c.items_count, c.remaining, "
@@ -698,7 +715,7 @@ BackendResult BackendService::CouponList(Context& context) {
 
 BackendResult BackendService::SendPost(const std::string& target, const std::string& title, const std::string& content,
                                        const std::string& itemCode, int itemCount, std::int64_t expirationMs) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (auto refusal = CheckPlainText(title, 200, "the title")) return *refusal;
   if (content.size() > 4000 || !BackendText::IsValidUtf8(content)) return BadRequest("bad post text");
   if (itemCode.size() > 8 || (!itemCode.empty() && !BackendText::IsIdentifier(itemCode)))
@@ -1102,7 +1119,7 @@ BackendResult BackendService::DeleteMessage(Context& context, bool received) {
 // ---- Rank tables ----
 
 BackendResult BackendService::AddRankTable(const std::string& title) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (auto refusal = CheckPlainText(title, 100, "the rank table title")) return *refusal;
   const std::string uuid = PasswordHasher::RandomHex(16);
   auto& insert = database_.Query("INSERT INTO rank_tables(uuid, title) VALUES(?1, ?2)", uuid, title);
@@ -1112,7 +1129,7 @@ BackendResult BackendService::AddRankTable(const std::string& title) {
 }
 
 BackendResult BackendService::SetRankScore(const std::string& tableUuid, const std::string& account, std::int64_t score) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   auto& table = database_.Query("SELECT 1 FROM rank_tables WHERE uuid = ?1", tableUuid);
   if (!table.Step()) return NotFound("no such rank table");
   if (!AccountExists(account)) return NotFound("no such account");
@@ -1201,21 +1218,21 @@ BackendResult BackendService::ChatUnblock(Context& context) { return chat_.Unblo
 // ---- Operator side ----
 
 BackendResult BackendService::SetServerStatus(int status) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (status < 0 || status > 2) return BadRequest("server status is 0 (online), 1 (offline) or 2 (maintenance)");
   PutSetting("serverStatus", std::to_string(status));
   return BackendResult::Ok();
 }
 
 BackendResult BackendService::SetLatestVersion(const std::string& version) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (!IsVersionText(version)) return BadRequest("a version is numbers joined by dots, like 1.5 or 1.5.2");
   PutSetting("latestVersion", version);
   return BackendResult::Ok();
 }
 
 BackendResult BackendService::SetLimit(const std::string& name, int value) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   if (name != "maxFriends" && name != "maxMessages") return BadRequest("unknown limit");
   if (value < 1 || value > 10000) return BadRequest("a limit is 1 to 10000");
   PutSetting(name, std::to_string(value));
@@ -1223,13 +1240,13 @@ BackendResult BackendService::SetLimit(const std::string& name, int value) {
 }
 
 BackendResult BackendService::SetChatEnabled(bool enabled) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   PutSetting("chatEnabled", enabled ? "1" : "0");
   return BackendResult::Ok();
 }
 
 Json BackendService::ListAccounts() {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   Json list = Json::array();
   auto& query = database_.Query(
       "SELECT in_date, subscription_type, nickname, country, created_at, last_login FROM accounts ORDER BY created_at, "
@@ -1245,7 +1262,7 @@ Json BackendService::ListAccounts() {
 }
 
 Json BackendService::PlayerRows(const std::string& account) {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   Json out = {{"account", account}, {"private", Json::array()}, {"public", Json::array()}};
   auto& priv = database_.Query("SELECT tbl, in_date, data, updated_at FROM private_rows WHERE owner = ?1 ORDER BY tbl, seq",
                                account);
@@ -1261,7 +1278,7 @@ Json BackendService::PlayerRows(const std::string& account) {
 }
 
 bool BackendService::IsEmpty() {
-  std::lock_guard lock(mutex_);
+  OperatorScope scope(mutex_, database_);
   auto& query = database_.Query(
       "SELECT (SELECT COUNT(*) FROM charts) + (SELECT COUNT(*) FROM coupons) + (SELECT COUNT(*) FROM posts)");
   return query.Step() && query.Int(0) == 0;
