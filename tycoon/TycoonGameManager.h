@@ -1,0 +1,19 @@
+#pragma once
+// The running tycoon game of a chapter scene. This first version offers what the shell asks of it:
+// whether a game runs, and the pause request of the back key.
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+class TycoonGameManager : public engine::Component {
+ public:
+  // The running game, or nothing outside game scenes.
+  static TycoonGameManager* Instance();
+
+  bool IsGame = false;
+  int StageIndex = 0;
+  int StageSubIndex = 0;
+
+  // Opens the pause panel when pausing is allowed; raised for the session to answer.
+  void PauseButton();
+  engine::Event<> PauseRequested;
+};
