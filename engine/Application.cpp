@@ -72,6 +72,12 @@ std::string Application::DefaultFolder(const char* variable, const char* homeRel
   return (std::filesystem::path(home && *home ? home : ".") / homeRelative / "quillbit").string();
 }
 
+void Application::ApplyEnvironment() {
+  systemLanguage = LanguageFromEnvironment();
+  persistentDataPath = DefaultFolder("XDG_DATA_HOME", ".local/share");
+  temporaryCachePath = DefaultFolder("XDG_CACHE_HOME", ".cache");
+}
+
 void Application::ResetForTests() {
   targetFrameRate = 60;
   version = "1.0.0";

@@ -64,6 +64,10 @@ struct Application {
   static void Quit();
   static bool IsQuitRequested();
 
+  // Reads the language and the data and cache folders from the environment again (they are
+  // read once at start already).
+  static void ApplyEnvironment();
+
   static void ResetForTests();
 };
 
