@@ -84,8 +84,33 @@ bool ReadFraction(std::string_view text, std::size_t& pos, int minWidth, int max
   return true;
 }
 
-bool StartsWith(std::string_view format, std::size_t at, std::string_view token) {
-  return format.substr(at, token.size()) == token;
+// One element of a format: a field of fixed width, a fraction, the zone, or a literal character.
+struct Token {
+  enum Kind { Year, Month, Day, Hour, Minute, Second, Offset, Fraction, OptionalFraction, Zone, Literal } kind;
+  int width;     // digits for numbers and fractions
+  char literal;  // for Literal
+  std::size_t length;  // characters of the format it takes
+};
+
+Token NextToken(std::string_view format, std::size_t at) {
+  const std::string_view rest = format.substr(at);
+  struct Field {
+    std::string_view text;
+    Token::Kind kind;
+  };
+  static constexpr Field kFields[] = {{"yyyy", Token::Year},  {"MM", Token::Month},  {"dd", Token::Day},
+                                      {"HH", Token::Hour},    {"mm", Token::Minute}, {"ss", Token::Second},
+                                      {"zzz", Token::Offset}};
+  for (const Field& field : kFields)
+    if (rest.starts_with(field.text))
+      return {field.kind, field.kind == Token::Year ? 4 : 2, 0, field.text.size()};
+  if (const int n = RunLength(format, at, 'f'); n >= 1 && n <= 7)
+    return {Token::Fraction, n, 0, static_cast<std::size_t>(n)};
+  if (rest.starts_with(".F"))
+    if (const int n = RunLength(format, at + 1, 'F'); n <= 7)
+      return {Token::OptionalFraction, n, 0, static_cast<std::size_t>(n) + 1};
+  if (rest.front() == 'K') return {Token::Zone, 0, 0, 1};
+  return {Token::Literal, 0, rest.front(), 1};
 }
 
 }  // namespace
@@ -213,113 +238,75 @@ std::string DateTime::ToString(std::string_view format, int utcOffsetMinutes) co
   const long fraction = static_cast<long>(ticks_ % TimeSpan::TicksPerSecond);
   std::string out;
   out.reserve(format.size() + 8);
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char c = format[i];
-    if (StartsWith(format, i, "yyyy")) {
-      AppendNumber(out, y, 4);
-      i += 4;
-    } else if (StartsWith(format, i, "MM")) {
-      AppendNumber(out, m, 2);
-      i += 2;
-    } else if (StartsWith(format, i, "dd")) {
-      AppendNumber(out, d, 2);
-      i += 2;
-    } else if (StartsWith(format, i, "HH")) {
-      AppendNumber(out, Hour(), 2);
-      i += 2;
-    } else if (StartsWith(format, i, "mm")) {
-      AppendNumber(out, Minute(), 2);
-      i += 2;
-    } else if (StartsWith(format, i, "ss")) {
-      AppendNumber(out, Second(), 2);
-      i += 2;
-    } else if (StartsWith(format, i, "zzz")) {
-      const int magnitude = std::abs(utcOffsetMinutes);
-      out += utcOffsetMinutes < 0 ? '-' : '+';
-      AppendNumber(out, magnitude / 60, 2);
-      out += ':';
-      AppendNumber(out, magnitude % 60, 2);
-      i += 3;
-    } else if (c == 'f' && RunLength(format, i, 'f') <= 7) {
-      const int n = RunLength(format, i, 'f');
-      long digits = fraction;
-      for (int k = n; k < 7; ++k) digits /= 10;
-      AppendNumber(out, digits, n);
-      i += n;
-    } else if (c == '.' && i + 1 < format.size() && format[i + 1] == 'F' && RunLength(format, i + 1, 'F') <= 7) {
-      const int n = RunLength(format, i + 1, 'F');
-      long digits = fraction;
-      for (int k = n; k < 7; ++k) digits /= 10;
-      int width = n;
-      while (width > 0 && digits % 10 == 0 && digits != 0) {
-        digits /= 10;
-        --width;
+  for (std::size_t i = 0; i < format.size();) {
+    const Token token = NextToken(format, i);
+    i += token.length;
+    switch (token.kind) {
+      case Token::Year: AppendNumber(out, y, 4); break;
+      case Token::Month: AppendNumber(out, m, 2); break;
+      case Token::Day: AppendNumber(out, d, 2); break;
+      case Token::Hour: AppendNumber(out, Hour(), 2); break;
+      case Token::Minute: AppendNumber(out, Minute(), 2); break;
+      case Token::Second: AppendNumber(out, Second(), 2); break;
+      case Token::Offset: {
+        const int magnitude = std::abs(utcOffsetMinutes);
+        out += utcOffsetMinutes < 0 ? '-' : '+';
+        AppendNumber(out, magnitude / 60, 2);
+        out += ':';
+        AppendNumber(out, magnitude % 60, 2);
+        break;
       }
-      if (digits != 0) {
-        out += '.';
+      case Token::Fraction:
+      case Token::OptionalFraction: {
+        long digits = fraction;
+        for (int k = token.width; k < 7; ++k) digits /= 10;
+        int width = token.width;
+        if (token.kind == Token::OptionalFraction) {
+          if (digits == 0) break;  // nothing, not even the dot
+          for (; digits % 10 == 0; --width) digits /= 10;
+          out += '.';
+        }
         AppendNumber(out, digits, width);
+        break;
       }
-      i += 1 + n;
-    } else if (c == 'K') {
-      ++i;  // no zone inside
-    } else {
-      out += c;
-      ++i;
+      case Token::Zone: break;  // no zone inside
+      case Token::Literal: out += token.literal; break;
     }
   }
   return out;
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view format) {
-  long year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, fraction = 0, a = 0, b = 0;
+  long year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, fraction = 0, offsetHours = 0, offsetMinutes = 0;
   std::size_t pos = 0;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char c = format[i];
+  for (std::size_t i = 0; i < format.size();) {
+    const Token token = NextToken(format, i);
+    i += token.length;
     bool ok = true;
-    if (StartsWith(format, i, "yyyy")) {
-      ok = ReadDigits(text, pos, 4, year);
-      i += 4;
-    } else if (StartsWith(format, i, "MM")) {
-      ok = ReadDigits(text, pos, 2, month);
-      i += 2;
-    } else if (StartsWith(format, i, "dd")) {
-      ok = ReadDigits(text, pos, 2, day);
-      i += 2;
-    } else if (StartsWith(format, i, "HH")) {
-      ok = ReadDigits(text, pos, 2, hour);
-      i += 2;
-    } else if (StartsWith(format, i, "mm")) {
-      ok = ReadDigits(text, pos, 2, minute);
-      i += 2;
-    } else if (StartsWith(format, i, "ss")) {
-      ok = ReadDigits(text, pos, 2, second);
-      i += 2;
-    } else if (StartsWith(format, i, "zzz")) {
-      ok = pos < text.size() && (text[pos] == '+' || text[pos] == '-');
-      ++pos;
-      ok = ok && ReadDigits(text, pos, 2, a) && pos < text.size() && text[pos++] == ':' &&
-           ReadDigits(text, pos, 2, b) && a <= 14 && b < 60;
-      i += 3;
-    } else if (c == 'f' && RunLength(format, i, 'f') <= 7) {
-      const int n = RunLength(format, i, 'f');
-      ok = ReadFraction(text, pos, n, n, fraction);
-      i += n;
-    } else if (c == '.' && i + 1 < format.size() && format[i + 1] == 'F' && RunLength(format, i + 1, 'F') <= 7) {
-      const int n = RunLength(format, i + 1, 'F');
-      if (pos < text.size() && text[pos] == '.') {
+    switch (token.kind) {
+      case Token::Year: ok = ReadDigits(text, pos, 4, year); break;
+      case Token::Month: ok = ReadDigits(text, pos, 2, month); break;
+      case Token::Day: ok = ReadDigits(text, pos, 2, day); break;
+      case Token::Hour: ok = ReadDigits(text, pos, 2, hour); break;
+      case Token::Minute: ok = ReadDigits(text, pos, 2, minute); break;
+      case Token::Second: ok = ReadDigits(text, pos, 2, second); break;
+      case Token::Offset:
+        ok = pos < text.size() && (text[pos] == '+' || text[pos] == '-');
         ++pos;
-        ok = ReadFraction(text, pos, 1, n, fraction);
-      }
-      i += 1 + n;
-    } else if (c == 'K') {
-      if (pos < text.size() && text[pos] == 'Z') ++pos;
-      ++i;
-    } else {
-      ok = pos < text.size() && text[pos] == c;
-      ++pos;
-      ++i;
+        ok = ok && ReadDigits(text, pos, 2, offsetHours) && pos < text.size() && text[pos++] == ':' &&
+             ReadDigits(text, pos, 2, offsetMinutes) && offsetHours <= 14 && offsetMinutes < 60;
+        break;
+      case Token::Fraction: ok = ReadFraction(text, pos, token.width, token.width, fraction); break;
+      case Token::OptionalFraction:
+        if (pos < text.size() && text[pos] == '.') {
+          ++pos;
+          ok = ReadFraction(text, pos, 1, token.width, fraction);
+        }
+        break;
+      case Token::Zone:
+        if (pos < text.size() && text[pos] == 'Z') ++pos;
+        break;
+      case Token::Literal: ok = pos < text.size() && text[pos++] == token.literal; break;
     }
     if (!ok) return std::nullopt;
   }
