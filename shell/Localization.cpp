@@ -6,6 +6,8 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "sdk/korean/KoreanPostposition.h"
+#include "shell/UILocalize.h"
+#include "shell/UITMPChanger.h"
 
 namespace {
 
@@ -171,4 +173,6 @@ void Localization::LoadDictionary() {
     for (auto& [key, value] : ParseEntries(*text)) file[key] = std::move(value);
     for (auto& entry : file) mDictionary.emplace(entry.first, std::move(entry.second));
   }
+  UILocalize::LocalizeAll();
+  UITMPChanger::ChangeAll();
 }

@@ -6,7 +6,11 @@
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/GameObject.h"
+#include "engine/text/TextMesh.h"
 #include "shell/Localization.h"
+#include "shell/UILocalize.h"
+#include "shell/UITMPChanger.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -167,6 +171,57 @@ TEST(LocalizationKorean, PostpositionFitsTheLastSyllable) {
   EXPECT_EQ(localization->CheckKoreanTraditionalSystem("Coco이(가) 왔어요"), "Coco이(가) 왔어요");
   localization->ChangeLanguage(Language::English);
   EXPECT_EQ(localization->CheckKoreanTraditionalSystem("콩이이(가)"), "콩이이(가)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalizationWidgets, LanguageChangeRefreshesTextsAndFonts) {
+  test::GameHarness game;
+  engine::Prefs::SetInt("Language", static_cast<int>(Language::English));
+  auto* label = engine::GameObject::Create("Text_Yes");
+  auto* text = label->AddComponent<engine::TextMesh>();
+  UILocalize::Attach(label, "UI_Yes");
+  auto* changer = label->AddComponent<UITMPChanger>();
+  auto* outlined = engine::GameObject::Create("Text_Title");
+  auto* titleText = outlined->AddComponent<engine::TextMesh>();
+  outlined->AddComponent<UITMPChanger>()->OutlineFont = true;
+  game.Step();
+  EXPECT_EQ(text->text(), "Yes");
+  EXPECT_EQ(text->font(), "Souses");
+  EXPECT_EQ(titleText->font(), "Souses_Outline");
+
+  outlined->SetActive(false);  // inactive changers follow too
+  Localization::Instance()->ChangeLanguage(Language::Chinese_T);
+  EXPECT_EQ(text->text(), "是");
+  EXPECT_EQ(text->font(), "NotoSansCJKsc");
+  EXPECT_EQ(text->fontStyle(), engine::FontStyle::Normal);
+  EXPECT_EQ(titleText->font(), "NotoSansCJKsc_Outline");
+  EXPECT_EQ(titleText->fontStyle(), engine::FontStyle::Bold);
+
+  Localization::Instance()->ChangeLanguage(Language::Korean);
+  EXPECT_EQ(text->text(), "예");
+  EXPECT_EQ(text->font(), "TmonMonsori");
+  changer->IsAutoChange = false;
+  Localization::Instance()->ChangeLanguage(Language::English);
+  EXPECT_EQ(text->font(), "TmonMonsori");
+  EXPECT_EQ(text->text(), "Yes");
+}
+
+TEST(LocalizationWidgets, TextsMadeWhileAnotherLanguageWasShownCatchUpWhenEnabled) {
+  test::GameHarness game;
+  engine::Prefs::SetInt("Language", static_cast<int>(Language::English));
+  auto* label = engine::GameObject::Create("Text_No");
+  auto* text = label->AddComponent<engine::TextMesh>();
+  auto* localize = UILocalize::Attach(label, "UI_No");
+  game.Step();
+  EXPECT_EQ(localize->lastLanguage, Language::English);
+  label->SetActive(false);
+  Localization::Instance()->ChangeLanguage(Language::Korean);  // inactive: not refreshed now
+  EXPECT_EQ(text->text(), "No");
+  label->SetActive(true);
+  EXPECT_EQ(text->text(), "아니요");
 }
 
 }  // namespace
