@@ -9,8 +9,11 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TestDefaults.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 
 namespace test {
 
@@ -88,6 +91,21 @@ void GameHarness::Pause(double seconds) {
   engine_->SetApplicationPause(true);
   engine::TestDefaults::AdvanceDeviceClock(seconds);
   engine_->SetApplicationPause(false);
+}
+
+bool GameHarness::PressButton(std::string_view objectPath) {
+  engine::GameObject* object = Find(objectPath);
+  auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+  if (!button || engine::ui::UIInput::IsBlocked()) return false;
+  return button->Fire();
+}
+
+bool GameHarness::IsShown(std::string_view objectPath) const {
+  engine::GameObject* object = Find(objectPath);
+  if (!object || !object->activeInHierarchy()) return false;
+  for (const auto* drawable : object->GetComponents<engine::Drawable>())
+    if (!drawable->DrawVisible()) return false;
+  return true;
 }
 
 engine::GameObject* GameHarness::Find(std::string_view objectPath) const { return engine::GameObject::Find(objectPath); }

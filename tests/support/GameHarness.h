@@ -55,6 +55,13 @@ class GameHarness {
   // Sends pause, moves the device clock by `seconds`, sends resume.
   void Pause(double seconds);
 
+  // UI kit readers. PressButton taps the button on the object at the path as a touch would (press
+  // sound, handler), without needing its screen position; false when there is no such button, or it is
+  // hidden, not interactable, or input is blocked. IsShown: the object exists, is active in the
+  // hierarchy, and every drawable on it (sprite, text ...) is drawing.
+  bool PressButton(std::string_view objectPath);
+  bool IsShown(std::string_view objectPath) const;
+
   engine::GameObject* Find(std::string_view objectPath) const;
   template <typename T>
   T* FindComponent(bool includeInactive = false) const {

@@ -1,0 +1,49 @@
+#include "engine/ui/UIInput.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Physics.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TouchRouter.h"
+
+namespace engine::ui {
+
+namespace {
+// The standard UI view, used when no camera is tagged "UICamera".
+constexpr float kDefaultUICameraZ = -1500.0f;
+constexpr float kDefaultUIFarClip = 3000.0f;
+}  // namespace
+
+void UIInput::SetBlocked(bool blocked) { TouchRouter::Current().blocked = blocked; }
+
+bool UIInput::IsBlocked() {
+  const TouchRouter* router = TouchRouter::Find();
+  return router && router->blocked;
+}
+
+void UIInput::EnsureRouting() { TouchRouter::Current(); }
+
+bool UIInput::HitTest(Vec2 screenPoint, RaycastHit& hit) {
+  Ray ray;
+  float reach = kDefaultUIFarClip;
+  if (const Camera* camera = Camera::ui()) {
+    ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    reach = camera->farClipPlane() - camera->nearClipPlane();
+  } else {
+    // One unit per pixel around the screen centre.
+    const float halfWidth = static_cast<float>(Screen::width) * 0.5f;
+    const float halfHeight = static_cast<float>(Screen::height) * 0.5f;
+    ray = Ray({screenPoint.x - halfWidth, screenPoint.y - halfHeight, kDefaultUICameraZ}, {0, 0, 1});
+  }
+  return Physics::Raycast(ray, hit, reach, Layers::Mask(Layers::UI));
+}
+
+Button* UIInput::ButtonAt(Vec2 screenPoint) {
+  RaycastHit hit;
+  if (!HitTest(screenPoint, hit)) return nullptr;
+  return hit.gameObject()->GetComponent<Button>();
+}
+
+}  // namespace engine::ui
