@@ -46,19 +46,33 @@ Rgba ToRgba(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// Source-over with a straight alpha of 0..255.
+// Source-over with a straight alpha of 0..255, four channels at once in 16-bit lanes:
+// out = (src * alpha + dst * (255 - alpha)) / 255, rounded, for r, g, b and a (whose source is 255).
+inline std::uint64_t Spread(std::uint32_t pixel) {
+  std::uint64_t q = pixel;
+  q = (q | (q << 16)) & 0x0000FFFF0000FFFFull;
+  return (q | (q << 8)) & 0x00FF00FF00FF00FFull;
+}
+inline std::uint32_t Gather(std::uint64_t lanes) {
+  lanes = (lanes | (lanes >> 8)) & 0x0000FFFF0000FFFFull;
+  return static_cast<std::uint32_t>(lanes | (lanes >> 16));
+}
+// Source lanes premultiplied by alpha, plus the rounding term.
+inline std::uint64_t SourceTerm(const Rgba& src, std::uint32_t alpha) {
+  return (Spread(src.r | src.g << 8 | src.b << 16 | 0xFF000000u) * alpha) + 0x0080008000800080ull;
+}
+inline std::uint32_t BlendLanes(std::uint32_t pixel, std::uint64_t sourceTerm, std::uint32_t inverse) {
+  std::uint64_t v = Spread(pixel) * inverse + sourceTerm;
+  v = (v + ((v >> 8) & 0x00FF00FF00FF00FFull)) >> 8;
+  return Gather(v & 0x00FF00FF00FF00FFull);
+}
 inline void Blend(std::uint32_t& pixel, const Rgba& src, std::uint32_t alpha) {
   if (alpha == 0) return;
   if (alpha >= 255) {
     pixel = src.r | src.g << 8 | src.b << 16 | 0xFF000000u;
     return;
   }
-  const std::uint32_t inv = 255 - alpha;
-  const std::uint32_t r = (src.r * alpha + (pixel & 0xFF) * inv + 127) / 255;
-  const std::uint32_t g = (src.g * alpha + ((pixel >> 8) & 0xFF) * inv + 127) / 255;
-  const std::uint32_t b = (src.b * alpha + ((pixel >> 16) & 0xFF) * inv + 127) / 255;
-  const std::uint32_t a = alpha + ((pixel >> 24) * inv + 127) / 255;
-  pixel = r | g << 8 | b << 16 | a << 24;
+  pixel = BlendLanes(pixel, SourceTerm(src, alpha), 255 - alpha);
 }
 
 class Frame {
@@ -181,16 +195,20 @@ class Frame {
 
   void FillRect(const ClipRect& rect, const Rgba& src) {
     std::uint32_t* pixels = target_.data();
+    const int count = rect.x1 - rect.x0;
     if (src.a == 255) {
       const std::uint32_t packed = src.r | src.g << 8 | src.b << 16 | 0xFF000000u;
-      for (int y = rect.y0; y < rect.y1; ++y)
-        std::fill(pixels + static_cast<std::size_t>(y) * width_ + rect.x0,
-                  pixels + static_cast<std::size_t>(y) * width_ + rect.x1, packed);
+      for (int y = rect.y0; y < rect.y1; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + rect.x0;
+        for (int x = 0; x < count; ++x) row[x] = packed;
+      }
       return;
     }
+    const std::uint64_t sourceTerm = SourceTerm(src, src.a);
+    const std::uint32_t inverse = 255 - src.a;
     for (int y = rect.y0; y < rect.y1; ++y) {
-      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_;
-      for (int x = rect.x0; x < rect.x1; ++x) Blend(row[x], src, src.a);
+      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + rect.x0;
+      for (int x = 0; x < count; ++x) row[x] = BlendLanes(row[x], sourceTerm, inverse);
     }
   }
 
