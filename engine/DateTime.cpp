@@ -320,6 +320,35 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
                   0);
 }
 
+std::optional<DateTime> DateTime::ParseIsoToLocal(std::string_view text) {
+  constexpr std::string_view kBody = "yyyy-MM-ddTHH:mm:ss.FFFFFFF";
+  constexpr std::size_t kZoneFrom = 19;  // after "yyyy-MM-ddTHH:mm:ss"
+  std::optional<int> offsetMinutes;
+  std::string_view body = text;
+  if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) {
+    offsetMinutes = 0;
+    body.remove_suffix(1);
+  } else if (const std::size_t sign = text.find_first_of("+-", kZoneFrom); sign != std::string_view::npos) {
+    std::string_view zone = text.substr(sign + 1);
+    std::string digits;
+    for (std::size_t i = 0; i < zone.size(); ++i) {
+      if (zone[i] == ':' && i == 2) continue;
+      if (zone[i] < '0' || zone[i] > '9') return std::nullopt;
+      digits.push_back(zone[i]);
+    }
+    if (digits.size() != 2 && digits.size() != 4) return std::nullopt;
+    if (zone.size() == 3 || (zone.size() == 5 && zone[2] != ':')) return std::nullopt;
+    const int hours = std::stoi(digits.substr(0, 2));
+    const int minutes = digits.size() == 4 ? std::stoi(digits.substr(2)) : 0;
+    if (hours > 14 || minutes > 59) return std::nullopt;
+    offsetMinutes = (hours * 60 + minutes) * (text[sign] == '-' ? -1 : 1);
+    body = text.substr(0, sign);
+  }
+  const std::optional<DateTime> wall = ParseExact(body, kBody);
+  if (!wall || !offsetMinutes) return wall;
+  return wall->AddMinutes(DeviceClock::UtcOffsetMinutes() - *offsetMinutes);
+}
+
 std::ostream& operator<<(std::ostream& out, const DateTime& value) {
   return out << value.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF", 0);
 }

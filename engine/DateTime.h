@@ -80,6 +80,9 @@ class DateTime {
   std::string ToString() const;  // "yyyy-MM-dd HH:mm:ss", for logs
   // The whole text must match the format and name a real date and time; otherwise nothing.
   static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format);
+  // ISO text "yyyy-MM-ddTHH:mm:ss[.fffffff]" with a zone ("Z", "+09:00", "-0530", "+09") as the
+  // device's local wall time; text without a zone is taken as local already. Nothing on bad text.
+  static std::optional<DateTime> ParseIsoToLocal(std::string_view text);
 
  private:
   constexpr explicit DateTime(std::int64_t ticks, int) : ticks_(ticks) {}
