@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/render/TextRun.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ class Drawable {
   virtual std::string DrawLabel() const { return {}; }
   // Non-null for a text: drawn as glyphs, not as a rectangle.
   virtual const TextRun* DrawTextRun() const { return nullptr; }
+  // Non-null for a runtime texture (a photo on a sprite): stretched over the rectangle, tinted by the
+  // colour, in place of the fill and the label.
+  virtual const Texture2D* DrawTexture() const { return nullptr; }
 };
 
 // World size of a local size under a transform (the absolute lossy scale), for DrawSize().

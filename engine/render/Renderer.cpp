@@ -99,6 +99,10 @@ class Frame {
     if (rect.x0 >= rect.x1 || rect.y0 >= rect.y1) return;
     const Color color = drawable.DrawColor();
     const Rgba src = ToRgba(color);
+    if (const Texture2D* texture = drawable.DrawTexture()) {
+      if (src.a > 0) DrawTexture(*texture, rect, cx - hw, cy - hh, 2 * hw, 2 * hh, src);
+      return;
+    }
     if (src.a > 0) FillRect(rect, src);
 
     const std::string label = drawable.DrawLabel();
@@ -209,6 +213,27 @@ class Frame {
     for (int y = rect.y0; y < rect.y1; ++y) {
       std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + rect.x0;
       for (int x = 0; x < count; ++x) row[x] = BlendLanes(row[x], sourceTerm, inverse);
+    }
+  }
+
+  // Nearest texel of each covered pixel, times the tint.
+  void DrawTexture(const Texture2D& texture, const ClipRect& rect, float left, float bottom, float width, float height,
+                   const Rgba& tint) {
+    if (width <= 0 || height <= 0) return;
+    std::uint32_t* pixels = target_.data();
+    const std::uint32_t* texels = texture.data();
+    const float sx = texture.width() / width, sy = texture.height() / height;
+    for (int y = rect.y0; y < rect.y1; ++y) {
+      const int ty = std::clamp(static_cast<int>((y + 0.5f - bottom) * sy), 0, texture.height() - 1);
+      const std::uint32_t* texelRow = texels + static_cast<std::size_t>(ty) * texture.width();
+      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_;
+      for (int x = rect.x0; x < rect.x1; ++x) {
+        const int tx = std::clamp(static_cast<int>((x + 0.5f - left) * sx), 0, texture.width() - 1);
+        const std::uint32_t t = texelRow[tx];
+        const Rgba texel{((t & 0xFF) * tint.r + 127) / 255, (((t >> 8) & 0xFF) * tint.g + 127) / 255,
+                         (((t >> 16) & 0xFF) * tint.b + 127) / 255, 255};
+        Blend(row[x], texel, ((t >> 24) * tint.a + 127) / 255);
+      }
     }
   }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class Box : public Component, public Drawable {
   bool DrawVisible() const override { return isActiveAndEnabled(); }
   int DrawLayer() const override { return gameObject()->layer(); }
   std::string DrawLabel() const override { return label_; }
+  const Texture2D* DrawTexture() const override { return texture_.get(); }
+  std::shared_ptr<Texture2D> texture_;
 
  private:
   Vec2 size_;
@@ -183,6 +186,28 @@ TEST(RenderTest, SpritesCarryTheirNameAndTextsUseARealFont) {
   text->SetText("there");
   EXPECT_EQ(rimPixels("Souses"), 0);
   EXPECT_GT(rimPixels("Souses_Outline"), 30);
+}
+
+TEST(RenderTest, ARuntimeTextureIsStretchedOverItsRectangleAndTinted) {
+  test::GameHarness harness({.registerScenes = false});
+  auto photo = std::make_shared<Texture2D>(2, 2, TextureFormat::RGB24);
+  photo->SetPixel(0, 0, {1, 0, 0, 1});
+  photo->SetPixel(1, 0, {0, 1, 0, 1});
+  photo->SetPixel(0, 1, {0, 0, 1, 1});
+  photo->SetPixel(1, 1, {1, 1, 1, 1});
+  Box* shown = AddBox("Photo", {0, 0, 0}, {100, 60}, {1, 1, 1, 1}, "Photo");
+  shown->texture_ = photo;
+  Box* tinted = AddBox("Tinted", {-120, 0, 0}, {20, 20}, {0.5f, 1, 1, 1});
+  tinted->texture_ = photo;
+  const Texture2D image = Renderer::Capture(*SmallView(), 320, 180);
+  // Quadrants of the 100 x 60 rectangle centred on pixel (160, 90); no label over a texture.
+  ExpectPixel(image, 120, 70, {1, 0, 0, 1});
+  ExpectPixel(image, 200, 70, {0, 1, 0, 1});
+  ExpectPixel(image, 120, 110, {0, 0, 1, 1});
+  ExpectPixel(image, 200, 110, {1, 1, 1, 1});
+  ExpectPixel(image, 160 - 1, 90 + 1, {0, 0, 1, 1});
+  ExpectPixel(image, 160 - 120 + 5, 90 + 5, {0.5f, 1, 1, 1});  // white texel times the tint
+  ExpectPixel(image, 160 - 120 - 5, 90 - 5, {0.5f, 0, 0, 1});
 }
 
 TEST(RenderTest, HarnessReadsTextsAndSavesWhatTheMainCameraSees) {
