@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/DeviceClock.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -78,6 +79,36 @@ TEST(SceneTable, TheGameRegistersThirteenScenes) {
   EXPECT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 13);
   EXPECT_EQ(engine::SceneManager::SceneName(12), "FriendHouse");
   EXPECT_TRUE(game.LoadScene(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Pause, HooksSeeThePauseTheClocksMoveAndFramesWaitWhilePaused) {
+  test::GameHarness game({.registerScenes = false});
+  struct Listener : engine::Component {
+    std::vector<bool> seen;
+    engine::DateTime resumedAt;
+    void OnApplicationPause(bool paused) override {
+      seen.push_back(paused);
+      if (!paused) resumedAt = engine::DeviceClock::Now();
+    }
+  };
+  auto* listener = engine::GameObject::Create("L")->AddComponent<Listener>();
+  const engine::DateTime before = engine::DeviceClock::Now();
+  double serverSeconds = 0;
+  game.AddPausedClock([&](double seconds) { serverSeconds += seconds; });
+  game.Pause(300);
+  EXPECT_EQ(listener->seen, (std::vector<bool>{true, false}));
+  EXPECT_DOUBLE_EQ((listener->resumedAt - before).TotalSeconds(), 300.0);
+  EXPECT_DOUBLE_EQ(serverSeconds, 300.0);
+
+  game.engine().SetApplicationPause(true);
+  const auto frames = game.engine().time().frameCount;
+  game.Steps(3);
+  EXPECT_EQ(game.engine().time().frameCount, frames);
+  game.engine().SetApplicationPause(false);
 }
 
 }  // namespace

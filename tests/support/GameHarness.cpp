@@ -90,6 +90,7 @@ bool GameHarness::Press(engine::Component* component, std::string_view handlerNa
 void GameHarness::Pause(double seconds) {
   engine_->SetApplicationPause(true);
   engine::TestDefaults::AdvanceDeviceClock(seconds);
+  for (const auto& advance : pausedClocks_) advance(seconds);
   engine_->SetApplicationPause(false);
 }
 

@@ -52,8 +52,10 @@ class GameHarness {
   // Calls a handler on the object at a name path ("Popup_Store/Go_Block"); false when none has it.
   bool Press(std::string_view objectPath, std::string_view handlerName);
   bool Press(engine::Component* component, std::string_view handlerName);
-  // Sends pause, moves the device clock by `seconds`, sends resume.
+  // Sends pause, moves the device clock (and every clock added below) by `seconds`, sends resume.
   void Pause(double seconds);
+  // A clock a test holds (a server clock, say) that moves with the device clock while paused.
+  void AddPausedClock(std::function<void(double)> advance) { pausedClocks_.push_back(std::move(advance)); }
 
   // UI kit readers. PressButton taps the button on the object at the path as a touch would (press
   // sound, handler), without needing its screen position; false when there is no such button, or it is
@@ -82,6 +84,7 @@ class GameHarness {
 
  private:
   std::vector<LogLine> logs_;
+  std::vector<std::function<void(double)>> pausedClocks_;
   engine::Log::Sink previousSink_;
   std::unique_ptr<engine::Engine> engine_;
 };
