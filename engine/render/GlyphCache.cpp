@@ -45,7 +45,7 @@ void GlyphCache::SetFontDirectory(std::filesystem::path directory) {
 }
 
 GlyphCache::Face* GlyphCache::LoadFace(std::string_view fontFile) {
-  auto it = faces_.find(std::string(fontFile));
+  auto it = std::find_if(faces_.begin(), faces_.end(), [&](const auto& entry) { return entry.first == fontFile; });
   if (it == faces_.end()) {
     auto face = std::make_unique<Face>();
     face->id = static_cast<int>(faces_.size()) + 1;
@@ -55,7 +55,8 @@ GlyphCache::Face* GlyphCache::LoadFace(std::string_view fontFile) {
       face->failed = true;
       Log::Error("Fonts: cannot load " + path + "; texts in it will not be drawn");
     }
-    it = faces_.emplace(std::string(fontFile), std::move(face)).first;
+    faces_.emplace_back(std::string(fontFile), std::move(face));
+    it = faces_.end() - 1;
   }
   return it->second->failed ? nullptr : it->second.get();
 }

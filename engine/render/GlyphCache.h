@@ -51,7 +51,8 @@ class GlyphCache {
 
   void* library_ = nullptr;  // FT_Library
   std::filesystem::path directory_{std::string(kDefaultFontDirectory)};
-  std::unordered_map<std::string, std::unique_ptr<Face>> faces_;
+  // A handful of faces: a list searched by name beats hashing a string per glyph.
+  std::vector<std::pair<std::string, std::unique_ptr<Face>>> faces_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ inline std::uint32_t BlendLanes(std::uint32_t pixel, std::uint64_t sourceTerm, s
   v = (v + ((v >> 8) & 0x00FF00FF00FF00FFull)) >> 8;
   return Gather(v & 0x00FF00FF00FF00FFull);
 }
+typedef std::uint8_t U8x16 __attribute__((vector_size(16)));
+typedef std::uint16_t U16x16 __attribute__((vector_size(32)));
+
 inline void Blend(std::uint32_t& pixel, const Rgba& src, std::uint32_t alpha) {
   if (alpha == 0) return;
   if (alpha >= 255) {
@@ -210,9 +214,23 @@ class Frame {
     }
     const std::uint64_t sourceTerm = SourceTerm(src, src.a);
     const std::uint32_t inverse = 255 - src.a;
+    // Four pixels at a time as sixteen 16-bit lanes (the same formula as BlendLanes).
+    U16x16 term;
+    for (int lane = 0; lane < 16; ++lane)
+      term[lane] = static_cast<std::uint16_t>(sourceTerm >> (16 * (lane % 4)));
+    const U16x16 inv = U16x16{} + static_cast<std::uint16_t>(inverse);
     for (int y = rect.y0; y < rect.y1; ++y) {
       std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + rect.x0;
-      for (int x = 0; x < count; ++x) row[x] = BlendLanes(row[x], sourceTerm, inverse);
+      int x = 0;
+      for (; x + 4 <= count; x += 4) {
+        U8x16 bytes;
+        std::memcpy(&bytes, row + x, sizeof bytes);
+        U16x16 v = __builtin_convertvector(bytes, U16x16) * inv + term;
+        v = (v + (v >> 8)) >> 8;
+        bytes = __builtin_convertvector(v, U8x16);
+        std::memcpy(row + x, &bytes, sizeof bytes);
+      }
+      for (; x < count; ++x) row[x] = BlendLanes(row[x], sourceTerm, inverse);
     }
   }
 

@@ -135,6 +135,18 @@ TEST(RenderTest, SceneToPngKeepsColoursOrderAndCulling) {
   EXPECT_FALSE(Texture2D::DecodePNG({1, 2, 3}).has_value());
 }
 
+TEST(RenderTest, TranslucentFillsBlendEveryPixelAlike) {
+  test::GameHarness harness({.registerScenes = false});
+  AddBox("Under", {0, 0, 5}, {40, 10}, {1, 0, 0, 1});
+  AddBox("Over", {0.5f, 0, 1}, {7, 4}, {0, 0, 1, 0.25f});  // 7 wide: whole groups and a remainder
+  const Texture2D image = Renderer::Capture(*SmallView(), 320, 180);
+  for (int y = 88; y < 92; ++y)
+    for (int x = 157; x < 164; ++x) ExpectPixel(image, x, y, {0.75f, 0, 0.25f, 1});
+  ExpectPixel(image, 156, 90, {1, 0, 0, 1});
+  ExpectPixel(image, 164, 90, {1, 0, 0, 1});
+  ExpectPixel(image, 160, 92, {1, 0, 0, 1});
+}
+
 TEST(RenderTest, SpritesCarryTheirNameAndTextsUseARealFont) {
   test::GameHarness harness({.registerScenes = false});
   AddBox("Plain", {-100, 40, 0}, {80, 40}, {1, 1, 1, 1});
