@@ -5,6 +5,7 @@
 #include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchRouter.h"
 
@@ -38,6 +39,17 @@ bool UIInput::HitTest(Vec2 screenPoint, RaycastHit& hit) {
     ray = Ray({screenPoint.x - halfWidth, screenPoint.y - halfHeight, kDefaultUICameraZ}, {0, 0, 1});
   }
   return Physics::Raycast(ray, hit, reach, Layers::Mask(Layers::UI));
+}
+
+Vec3 UIInput::ScreenToUIWorld(Vec2 screenPoint) {
+  if (const Camera* camera = Camera::ui()) {
+    const float depth = -camera->transform()->position().z;
+    Vec3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+    world.z = 0;
+    return world;
+  }
+  return {screenPoint.x - static_cast<float>(Screen::width) * 0.5f,
+          screenPoint.y - static_cast<float>(Screen::height) * 0.5f, 0};
 }
 
 Button* UIInput::ButtonAt(Vec2 screenPoint) {

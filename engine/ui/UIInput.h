@@ -21,6 +21,9 @@ struct UIInput {
   // The button that a touch at the screen point would reach, or null (nothing there, or swallowed).
   static Button* ButtonAt(Vec2 screenPoint);
 
+  // The UI world point under a screen point, on the z = 0 plane of the UI camera's view.
+  static Vec3 ScreenToUIWorld(Vec2 screenPoint);
+
   // Makes sure the current engine routes touches (buttons call it when they wake).
   static void EnsureRouting();
 };
