@@ -272,11 +272,11 @@ struct Item {
 
 }  // namespace
 
-void Renderer::Render(const Camera& camera, Texture2D& target) {
+void Renderer::Render(const Camera& camera, Texture2D& target, bool clear) {
   const View view{camera.transform()->position(), camera.orthographicSize(), camera.backgroundColor(),
                   camera.cullingMask(),           camera.nearClipPlane(),     camera.farClipPlane()};
   Frame frame(view, target);
-  frame.Clear();
+  if (clear) frame.Clear();
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
 
@@ -302,6 +302,16 @@ void Renderer::Render(const Camera& camera, Texture2D& target) {
     } else {
       frame.DrawRect(*item.drawable);
     }
+  }
+}
+
+void Renderer::RenderScreen(Texture2D& target) {
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  if (cameras.empty()) target.Fill(Color::Black());
+  bool first = true;
+  for (const Camera* camera : cameras) {
+    Render(*camera, target, first);
+    first = false;
   }
 }
 

@@ -16,10 +16,16 @@ class Camera;
 
 class Renderer {
  public:
-  static void Render(const Camera& camera, Texture2D& target);
+  static void Render(const Camera& camera, Texture2D& target) { Render(camera, target, true); }
   static void Render(const Camera& camera, RenderTexture& target) { Render(camera, target.image()); }
   // A fresh RGBA32 image of what the camera sees.
   static Texture2D Capture(const Camera& camera, int width, int height);
+  // The screen: every enabled camera in depth order, the first clearing to its background colour and
+  // the later ones (the UI camera) drawing over it. A screen without cameras is black.
+  static void RenderScreen(Texture2D& target);
+
+ private:
+  static void Render(const Camera& camera, Texture2D& target, bool clear);
 };
 
 }  // namespace engine

@@ -222,6 +222,32 @@ TEST(RenderTest, ARuntimeTextureIsStretchedOverItsRectangleAndTinted) {
   ExpectPixel(image, 160 - 120 - 5, 90 - 5, {0.5f, 0, 0, 1});
 }
 
+TEST(RenderTest, TheScreenLaysTheUICameraOverTheMainOne) {
+  test::GameHarness harness({.registerScenes = false});
+  Texture2D screen(320, 180);
+  Renderer::RenderScreen(screen);
+  ExpectPixel(screen, 10, 10, {0, 0, 0, 1});  // no cameras
+
+  Camera* main = SmallView();
+  main->SetCullingMask(~Layers::Mask(Layers::UI));
+  main->SetBackgroundColor({0, 1, 0, 1});
+  auto* uiObject = GameObject::Create("UI Camera");
+  uiObject->transform()->SetPosition({0, 0, -1500});
+  auto* ui = uiObject->AddComponent<Camera>();
+  ui->SetOrthographicSize(90);
+  ui->SetFarClipPlane(3000);
+  ui->SetCullingMask(Layers::Mask(Layers::UI));
+  ui->SetDepth(1);
+  AddBox("World", {-50, 0, 0}, {40, 40}, {1, 0, 0, 1});
+  Box* button = AddBox("Button", {-40, 0, 0}, {40, 40}, {0, 0, 1, 1});
+  button->gameObject()->SetLayer(Layers::UI);
+
+  Renderer::RenderScreen(screen);
+  ExpectPixel(screen, 160 - 65, 90, {1, 0, 0, 1});
+  ExpectPixel(screen, 160 - 45, 90, {0, 0, 1, 1});  // the UI draws over the world
+  ExpectPixel(screen, 10, 10, {0, 1, 0, 1});        // the main camera's background shows through
+}
+
 TEST(RenderTest, HarnessReadsTextsAndSavesWhatTheMainCameraSees) {
   test::GameHarness harness({.registerScenes = false});
   SmallView()->SetBackgroundColor({0, 1, 0, 1});
