@@ -62,6 +62,10 @@ GlyphCache::Face* GlyphCache::LoadFace(std::string_view fontFile) {
 }
 
 const Glyph* GlyphCache::Get(std::string_view fontFile, int pixelSize, char32_t codePoint) {
+  return Load(fontFile, pixelSize, codePoint);
+}
+
+Glyph* GlyphCache::Load(std::string_view fontFile, int pixelSize, char32_t codePoint) {
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   Face* face = LoadFace(fontFile);
   if (!face) return nullptr;
@@ -92,9 +96,9 @@ const Glyph* GlyphCache::Get(std::string_view fontFile, int pixelSize, char32_t 
 }
 
 const Glyph* GlyphCache::GetOutlined(std::string_view fontFile, int pixelSize, char32_t codePoint) {
-  const Glyph* found = Get(fontFile, pixelSize, codePoint);
+  Glyph* found = Load(fontFile, pixelSize, codePoint);
   if (!found || found->hasOutline) return found;
-  Glyph& glyph = const_cast<Glyph&>(*found);
+  Glyph& glyph = *found;
   const int rim = std::max(1, std::clamp(pixelSize, 1, kMaxPixelSize) / 12);
   glyph.outlineWidth = glyph.width + 2 * rim;
   glyph.outlineHeight = glyph.height + 2 * rim;

@@ -48,6 +48,7 @@ class GlyphCache {
  private:
   struct Face;
   Face* LoadFace(std::string_view fontFile);
+  Glyph* Load(std::string_view fontFile, int pixelSize, char32_t codePoint);
 
   void* library_ = nullptr;  // FT_Library
   std::filesystem::path directory_{std::string(kDefaultFontDirectory)};

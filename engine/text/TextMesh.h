@@ -8,6 +8,7 @@
 
 #include "engine/ColorTarget.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TextRun.h"
 
@@ -49,6 +50,10 @@ class TextMesh : public Component, public ColorTarget, public Drawable {
   // The visible characters without tags.
   std::string plainText() const;
 
+  // This text's own material ("_EffectAmount" 0 = full colour, 1 = grey); never shared with another.
+  Material& material() { return material_; }
+  const Material& material() const { return material_; }
+
   // Drawable
   Vec3 DrawPosition() const override;
   Vec2 DrawSize() const override;
@@ -61,6 +66,7 @@ class TextMesh : public Component, public ColorTarget, public Drawable {
   Vec2 Preferred() const;
 
   TextRun run_;
+  Material material_;
   Vec2 boxSize_{200, 50};
   mutable Vec2 preferred_{};
   mutable bool measured_ = false;

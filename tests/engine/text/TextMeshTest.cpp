@@ -105,6 +105,12 @@ TEST(TextMeshTest, ColourAlphaFontAndMeasurement) {
   EXPECT_FLOAT_EQ(text->DrawTextRun()->size, 40);
   EXPECT_FLOAT_EQ(text->preferredWidth(), width);
 
+  // Each text greys on its own.
+  auto* other = GameObject::Create("Text_Other")->AddComponent<TextMesh>("y");
+  text->material().SetFloat("_EffectAmount", 1);
+  EXPECT_EQ(text->material().GetFloat("_EffectAmount"), 1);
+  EXPECT_EQ(other->material().GetFloat("_EffectAmount"), 0);
+
   EXPECT_TRUE(text->DrawVisible());
   text->SetEnabled(false);
   EXPECT_FALSE(text->DrawVisible());
