@@ -1,0 +1,56 @@
+#include "engine/skeleton/Skeleton.h"
+
+namespace engine {
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { SetToSetupPose(); }
+
+bool Skeleton::SetSkin(std::string_view name) {
+  for (const auto& skin : data_->skins()) {
+    if (skin->name() != name) continue;
+    skin_ = skin;
+    return true;
+  }
+  unknown_.Warn(name, "skeleton " + data_->model() + " has no skin '" + std::string(name) + "'; skin kept");
+  return false;
+}
+
+void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
+
+const std::string& Skeleton::skinName() const {
+  static const std::string kDefault = "default";
+  return skin_ ? skin_->name() : kDefault;
+}
+
+const std::string& Skeleton::SlotAttachmentName(int slot) const {
+  static const std::string kNone;
+  return slot >= 0 && slot < slotCount() ? slots_[static_cast<std::size_t>(slot)] : kNone;
+}
+
+const Attachment* Skeleton::GetAttachment(int slot, std::string_view name) const {
+  if (name.empty()) return nullptr;
+  if (skin_)
+    if (const Attachment* found = skin_->GetAttachment(slot, name)) return found;
+  return data_->defaultSkin()->GetAttachment(slot, name);
+}
+
+const Attachment* Skeleton::GetSlotAttachment(int slot) const { return GetAttachment(slot, SlotAttachmentName(slot)); }
+
+bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
+  const int slot = FindSlotIndex(slotName);
+  if (slot < 0) return false;
+  if (!attachmentName.empty() && !GetAttachment(slot, attachmentName)) return false;
+  slots_[static_cast<std::size_t>(slot)] = std::string(attachmentName);
+  return true;
+}
+
+void Skeleton::SetBonesToSetupPose() {
+  bones_.resize(data_->bones().size());
+  for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i] = {data_->bones()[i].position, data_->bones()[i].scale};
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+  slots_.resize(data_->slots().size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i] = data_->slots()[i].attachment;
+}
+
+}  // namespace engine
