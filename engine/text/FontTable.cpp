@@ -2,10 +2,9 @@
 
 #include <array>
 #include <mutex>
-#include <set>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/OnceLog.h"
 
 namespace engine {
 namespace {
@@ -49,12 +48,9 @@ const FontInfo& FontTable::Get(std::string_view name) {
   for (const FontInfo& font : kFonts)
     if (font.name == name) return font;
   static std::mutex mutex;
-  static std::set<std::string, std::less<>> reported;
-  {
-    std::lock_guard lock(mutex);
-    if (reported.insert(std::string(name)).second)
-      Log::Warning("Font: unknown font '" + std::string(name) + "', using " + std::string(kDefaultFont));
-  }
+  static OnceLog unknown;
+  std::lock_guard lock(mutex);
+  unknown.Warn(name, "Font: unknown font '" + std::string(name) + "', using " + std::string(kDefaultFont));
   return kFonts[0];
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/PackedSprite.h"
 #include "tests/support/GameHarness.h"
 
 namespace engine {
@@ -246,6 +247,30 @@ TEST(RenderTest, TheScreenLaysTheUICameraOverTheMainOne) {
   ExpectPixel(screen, 160 - 65, 90, {1, 0, 0, 1});
   ExpectPixel(screen, 160 - 45, 90, {0, 0, 1, 1});  // the UI draws over the world
   ExpectPixel(screen, 10, 10, {0, 1, 0, 1});        // the main camera's background shows through
+}
+
+TEST(RenderTest, UiKitSpritesAndTextsDrawTogether) {
+  test::GameHarness harness({.registerScenes = false});
+  auto* buttonObject = GameObject::Create("Btn_Ok");
+  buttonObject->transform()->SetPosition({0, 0, 0});
+  auto* sprite = buttonObject->AddComponent<ui::PackedSprite>("btn_ok", Vec2{100, 40});
+  sprite->SetColor({0, 0, 1, 1});
+  auto* label = GameObject::Create("Text_Ok", buttonObject->transform());
+  label->transform()->SetLocalPosition({0, 0, -1});  // in front of its button
+  label->AddComponent<TextMesh>("OK")->SetFontSize(30);
+
+  Camera* camera = SmallView();
+  Texture2D image = Renderer::Capture(*camera, 320, 180);
+  ExpectPixel(image, 160 - 48, 90 + 18, {0, 0, 1, 1});
+  int white = 0;
+  for (int y = 72; y < 108; ++y)
+    for (int x = 112; x < 208; ++x)
+      if (image.GetPixel(x, y) == Color::White()) ++white;
+  EXPECT_GT(white, 50);  // the text's glyphs over the fill
+
+  sprite->Hide(true);
+  image = Renderer::Capture(*camera, 320, 180);
+  ExpectPixel(image, 160 - 48, 90 + 18, {0, 0, 0, 1});
 }
 
 TEST(RenderTest, HarnessReadsTextsAndSavesWhatTheMainCameraSees) {
