@@ -1,0 +1,44 @@
+#include "backend/BackendConnection.h"
+
+#include "sdk/backend/BackendClient.h"
+#include "sdk/backend/BackendService.h"
+#include "sdk/backend/InProcessTransport.h"
+
+namespace {
+struct Connection {
+  std::unique_ptr<sdk::BackendService> service;
+  std::unique_ptr<sdk::InProcessTransport> transport;
+  std::unique_ptr<sdk::BackendClient> client;
+};
+std::unique_ptr<Connection>& Current() {
+  static std::unique_ptr<Connection> current;
+  return current;
+}
+}  // namespace
+
+void BackendConnection::Open(const Options& options) {
+  Close();
+  auto connection = std::make_unique<Connection>();
+  sdk::BackendServiceOptions serviceOptions;
+  serviceOptions.databasePath = options.databasePath;
+  if (options.passwordIterations > 0) serviceOptions.passwordIterations = options.passwordIterations;
+  connection->service = std::make_unique<sdk::BackendService>(serviceOptions);
+  connection->transport = std::make_unique<sdk::InProcessTransport>(*connection->service);
+  sdk::BackendClient::Options clientOptions;
+  clientOptions.appSignatureHash = options.appSignatureHash;
+  connection->client = std::make_unique<sdk::BackendClient>(*connection->transport, clientOptions);
+  Current() = std::move(connection);
+}
+
+void BackendConnection::Close() {
+  auto& current = Current();
+  if (!current) return;
+  // The client refers to the transport, the transport to the service.
+  current->client.reset();
+  current->transport.reset();
+  current->service.reset();
+  current.reset();
+}
+
+sdk::BackendClient* BackendConnection::Client() { return Current() ? Current()->client.get() : nullptr; }
+sdk::BackendService* BackendConnection::Service() { return Current() ? Current()->service.get() : nullptr; }

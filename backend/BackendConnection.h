@@ -1,0 +1,25 @@
+#pragma once
+// The backend service the game talks to and the one client over it. The program opens it next to
+// the stored settings; tests open a fresh in-memory one. It outlives scenes and soft restarts, so a
+// session started once is kept by the client across them.
+#include <memory>
+#include <string>
+
+namespace sdk {
+class BackendClient;
+class BackendService;
+}  // namespace sdk
+
+struct BackendConnection {
+  struct Options {
+    std::string databasePath;     // empty: in memory
+    int passwordIterations = 0;   // 0: the service's default
+    std::string appSignatureHash;
+  };
+  // Replaces any open connection.
+  static void Open(const Options& options);
+  static void Close();
+  // Null until opened.
+  static sdk::BackendClient* Client();
+  static sdk::BackendService* Service();
+};
