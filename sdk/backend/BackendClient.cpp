@@ -1,5 +1,6 @@
 #include "sdk/backend/BackendClient.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -100,9 +101,15 @@ void BackendClient::Poll() {
   ++polls_;
   // Answers due now leave the queue in the order they were issued; later ones stay.
   std::vector<Pending> ready;
-  std::vector<Pending> waiting;
-  for (auto& pending : pending_) (pending.due <= polls_ ? ready : waiting).push_back(std::move(pending));
-  pending_ = std::move(waiting);
+  const bool allDue =
+      std::all_of(pending_.begin(), pending_.end(), [this](const Pending& pending) { return pending.due <= polls_; });
+  if (allDue) {
+    ready.swap(pending_);
+  } else {
+    std::vector<Pending> waiting;
+    for (auto& pending : pending_) (pending.due <= polls_ ? ready : waiting).push_back(std::move(pending));
+    pending_ = std::move(waiting);
+  }
 
   for (std::size_t i = 0; i < ready.size(); ++i) {
     Pending& pending = ready[i];

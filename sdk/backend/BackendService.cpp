@@ -175,7 +175,10 @@ CREATE TABLE IF NOT EXISTS accounts(
   UNIQUE(provider, provider_subject));
 CREATE TABLE IF NOT EXISTS private_rows(
   seq INTEGER PRIMARY KEY AUTOINCREMENT, in_date TEXT UNIQUE NOT NULL, owner TEXT NOT NULL,
-  tbl TEXT NOT NULL, data TEXT NOT NULL, updated_at TEXT NOT NULL);
+  tbl TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS private_values(
+  row_seq INTEGER NOT NULL, name TEXT NOT NULL, kind TEXT NOT NULL, value TEXT NOT NULL,
+  PRIMARY KEY(row_seq, name)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS private_rows_owner ON private_rows(owner, tbl, seq);
 CREATE TABLE IF NOT EXISTS public_rows(
   seq INTEGER PRIMARY KEY AUTOINCREMENT, in_date TEXT UNIQUE NOT NULL, owner TEXT NOT NULL,
@@ -540,6 +543,21 @@ BackendResult BackendService::PushToken(Context& context) {
 }
 
 // ---- Private tables ----
+// Each value is kept as its typed form (kind "S", "N" or "BOOL" and its text), so a save of
+// any size goes in and out without being parsed.
+
+namespace {
+std::pair<const char*, std::string> TypedCell(const Json& value) {
+  if (value.is_string()) return {"S", value.get<std::string>()};
+  if (value.is_boolean()) return {"BOOL", value.get<bool>() ? "true" : "false"};
+  if (value.is_number_integer()) return {"N", std::to_string(value.get<std::int64_t>())};
+  return {"N", value.dump()};
+}
+
+const char* kPutValue =
+    "INSERT INTO private_values(row_seq, name, kind, value) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(row_seq, name) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+}  // namespace
 
 BackendResult BackendService::PrivateRows(Context& context) {
   const std::string table = json::GetString(context.args, "table");
@@ -549,10 +567,21 @@ BackendResult BackendService::PrivateRows(Context& context) {
   Json rows = Json::array();
   // Newest first: the row written last comes first.
   auto& query = database_.Query(
-      "SELECT in_date, data, updated_at FROM private_rows WHERE owner = ?1 AND tbl = ?2 ORDER BY seq DESC LIMIT ?3",
+      "SELECT r.seq, r.in_date, r.updated_at, v.name, v.kind, v.value FROM (SELECT seq, in_date, updated_at FROM "
+      "private_rows WHERE owner = ?1 AND tbl = ?2 ORDER BY seq DESC LIMIT ?3) r LEFT JOIN private_values v "
+      "ON v.row_seq = r.seq ORDER BY r.seq DESC, v.name",
       context.account, table, limit);
-  while (query.Step()) rows.push_back(TypedRow(query.Text(1), query.Text(0), context.account, query.Text(2)));
-  return BackendResult::Ok({{"rows", rows}});
+  std::int64_t current = -1;
+  while (query.Step()) {
+    if (query.Int(0) != current) {
+      current = query.Int(0);
+      rows.push_back({{"inDate", json::S(query.Text(1))},
+                      {"owner_inDate", json::S(context.account)},
+                      {"updatedAt", json::S(query.Text(2))}});
+    }
+    if (!query.IsNull(3)) rows.back()[query.Text(3)] = Json{{query.Text(4), query.Text(5)}};
+  }
+  return BackendResult::Ok({{"rows", std::move(rows)}});
 }
 
 BackendResult BackendService::PrivateInsert(Context& context) {
@@ -560,12 +589,20 @@ BackendResult BackendService::PrivateInsert(Context& context) {
   if (auto refusal = CheckPrivateTable(table)) return *refusal;
   const Json& params = json::Get(context.args, "params");
   if (auto refusal = CheckParams(params)) return *refusal;
+  BackendDatabase::Transaction transaction(database_);
   const std::string id = NewId();
-  auto& insert = database_.Query(
-      "INSERT INTO private_rows(in_date, owner, tbl, data, updated_at) VALUES(?1, ?2, ?3, ?4, ?5)", id, context.account,
-      table, params.dump(), BackendTime::Iso(clock_.NowMs()));
+  auto& insert = database_.Query("INSERT INTO private_rows(in_date, owner, tbl, updated_at) VALUES(?1, ?2, ?3, ?4)", id,
+                                 context.account, table, BackendTime::Iso(clock_.NowMs()));
   insert.Run();
   if (!insert.Ok()) return Stored();
+  const std::int64_t seq = database_.LastInsertRowId();
+  for (const auto& [name, value] : params.items()) {
+    const auto [kind, text] = TypedCell(value);
+    auto& put = database_.Query(kPutValue, seq, name, kind, text);
+    put.Run();
+    if (!put.Ok()) return Stored();
+  }
+  if (!transaction.Commit()) return Stored();
   return Created(id);
 }
 
@@ -575,16 +612,26 @@ BackendResult BackendService::PrivateUpdate(Context& context) {
   const std::string id = json::GetString(context.args, "inDate");
   const Json& params = json::Get(context.args, "params");
   if (auto refusal = CheckParams(params)) return *refusal;
-  auto& find = database_.Query("SELECT owner, tbl, data FROM private_rows WHERE in_date = ?1", id);
-  if (id.empty() || !find.Step() || find.Text(1) != table) return NotFound("no such row");
-  if (find.Text(0) != context.account) return Forbidden("that row belongs to another account");
-  Json data = ParseStored(find.Text(2));
-  data.update(params);
-  if (ValueBytes(data) > MaxValueBytes) return TooLarge("the row is larger than the limit");
-  auto& update = database_.Query("UPDATE private_rows SET data = ?1, updated_at = ?2 WHERE in_date = ?3 AND owner = ?4",
-                                 data.dump(), BackendTime::Iso(clock_.NowMs()), id, context.account);
-  update.Run();
-  if (!update.Ok()) return Stored();
+  auto& find = database_.Query("SELECT seq, owner, tbl FROM private_rows WHERE in_date = ?1", id);
+  if (id.empty() || !find.Step() || find.Text(2) != table) return NotFound("no such row");
+  if (find.Text(1) != context.account) return Forbidden("that row belongs to another account");
+  const std::int64_t seq = find.Int(0);
+  // The row after the update: the values kept plus the new ones.
+  std::size_t bytes = ValueBytes(params);
+  auto& sizes = database_.Query("SELECT name, length(CAST(value AS BLOB)) FROM private_values WHERE row_seq = ?1", seq);
+  while (sizes.Step())
+    if (!params.contains(sizes.Text(0))) bytes += sizes.Text(0).size() + static_cast<std::size_t>(sizes.Int(1));
+  if (bytes > MaxValueBytes) return TooLarge("the row is larger than the limit");
+
+  BackendDatabase::Transaction transaction(database_);
+  for (const auto& [name, value] : params.items()) {
+    const auto [kind, text] = TypedCell(value);
+    auto& put = database_.Query(kPutValue, seq, name, kind, text);
+    put.Run();
+    if (!put.Ok()) return Stored();
+  }
+  database_.Query("UPDATE private_rows SET updated_at = ?1 WHERE seq = ?2", BackendTime::Iso(clock_.NowMs()), seq).Run();
+  if (!transaction.Commit()) return Stored();
   return BackendResult::Ok(Json::object(), "204");
 }
 
@@ -1264,11 +1311,19 @@ Json BackendService::ListAccounts() {
 Json BackendService::PlayerRows(const std::string& account) {
   OperatorScope scope(mutex_, database_);
   Json out = {{"account", account}, {"private", Json::array()}, {"public", Json::array()}};
-  auto& priv = database_.Query("SELECT tbl, in_date, data, updated_at FROM private_rows WHERE owner = ?1 ORDER BY tbl, seq",
-                               account);
-  while (priv.Step())
-    out["private"].push_back(
-        {{"table", priv.Text(0)}, {"inDate", priv.Text(1)}, {"data", ParseStored(priv.Text(2))}, {"updatedAt", priv.Text(3)}});
+  auto& priv = database_.Query(
+      "SELECT r.seq, r.tbl, r.in_date, r.updated_at, v.name, v.kind, v.value FROM private_rows r "
+      "LEFT JOIN private_values v ON v.row_seq = r.seq WHERE r.owner = ?1 ORDER BY r.tbl, r.seq, v.name",
+      account);
+  std::int64_t current = -1;
+  while (priv.Step()) {
+    if (priv.Int(0) != current) {
+      current = priv.Int(0);
+      out["private"].push_back(
+          {{"table", priv.Text(1)}, {"inDate", priv.Text(2)}, {"data", Json::object()}, {"updatedAt", priv.Text(3)}});
+    }
+    if (!priv.IsNull(4)) out["private"].back()["data"][priv.Text(4)] = json::Unwrap(Json{{priv.Text(5), priv.Text(6)}});
+  }
   auto& pub = database_.Query("SELECT tbl, in_date, data, updated_at FROM public_rows WHERE owner = ?1 ORDER BY tbl, seq",
                               account);
   while (pub.Step())

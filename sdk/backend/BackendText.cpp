@@ -38,6 +38,10 @@ std::size_t SequenceLength(std::string_view text, std::size_t at, unsigned& code
 bool BackendText::IsValidUtf8(std::string_view text) {
   unsigned codePoint = 0;
   for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {  // plain ASCII, the common case
+      ++at;
+      continue;
+    }
     const std::size_t length = SequenceLength(text, at, codePoint);
     if (length == 0) return false;
     at += length;

@@ -1,0 +1,131 @@
+#include "sdk/backend/BackendOperatorTool.h"
+
+#include <map>
+#include <optional>
+
+#include "sdk/backend/BackendSeed.h"
+#include "sdk/backend/BackendService.h"
+
+namespace sdk {
+namespace {
+
+using engine::Json;
+
+constexpr const char* kUsage =
+    "usage: quillbit-backend --db FILE COMMAND\n"
+    "  coupon add CODE TITLE [--item CODE] [--count N] [--uses N]\n"
+    "  coupon list\n"
+    "  post send TITLE CONTENT [--item CODE] [--count N] [--days D] [--to ACCOUNT]\n"
+    "  chart load NAME FILE\n"
+    "  status set 0|1|2\n"
+    "  version set VERSION\n"
+    "  accounts\n"
+    "  rows ACCOUNT\n"
+    "  seed FILE\n";
+
+struct Parsed {
+  std::vector<std::string> words;
+  std::map<std::string, std::string> options;
+};
+
+std::optional<Parsed> Split(const std::vector<std::string>& args) {
+  Parsed parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i].rfind("--", 0) == 0) {
+      if (i + 1 >= args.size()) return std::nullopt;
+      parsed.options[args[i].substr(2)] = args[i + 1];
+      ++i;
+    } else {
+      parsed.words.push_back(args[i]);
+    }
+  }
+  return parsed;
+}
+
+std::optional<int> Number(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    const long value = std::stol(text, &used);
+    if (used != text.size() || value < -2147483648L || value > 2147483647L) return std::nullopt;
+    return static_cast<int>(value);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+int Report(const BackendResult& result, std::ostream& out, std::ostream& err) {
+  if (!result.isSuccess) {
+    err << "refused (" << result.statusCode << "): " << result.message << "\n";
+    return 1;
+  }
+  out << (result.body.empty() ? std::string("ok") : result.body.dump()) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  auto parsed = Split(args);
+  if (!parsed || !parsed->options.count("db") || parsed->options["db"].empty() || parsed->words.empty()) {
+    err << kUsage;
+    return 2;
+  }
+  const auto& w = parsed->words;
+  auto& o = parsed->options;
+  auto option = [&](const char* name, const std::string& fallback) { return o.count(name) ? o[name] : fallback; };
+  auto usage = [&]() {
+    err << kUsage;
+    return 2;
+  };
+
+  BackendService service(BackendServiceOptions{o["db"]});
+  if (!service.IsOpen()) {
+    err << "cannot open " << o["db"] << "\n";
+    return 1;
+  }
+  const std::string command = w[0] + (w.size() > 1 ? " " + w[1] : "");
+
+  if (command == "coupon add" && w.size() == 4) {
+    const auto count = Number(option("count", "1"));
+    std::optional<int> uses;
+    if (o.count("uses")) uses = Number(o["uses"]);
+    if (!count || (o.count("uses") && !uses)) return usage();
+    return Report(service.AddCoupon(w[2], w[3], option("item", ""), *count, uses), out, err);
+  }
+  if (command == "coupon list" && w.size() == 2) {
+    out << service.ListCoupons().dump(2) << "\n";
+    return 0;
+  }
+  if (command == "post send" && w.size() == 4) {
+    const auto count = Number(option("count", "0"));
+    const auto days = Number(option("days", "7"));
+    if (!count || !days) return usage();
+    const std::int64_t expiration = service.Clock().NowMs() + static_cast<std::int64_t>(*days) * 24 * 3600 * 1000;
+    return Report(service.SendPost(option("to", ""), w[2], w[3], option("item", ""), *count, expiration), out, err);
+  }
+  if (command == "chart load" && w.size() == 4) {
+    Json rows;
+    BackendResult read = BackendSeed::ReadJsonFile(w[3], rows);
+    if (!read.isSuccess) return Report(read, out, err);
+    return Report(service.LoadChart(w[2], rows), out, err);
+  }
+  if (command == "status set" && w.size() == 3) {
+    const auto status = Number(w[2]);
+    if (!status) return usage();
+    return Report(service.SetServerStatus(*status), out, err);
+  }
+  if (command == "version set" && w.size() == 3) return Report(service.SetLatestVersion(w[2]), out, err);
+  if (w[0] == "accounts" && w.size() == 1) {
+    out << service.ListAccounts().dump(2) << "\n";
+    return 0;
+  }
+  if (w[0] == "rows" && w.size() == 2) {
+    out << service.PlayerRows(w[1]).dump(2) << "\n";
+    return 0;
+  }
+  if (w[0] == "seed" && w.size() == 2) return Report(BackendSeed::LoadFile(service, w[1]), out, err);
+  return usage();
+}
+
+}  // namespace sdk

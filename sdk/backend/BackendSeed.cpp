@@ -1,0 +1,74 @@
+#include "sdk/backend/BackendSeed.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "sdk/backend/BackendService.h"
+#include "sdk/backend/BackendTime.h"
+
+namespace sdk {
+namespace {
+
+namespace json = engine::json;
+using engine::Json;
+
+BackendResult Bad(const std::string& message) { return BackendResult::Fail("400", "BadParameterException", message); }
+
+}  // namespace
+
+BackendResult BackendSeed::ReadJsonFile(const std::string& path, Json& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return BackendResult::Fail("404", "NotFoundException", "cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  auto parsed = json::Parse(text.str(), path);
+  if (!parsed) return Bad(path + " is not JSON");
+  out = std::move(*parsed);
+  return BackendResult::Ok();
+}
+
+BackendResult BackendSeed::Load(BackendService& service, const Json& seed) {
+  if (!seed.is_object()) return Bad("the seed is a JSON object");
+  if (json::Has(seed, "serverStatus")) {
+    BackendResult result = service.SetServerStatus(json::GetInt(seed, "serverStatus", -1));
+    if (!result.isSuccess) return result;
+  }
+  if (json::Has(seed, "latestVersion")) {
+    BackendResult result = service.SetLatestVersion(json::GetString(seed, "latestVersion"));
+    if (!result.isSuccess) return result;
+  }
+  for (const auto& chart : json::Get(seed, "charts")) {
+    BackendResult result = service.LoadChart(json::GetString(chart, "name"), json::Get(chart, "rows"));
+    if (!result.isSuccess) return result;
+  }
+  for (const auto& coupon : json::Get(seed, "coupons")) {
+    std::optional<int> uses;
+    if (json::Has(coupon, "uses") && !coupon["uses"].is_null()) uses = json::GetInt(coupon, "uses");
+    BackendResult result = service.AddCoupon(json::GetString(coupon, "code"), json::GetString(coupon, "title"),
+                                             json::GetString(coupon, "itemCode"), json::GetInt(coupon, "itemsCount"), uses);
+    if (!result.isSuccess) return result;
+  }
+  for (const auto& post : json::Get(seed, "posts")) {
+    const auto expiration = BackendTime::Parse(json::GetString(post, "expirationDate"));
+    if (!expiration) return Bad("a post's expirationDate is an ISO date, like 2027-12-31T00:00:00Z");
+    BackendResult result =
+        service.SendPost(json::GetString(post, "to"), json::GetString(post, "title"), json::GetString(post, "content"),
+                         json::GetString(post, "itemCode"), json::GetInt(post, "itemCount"), *expiration);
+    if (!result.isSuccess) return result;
+  }
+  return BackendResult::Ok();
+}
+
+BackendResult BackendSeed::LoadFile(BackendService& service, const std::string& path) {
+  Json seed;
+  BackendResult read = ReadJsonFile(path, seed);
+  if (!read.isSuccess) return read;
+  return Load(service, seed);
+}
+
+BackendResult BackendSeed::LoadFileIfEmpty(BackendService& service, const std::string& path) {
+  if (!service.IsEmpty()) return BackendResult::Ok(Json::object(), "204");
+  return LoadFile(service, path);
+}
+
+}  // namespace sdk

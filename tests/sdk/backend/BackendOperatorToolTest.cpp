@@ -1,0 +1,160 @@
+// The operator's tool and the seed content it loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "sdk/backend/BackendOperatorTool.h"
+#include "sdk/backend/BackendSeed.h"
+#include "tests/sdk/backend/BackendTestWorld.h"
+
+namespace sdk::testing {
+namespace {
+
+using engine::Json;
+namespace json = engine::json;
+
+const std::string kSeed = std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json";
+
+class BackendOperatorToolTest : public ::testing::Test {
+ protected:
+  std::string db = ::testing::TempDir() + "backend-tool.db";
+  std::string out, err;
+
+  void SetUp() override {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
+  }
+  int Tool(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--db", db});
+    std::ostringstream o, e;
+    const int code = BackendOperatorTool::Run(args, o, e);
+    out = o.str();
+    err = e.str();
+    return code;
+  }
+  std::string File(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+};
+
+TEST_F(BackendOperatorToolTest, CouponsPostsStatusAndVersionReachPlayers) {
+  EXPECT_EQ(Tool({"coupon", "add", "SPRING", "G_500_spring", "--item", "G", "--count", "500", "--uses", "10"}), 0) << err;
+  EXPECT_EQ(Tool({"coupon", "add", "SPRING", "G_1_again"}), 1);
+  EXPECT_NE(err.find("409"), std::string::npos);
+  EXPECT_EQ(Tool({"coupon", "list"}), 0);
+  const Json coupons = Json::parse(out);
+  ASSERT_EQ(coupons.size(), 1u);
+  EXPECT_EQ(coupons[0]["remaining"], 10);
+  EXPECT_EQ(Tool({"status", "set", "2"}), 0);
+  EXPECT_EQ(Tool({"status", "set", "7"}), 1);
+  EXPECT_EQ(Tool({"version", "set", "1.6"}), 0);
+  EXPECT_EQ(Tool({"post", "send", "Hello", "Gift for all", "--item", "C", "--count", "5", "--days", "3"}), 0) << err;
+
+  BackendTestWorld world(db);
+  Player player = world.Signed("device-1", "Alpha");
+  EXPECT_EQ(player->GetServerStatus().body["serverStatus"], 2);
+  EXPECT_EQ(player->GetLatestVersion().body["version"], "1.6");
+  EXPECT_EQ(player->UseCoupon("SPRING").body["itemsCount"], 500);
+  const BackendResult posts = BackendTestWorld::Await(player, [&](auto done) { player->GetPostList(done); });
+  ASSERT_EQ(posts.body["fromAdmin"].size(), 1u);
+
+  // A post to one account, then the operator's views of accounts and rows.
+  EXPECT_EQ(Tool({"post", "send", "Just you", "Sorry", "--to", player.account, "--item", "P", "--count", "12"}), 0);
+  EXPECT_EQ(Tool({"post", "send", "Nobody", "x", "--to", "missing"}), 1);
+  EXPECT_EQ(BackendTestWorld::Await(player, [&](auto done) { player->GetPostList(done); }).body["fromAdmin"].size(), 2u);
+  BackendTestWorld::Await(player, [&](auto done) { player->Insert("User", {{"val", "{\"gold\":1}"}}, done); });
+  EXPECT_EQ(Tool({"accounts"}), 0);
+  const Json accounts = Json::parse(out);
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0]["nickname"], "Alpha");
+  EXPECT_FALSE(accounts[0].contains("password_key"));
+  EXPECT_EQ(Tool({"rows", player.account}), 0);
+  EXPECT_EQ(Json::parse(out)["private"][0]["data"]["val"], "{\"gold\":1}");
+}
+
+TEST_F(BackendOperatorToolTest, ChartFromFileAndBadChartFilesChangeNothing) {
+  const std::string good = File("chart-good.json", R"([{"type": 4, "start": "2027010100", "end": "2027010200", "val": 0.5}])");
+  EXPECT_EQ(Tool({"chart", "load", "Event", good}), 0) << err;
+  const std::string broken = File("chart-broken.json", "{ not json");
+  EXPECT_EQ(Tool({"chart", "load", "Event", broken}), 1);
+  EXPECT_NE(err.find("not JSON"), std::string::npos);
+  EXPECT_EQ(Tool({"chart", "load", "Event", File("chart-object.json", R"({"type": 1})")}), 1);
+  EXPECT_EQ(Tool({"chart", "load", "Event", ::testing::TempDir() + "missing.json"}), 1);
+
+  BackendTestWorld world(db);
+  Player player = world.Signed("device-1");
+  const BackendResult list = BackendTestWorld::Await(player, [&](auto done) { player->GetChartList(done); });
+  ASSERT_EQ(list.body["rows"].size(), 1u);
+  const BackendResult rows = BackendTestWorld::Await(player, [&](auto done) {
+    player->GetChartContents(json::TypedString(list.body["rows"][0], "selectedChartFileId"), done);
+  });
+  EXPECT_EQ(rows.body["rows"][0]["val"], (Json{{"S", "0.5"}}));
+}
+
+TEST_F(BackendOperatorToolTest, UsageErrors) {
+  std::ostringstream o, e;
+  EXPECT_EQ(BackendOperatorTool::Run({"accounts"}, o, e), 2);  // no --db
+  EXPECT_EQ(Tool({}), 2);
+  EXPECT_EQ(Tool({"coupon", "add", "ONLYCODE"}), 2);
+  EXPECT_EQ(Tool({"coupon", "add", "C", "T", "--count", "many"}), 2);
+  EXPECT_EQ(Tool({"status", "set", "x"}), 2);
+  EXPECT_EQ(Tool({"launch", "rockets"}), 2);
+  EXPECT_NE(err.find("usage"), std::string::npos);
+}
+
+TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
+  EXPECT_EQ(Tool({"seed", kSeed}), 0) << err;
+  BackendTestWorld world(db);
+  EXPECT_FALSE(world.service.IsEmpty());
+  // The game's default start seeds only an empty service.
+  EXPECT_EQ(BackendSeed::LoadFileIfEmpty(world.service, kSeed).statusCode, "204");
+  EXPECT_EQ(world.service.ListCoupons().size(), 1u);
+
+  Player player = world.Signed("device-1");
+  EXPECT_EQ(player->GetServerStatus().body["serverStatus"], 0);
+  EXPECT_EQ(player->GetLatestVersion().body["version"], engine::Application::version);
+  const BackendResult list = BackendTestWorld::Await(player, [&](auto done) { player->GetChartList(done); });
+  std::map<std::string, Json> charts;
+  for (const auto& row : list.body["rows"]) {
+    const BackendResult contents = BackendTestWorld::Await(player, [&](auto done) {
+      player->GetChartContents(json::TypedString(row, "selectedChartFileId"), done);
+    });
+    charts[json::TypedString(row, "chartName")] = contents.body["rows"];
+  }
+  ASSERT_EQ(charts.size(), 3u);
+  auto isHour = [](const std::string& text) {
+    return text.size() == 10 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  for (const char* name : {"Event", "PurchaseEvent"}) {
+    ASSERT_FALSE(charts[name].empty()) << name;
+    for (const auto& row : charts[name]) {
+      EXPECT_TRUE(isHour(json::TypedString(row, "start"))) << name;
+      EXPECT_LT(json::TypedString(row, "start"), json::TypedString(row, "end")) << name;
+      EXPECT_TRUE(row.contains("type"));
+    }
+  }
+  for (const auto& row : charts["Event"]) EXPECT_GT(json::TypedNumber(row, "val"), 0.0);
+  const Json& liveOps = charts["LiveOpsEvent"][0];
+  for (const char* day : {"day1", "day2", "day3", "day4", "day5"})
+    EXPECT_NE(json::TypedString(liveOps, day).find('+'), std::string::npos) << day;
+
+  EXPECT_TRUE(player->UseCoupon("QUILLBIT2027").isSuccess);
+  const BackendResult posts = BackendTestWorld::Await(player, [&](auto done) { player->GetPostList(done); });
+  EXPECT_EQ(posts.body["fromAdmin"].size(), 1u);
+}
+
+TEST_F(BackendOperatorToolTest, BadSeedsAreRefused) {
+  EXPECT_EQ(Tool({"seed", File("seed-broken.json", "[1,")}), 1);
+  EXPECT_EQ(Tool({"seed", File("seed-date.json", R"({"posts": [{"title": "x", "expirationDate": "soon"}]})")}), 1);
+  EXPECT_NE(err.find("expirationDate"), std::string::npos);
+  BackendTestWorld world(db);
+  EXPECT_TRUE(world.service.IsEmpty());
+}
+
+}  // namespace
+}  // namespace sdk::testing
