@@ -21,7 +21,10 @@ const std::string kSeed = std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.j
 
 class BackendOperatorToolTest : public ::testing::Test {
  protected:
-  std::string db = ::testing::TempDir() + "backend-tool.db";
+  // Each test has its own files: ctest runs the tests side by side.
+  std::string prefix = ::testing::TempDir() + "backend-tool-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-";
+  std::string db = prefix + "service.db";
   std::string out, err;
 
   void SetUp() override {
@@ -36,7 +39,7 @@ class BackendOperatorToolTest : public ::testing::Test {
     return code;
   }
   std::string File(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = prefix + name;
     std::ofstream(path) << text;
     return path;
   }
