@@ -14,13 +14,13 @@ SkeletonAnimation::SkeletonAnimation() {
 
 SkeletonAnimation::~SkeletonAnimation() {
   if (registered_)
-    if (auto* system = SkeletonSystem::Find()) system->Unregister(this);
+    if (auto* system = SkeletonSystem::Find()) system->skeletons().Unregister(this);
 }
 
 void SkeletonAnimation::Awake() {
   if (registered_) return;
   registered_ = true;
-  SkeletonSystem::Current().Register(this);
+  SkeletonSystem::Current().skeletons().Register(this);
 }
 
 void SkeletonAnimation::Initialize(std::string_view model) { Initialize(SkeletonSystem::Current().Load(model)); }

@@ -1,5 +1,7 @@
 #include "tests/support/MotionReaders.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 
@@ -27,6 +29,21 @@ std::string SkeletonAnimationName(const engine::GameObject* object, int track) {
 float SkeletonTrackTime(const engine::GameObject* object, int track) {
   const auto* entry = Current(object, track);
   return entry ? entry->trackTime() : 0.0f;
+}
+
+std::string AnimatorClip(const engine::GameObject* object) {
+  auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+  return animator ? animator->currentClip() : std::string();
+}
+
+bool AnimatorBool(const engine::GameObject* object, const std::string& name) {
+  auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+  return animator && animator->GetBool(name);
+}
+
+bool ParticlesPlaying(const engine::GameObject* object) {
+  auto* particles = object ? object->GetComponent<engine::ParticleSystem>() : nullptr;
+  return particles && particles->isPlaying();
 }
 
 }  // namespace test

@@ -1,5 +1,5 @@
 #pragma once
-// Harness readers for what moves: tweens on an object, and the skeleton's tracks.
+// Harness readers for what moves: tweens on an object, the skeleton's tracks, animators, particles.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -13,5 +13,11 @@ int ActiveTweens(const engine::GameObject* object);
 std::string SkeletonAnimationName(const engine::GameObject* object, int track = 0);
 // The skeleton's track time on a track (animation seconds), 0 when nothing plays.
 float SkeletonTrackTime(const engine::GameObject* object, int track = 0);
+
+// The clip the object's animator plays (empty without one), one of its bools, and whether the
+// object's particle system plays.
+std::string AnimatorClip(const engine::GameObject* object);
+bool AnimatorBool(const engine::GameObject* object, const std::string& name);
+bool ParticlesPlaying(const engine::GameObject* object);
 
 }  // namespace test
