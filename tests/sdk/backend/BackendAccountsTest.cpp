@@ -95,6 +95,16 @@ TEST(BackendAccounts, FederatedLoginOnlyWithAnIssuedToken) {
   }
 }
 
+TEST(BackendAccounts, WithoutASignInStandInNoFederatedLoginIsAccepted) {
+  BackendTestWorld world;
+  world.service.SetTokenVerifier({});
+  Player player = world.Guest();
+  const BackendResult login = BackendTestWorld::Await(
+      player, [&](auto done) { player->FederationLogin("signed:g-1", FederationType::Google, "etc", done); });
+  EXPECT_EQ(login.statusCode, "401");
+  EXPECT_FALSE(player->IsLoggedIn());
+}
+
 TEST(BackendAccounts, AccountInformationAndLogout) {
   BackendTestWorld world;
   Player player = world.Signed("device-1");

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <set>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/Log.h"
 #include "tests/sdk/backend/BackendTestWorld.h"
 
@@ -41,6 +44,42 @@ TEST(BackendDatabaseFile, TwoServicesOnOneFileSeeEachOthersWritesAndKeepIdsUniqu
   EXPECT_TRUE(b->UseCoupon("SHARED").isSuccess);
   EXPECT_EQ(a->UseCoupon("SHARED").statusCode, "412");
   EXPECT_EQ(first.service.ListAccounts().size(), 2u);
+}
+
+// Two processes writing the same file at once: every write lands once, ids never collide.
+TEST(BackendDatabaseFile, TwoProcessesWritingAtOnceStayConsistent) {
+  const std::string path = FreshPath("backend-processes.db");
+  { BackendTestWorld create(path); }
+  auto writeRows = [&](const std::string& who) {
+    BackendTestWorld world(path);
+    Player player = world.Signed(who, who);
+    int stored = 0;
+    for (int i = 0; i < 40; ++i) {
+      const BackendResult row = BackendTestWorld::Await(player, [&](auto done) {
+        player->Insert("Stage", {{"val", who + std::to_string(i)}}, done);
+      });
+      stored += row.isSuccess ? 1 : 0;
+    }
+    return stored;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writeRows("child") == 40 ? 0 : 1);
+  const int parentStored = writeRows("parent");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(parentStored, 40);
+
+  BackendTestWorld check(path);
+  const auto accounts = check.service.ListAccounts();
+  ASSERT_EQ(accounts.size(), 2u);
+  std::set<std::string> ids;
+  for (const auto& account : accounts) {
+    const auto rows = check.service.PlayerRows(account["inDate"]);
+    for (const auto& row : rows["private"]) ids.insert(row["inDate"]);
+  }
+  EXPECT_EQ(ids.size(), 80u);
 }
 
 TEST(BackendDatabaseFile, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
