@@ -46,6 +46,17 @@ void SkeletonAnimation::MakePoints() {
   }
 }
 
+Vec3 SkeletonAnimation::DrawPosition() const { return transform()->position(); }
+
+Vec2 SkeletonAnimation::DrawSize() const { return WorldSize(*transform(), data().size() * data().scale()); }
+
+int SkeletonAnimation::DrawLayer() const { return gameObject()->layer(); }
+
+std::string SkeletonAnimation::DrawLabel() const {
+  const TrackEntry* entry = state_->GetCurrent(0);
+  return data().model() + " " + skeleton_->skinName() + "/" + (entry ? entry->animationName() : std::string());
+}
+
 Transform* SkeletonAnimation::FindPoint(std::string_view name) const {
   const int index = data().FindBone(name);
   return index >= 0 && static_cast<std::size_t>(index) < points_.size() ? points_[static_cast<std::size_t>(index)]

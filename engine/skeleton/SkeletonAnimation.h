@@ -12,12 +12,13 @@
 
 #include "engine/ColorTarget.h"
 #include "engine/Component.h"
+#include "engine/render/Drawable.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Component, public ColorTarget {
+class SkeletonAnimation : public Component, public ColorTarget, public Drawable {
  public:
   SkeletonAnimation();
   ~SkeletonAnimation() override;
@@ -43,6 +44,14 @@ class SkeletonAnimation : public Component, public ColorTarget {
   // Drawn or not; hiding does not stop the tracks.
   bool visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+
+  // Drawn as a box of the model's size × its import scale, labelled "model skin/clip".
+  Vec3 DrawPosition() const override;
+  Vec2 DrawSize() const override;
+  Color DrawColor() const override { return skeleton_->color; }
+  bool DrawVisible() const override { return visible_ && isActiveAndEnabled(); }
+  int DrawLayer() const override;
+  std::string DrawLabel() const override;
 
   // The child object of a named point, or null.
   Transform* FindPoint(std::string_view name) const;

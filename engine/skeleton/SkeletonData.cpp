@@ -39,6 +39,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string model, const Json&
   auto warn = [&](const std::string& what) { Log::Warning(where + ": " + what); };
 
   data->scale_ = static_cast<float>(json::GetDouble(root, "scale", 1.0));
+  const Vec3 size = ReadVec(json::Get(root, "size"), {100, 100, 0});
+  data->size_ = {size.x, size.y};
   const double fallback = json::GetDouble(root, "defaultDuration", kDefaultDuration);
   data->defaultDuration_ = fallback >= 0 ? static_cast<float>(fallback) : kDefaultDuration;
 

@@ -53,6 +53,8 @@ class SkeletonData {
 
   const std::string& model() const { return model_; }
   float scale() const { return scale_; }
+  // The drawn rectangle at scale 1 (the renderer shows a skeleton as a labelled box).
+  Vec2 size() const { return size_; }
   float defaultDuration() const { return defaultDuration_; }
   // False for a model without metadata (any clip name plays, at the default duration).
   bool hasMetadata() const { return hasMetadata_; }
@@ -73,6 +75,7 @@ class SkeletonData {
 
   std::string model_;
   float scale_ = 1;
+  Vec2 size_{100, 100};
   float defaultDuration_ = kDefaultDuration;
   bool hasMetadata_ = false;
   std::vector<Bone> bones_;

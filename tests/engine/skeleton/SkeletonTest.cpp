@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Camera.h"
 #include "engine/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/Time.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonSystem.h"
@@ -301,6 +303,31 @@ TEST_F(SkeletonFixture, HarnessReadersSeeTracksAndTweens) {
   EXPECT_NEAR(test::SkeletonTrackTime(pet->gameObject(), 1), 0.1f, 1e-4f);
   EXPECT_EQ(test::ActiveTweens(pet->gameObject()), 2);
   EXPECT_EQ(test::ActiveTweens(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkeletonFixture, RendersAsABoxInItsColourSizedByTheModel) {
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(90);
+  camera->SetBackgroundColor({0, 0, 0, 1});
+  pet->SetColor({0, 1, 0, 1});
+  pet->SetSkin("red");
+  pet->state().SetAnimation(0, "idle", true);
+  EXPECT_EQ(pet->DrawLabel(), "Pet red/idle");
+  EXPECT_EQ(pet->DrawSize(), (engine::Vec2{45, 45}));  // 100 x 100 at the model's 0.45
+  const engine::Texture2D image = engine::Renderer::Capture(*camera, 320, 180);
+  // Away from the label's glyphs: a corner inside the box, and a point outside it.
+  const engine::Color inside = image.GetPixel(160 + 20, 90 + 20);
+  EXPECT_NEAR(inside.g, 1.0f, 0.01f);
+  EXPECT_NEAR(inside.r, 0.0f, 0.01f);
+  EXPECT_NEAR(image.GetPixel(160 + 30, 90).g, 0.0f, 0.01f);
+  pet->SetVisible(false);
+  EXPECT_FALSE(pet->DrawVisible());
 }
 
 }  // namespace
