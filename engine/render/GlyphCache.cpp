@@ -92,6 +92,7 @@ Glyph* GlyphCache::Load(std::string_view fontFile, int pixelSize, char32_t codeP
       std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, glyph.width,
                   glyph.coverage.begin() + static_cast<std::ptrdiff_t>(y) * glyph.width);
   }
+  if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
   return &glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 

@@ -28,6 +28,8 @@ class GlyphCache {
  public:
   static constexpr std::string_view kDefaultFontDirectory = "/usr/share/fonts/truetype/dejavu";
   static constexpr int kMaxPixelSize = 512;
+  // Past this many glyphs the cache starts over (texts whose size is tweened make new sizes).
+  static constexpr std::size_t kMaxGlyphs = 20000;
 
   // The process's cache.
   static GlyphCache& Shared();
@@ -37,7 +39,8 @@ class GlyphCache {
   GlyphCache& operator=(const GlyphCache&) = delete;
 
   void SetFontDirectory(std::filesystem::path directory);
-  // Null when the face file cannot be loaded (logged once per file); texts then draw nothing.
+  // Null when the face file cannot be loaded (logged once per file); texts then draw nothing. A glyph
+  // stays valid until the next Get or GetOutlined.
   const Glyph* Get(std::string_view fontFile, int pixelSize, char32_t codePoint);
   // The rim is filled in on first ask.
   const Glyph* GetOutlined(std::string_view fontFile, int pixelSize, char32_t codePoint);

@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view kLabelFont = "DejaVuSans.ttf";
 // Baseline below a line's top, in em: centres DejaVu's ascender and descender in a 1.2 em line.
 constexpr float kBaselineEm = 0.95f;
+// Pen positions beyond this many pixels from the image are not drawn (and stay clear of int overflow).
+constexpr float kFarPixels = 1.0e6f;
 
 // The camera as one frame reads it. The camera looks along +z: an object at depth z is seen when
 // z - position.z lies within the clip planes.
@@ -96,9 +98,12 @@ class Frame {
     const Vec2 size = drawable.DrawSize();
     const float cx = ToPixelX(centre.x), cy = ToPixelY(centre.y);
     const float hw = size.x * ppu_ * 0.5f, hh = size.y * ppu_ * 0.5f;
-    // A pixel is covered when its centre is inside.
-    ClipRect rect{static_cast<int>(std::ceil(cx - hw - 0.5f)), static_cast<int>(std::ceil(cy - hh - 0.5f)),
-                  static_cast<int>(std::ceil(cx + hw - 0.5f)), static_cast<int>(std::ceil(cy + hh - 0.5f))};
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(hw) || !std::isfinite(hh)) return;
+    // A pixel is covered when its centre is inside; edges far off the image are pulled in first.
+    const auto edge = [](float v, int limit) {
+      return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1.0f, static_cast<float>(limit) + 1.0f)));
+    };
+    ClipRect rect{edge(cx - hw, width_), edge(cy - hh, height_), edge(cx + hw, width_), edge(cy + hh, height_)};
     rect = Intersect(rect, {0, 0, width_, height_});
     if (rect.x0 >= rect.x1 || rect.y0 >= rect.y1) return;
     const Color color = drawable.DrawColor();
@@ -128,6 +133,9 @@ class Frame {
     float blockHeight = 0;
     for (const RichText::Line& line : lines) blockHeight += line.maxSize * ppu_ * TextMetrics::kLineSpacing;
     const float ax = ToPixelX(anchor.x), ay = ToPixelY(anchor.y);
+    // Far off the image (or not a number) there is nothing to draw.
+    const float reach = kFarPixels;
+    if (!(std::fabs(ax) < reach && std::fabs(ay) < reach && blockHeight < reach)) return;
     const ClipRect all{0, 0, width_, height_};
     // Rims first, so a rim never covers the neighbouring glyph.
     for (int pass = font.outline ? 0 : 1; pass < 2; ++pass) {
@@ -152,6 +160,8 @@ class Frame {
 
  private:
   int PixelSize(float worldSize) const {
+    if (!(worldSize * ppu_ > 0)) return 0;
+    if (worldSize * ppu_ > GlyphCache::kMaxPixelSize) return GlyphCache::kMaxPixelSize;
     return std::clamp(static_cast<int>(std::lround(worldSize * ppu_)), 0, GlyphCache::kMaxPixelSize);
   }
 
@@ -172,6 +182,7 @@ class Frame {
     for (char32_t c : text) {
       const Glyph* glyph = rim ? cache.GetOutlined(file, px, c) : cache.Get(file, px, c);
       if (!glyph) return pen;
+      if (!(std::fabs(pen) < kFarPixels)) return pen;
       const int x = static_cast<int>(std::lround(pen));
       if (rim) {
         Blit(glyph->outline, glyph->outlineWidth, glyph->outlineHeight, x + glyph->outlineLeft,

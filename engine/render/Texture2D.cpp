@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -33,11 +34,17 @@ void ReadFromVector(png_structp png, png_bytep data, png_size_t length) {
   cursor->offset += length;
 }
 
+int CheckedSize(int size) {
+  if (size >= 1 && size <= Texture2D::kMaxSize) return size;
+  Log::Error("Texture2D: size " + std::to_string(size) + " outside 1.." + std::to_string(Texture2D::kMaxSize));
+  return std::clamp(size, 1, Texture2D::kMaxSize);
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
-    : width_(std::max(1, width)),
-      height_(std::max(1, height)),
+    : width_(CheckedSize(width)),
+      height_(CheckedSize(height)),
       format_(format),
       mipChain_(mipChain),
       pixels_(static_cast<std::size_t>(width_) * height_, format == TextureFormat::RGB24 ? 0xFF000000u : 0u) {}

@@ -21,7 +21,8 @@ struct RectInt {
 
 class Texture2D {
  public:
-  // Starts transparent black (opaque black for RGB24). A size below 1 becomes 1.
+  static constexpr int kMaxSize = 16384;
+  // Starts transparent black (opaque black for RGB24). Sizes are kept within 1..kMaxSize (logged).
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
 
   int width() const { return width_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -146,6 +147,24 @@ TEST(RenderTest, TranslucentFillsBlendEveryPixelAlike) {
   ExpectPixel(image, 156, 90, {1, 0, 0, 1});
   ExpectPixel(image, 164, 90, {1, 0, 0, 1});
   ExpectPixel(image, 160, 92, {1, 0, 0, 1});
+}
+
+TEST(RenderTest, HugeFarAndBrokenPlacementsAreSafe) {
+  test::GameHarness harness({.registerScenes = false});
+  AddBox("Huge", {0, 0, 9}, {1e30f, 1e30f}, {0, 0, 1, 1});
+  AddBox("Broken", {std::nanf(""), 0, 1}, {10, 10}, {1, 0, 0, 1});
+  AddBox("Infinite", {0, 0, 2}, {INFINITY, 10}, {1, 0, 0, 1});
+  auto* far = GameObject::Create("FarText");
+  far->transform()->SetPosition({1e12f, 0, 0});
+  far->AddComponent<TextMesh>("far away");
+  auto* giant = GameObject::Create("GiantText");
+  giant->transform()->SetPosition({0, 0, 0});
+  giant->AddComponent<TextMesh>("<size=1e9>G</size>");
+  const Texture2D image = Renderer::Capture(*SmallView(), 32, 18);
+  ExpectPixel(image, 0, 0, {0, 0, 1, 1});  // the huge box covers everything, nothing else broke
+  Texture2D clamped(0, 100000);
+  EXPECT_EQ(clamped.width(), 1);
+  EXPECT_EQ(clamped.height(), Texture2D::kMaxSize);
 }
 
 TEST(RenderTest, SpritesCarryTheirNameAndTextsUseARealFont) {
