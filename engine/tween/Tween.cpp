@@ -18,6 +18,10 @@ void Tween::Kill(bool complete) {
 
 void Tween::Complete() {
   if (!IsActive()) return;
+  if (!TargetAlive()) {
+    killed_ = true;  // nothing left to move: stop silently, as the step would
+    return;
+  }
   SetPosition(delay_ + duration_);
 }
 

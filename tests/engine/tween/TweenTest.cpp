@@ -168,6 +168,16 @@ TEST_F(TweenFixture, ADestroyedTargetStopsItsTweensSilently) {
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Tweens::TotalActive(), 0);
   EXPECT_FALSE(harness.Logged("exception"));
+
+  // Completing a tween whose object died before the next step must not touch the dead transform.
+  auto* doomed = engine::GameObject::Create("Doomed");
+  auto tween = Tweens::LocalMoveX(doomed->transform(), 9, 0.5f);
+  tween->OnComplete([&] { ++completions; });
+  engine::Destroy(doomed);
+  harness.engine().FlushDestroys();
+  tween->Complete();
+  EXPECT_FALSE(tween->IsActive());
+  EXPECT_EQ(completions, 0);
 }
 
 TEST_F(TweenFixture, PauseAndPlayByTarget) {
