@@ -12,6 +12,7 @@
 
 #include "engine/ColorTarget.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/render/Drawable.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -45,6 +46,10 @@ class SkeletonAnimation : public Component, public ColorTarget, public Drawable 
   bool visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
 
+  // This skeleton's own material ("_Black" tint and the like); copy it to clone it.
+  Material& material() { return material_; }
+  const Material& material() const { return material_; }
+
   // Drawn as a box of the model's size × its import scale, labelled "model skin/clip".
   Vec3 DrawPosition() const override;
   Vec2 DrawSize() const override;
@@ -72,6 +77,7 @@ class SkeletonAnimation : public Component, public ColorTarget, public Drawable 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<Transform*> points_;
+  Material material_{"Skeleton/Default"};
   float timeScale_ = 1;
   bool visible_ = true;
   bool registered_ = false;

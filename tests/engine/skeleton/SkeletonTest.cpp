@@ -246,6 +246,12 @@ TEST_F(SkeletonFixture, ColourAlphaFlipAndFades) {
   EXPECT_EQ(pet->GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 0}));
   pet->SetAlpha(1);
   EXPECT_EQ(pet->GetColor().a, 1.0f);
+
+  // Each skeleton has its own material: a silhouette on one leaves the other alone.
+  auto* other = MakePet();
+  pet->material().SetColor("_Black", {0.2f, 0.1f, 0, 1});
+  EXPECT_EQ(pet->material().GetColor("_Black"), (engine::Color{0.2f, 0.1f, 0, 1}));
+  EXPECT_FALSE(other->material().HasProperty("_Black"));
 }
 
 TEST_F(SkeletonFixture, DestroyedAndInactiveSkeletonsAreNotStepped) {
