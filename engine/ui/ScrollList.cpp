@@ -61,33 +61,28 @@ void ScrollList::InsertItem(ListItem* item, int index) {
   RepositionItems();
 }
 
+void ScrollList::Release(ListItem& item, bool destroy) {
+  item.list_ = nullptr;
+  item.index_ = -1;
+  if (destroy) {
+    Destroy(item.gameObject());
+  } else {
+    item.transform()->SetParent(nullptr);
+  }
+}
+
 void ScrollList::RemoveItem(int index, bool destroy) {
   Prune();
   if (index < 0 || index >= static_cast<int>(items_.size())) return;
   ListItem* item = items_[static_cast<std::size_t>(index)].get();
   items_.erase(items_.begin() + index);
-  item->list_ = nullptr;
-  item->index_ = -1;
-  if (destroy) {
-    Destroy(item->gameObject());
-  } else {
-    item->transform()->SetParent(nullptr);
-  }
+  Release(*item, destroy);
   RepositionItems();
 }
 
 void ScrollList::ClearList(bool destroy) {
   Prune();
-  for (const auto& held : items_) {
-    ListItem* item = held.get();
-    item->list_ = nullptr;
-    item->index_ = -1;
-    if (destroy) {
-      Destroy(item->gameObject());
-    } else {
-      item->transform()->SetParent(nullptr);
-    }
-  }
+  for (const auto& held : items_) Release(*held, destroy);
   items_.clear();
   scrollTime_ = 0;
   SetOffset(0);

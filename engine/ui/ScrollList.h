@@ -77,6 +77,7 @@ class ScrollList : public Component {
   void ApplyOffset();
   float Along(Vec2 size) const { return orientation_ == ListOrientation::Vertical ? size.y : size.x; }
   void Prune();
+  static void Release(ListItem& item, bool destroy);
   void HandleDrag();
 
   ListOrientation orientation_ = ListOrientation::Vertical;
