@@ -1264,6 +1264,27 @@ BackendResult BackendService::ChatUnblock(Context& context) { return chat_.Unblo
 
 // ---- Operator side ----
 
+BackendResult BackendService::AddChatChannel(const std::string& group, const std::string& alias,
+                                             const std::string& address, int port, int usersElsewhere) {
+  OperatorScope scope(mutex_, database_);
+  return chat_.AddChannel(group, alias, address, port, usersElsewhere);
+}
+
+void BackendService::ChatBroadcast(const std::string& group, const std::string& text) {
+  OperatorScope scope(mutex_, database_);
+  chat_.Broadcast(group, text);
+}
+
+void BackendService::ChatNotify(const std::string& subject, const std::string& text) {
+  OperatorScope scope(mutex_, database_);
+  chat_.Notify(subject, text);
+}
+
+void BackendService::SetChatFilterWords(std::vector<std::string> words) {
+  OperatorScope scope(mutex_, database_);
+  chat_.SetFilterWords(std::move(words));
+}
+
 BackendResult BackendService::SetServerStatus(int status) {
   OperatorScope scope(mutex_, database_);
   if (status < 0 || status > 2) return BadRequest("server status is 0 (online), 1 (offline) or 2 (maintenance)");

@@ -67,7 +67,12 @@ class BackendService {
   engine::Json PlayerRows(const std::string& account);
   BackendResult AddRankTable(const std::string& title);  // the uuid in the body
   BackendResult SetRankScore(const std::string& tableUuid, const std::string& account, std::int64_t score);
-  BackendChatHub& Chat() { return chat_; }
+  // Chat channels and operator notices (an empty group broadcasts to every channel).
+  BackendResult AddChatChannel(const std::string& group, const std::string& alias, const std::string& address, int port,
+                               int usersElsewhere);
+  void ChatBroadcast(const std::string& group, const std::string& text);
+  void ChatNotify(const std::string& subject, const std::string& text);
+  void SetChatFilterWords(std::vector<std::string> words);
   // True when the service holds no content yet (no chart, coupon or post).
   bool IsEmpty();
 

@@ -57,7 +57,7 @@ TEST_F(BackendChat, ChannelListPerGroupInStrings) {
   EXPECT_EQ(a->GetGroupChannelList("ENGLISH").body["rows"][0]["joinedUserCount"], "1");
 
   // A full channel as the game sees it: users on other servers count too.
-  ASSERT_TRUE(world.service.Chat().AddChannel("KOREAN", "KOREAN-2", "127.0.0.1", 50000, 190).isSuccess);
+  ASSERT_TRUE(world.service.AddChatChannel("KOREAN", "KOREAN-2", "127.0.0.1", 50000, 190).isSuccess);
   EXPECT_EQ(a->GetGroupChannelList("KOREAN").body["rows"][1]["joinedUserCount"], "190");
 }
 
@@ -121,7 +121,7 @@ TEST_F(BackendChat, LinesReachOthersWithTheSendersNicknameUnlessBlocked) {
 }
 
 TEST_F(BackendChat, FilterFloodRuleAndBadLines) {
-  world.service.Chat().SetFilterWords({"darn"});
+  world.service.SetChatFilterWords({"darn"});
   b->SetFilterReplacementChar('*');
   b->SetRepeatedChatBlockMessage("Forwarding messages too fast.");
   Join(a);
@@ -159,8 +159,8 @@ TEST_F(BackendChat, OperatorNoticesResetAndSwitchingChatOff) {
   Join(b, "KOREAN");
   Take(a, eventsA);
   Take(b, eventsB);
-  world.service.Chat().Broadcast("ENGLISH", "maintenance at noon");
-  world.service.Chat().Notify("Event", "double gold");
+  world.service.ChatBroadcast("ENGLISH", "maintenance at noon");
+  world.service.ChatNotify("Event", "double gold");
   const auto atA = Take(a, eventsA);
   ASSERT_EQ(atA.size(), 2u);
   EXPECT_EQ(atA[0].type, ChatEventType::OperatorBroadcast);
