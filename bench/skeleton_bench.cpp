@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -42,7 +43,10 @@ void BM_SkeletonStep(benchmark::State& state) {
   MakeSkeletons(static_cast<int>(state.range(0)));
   eng->StepFrame(1.0f / 60.0f);
   auto& system = engine::SkeletonSystem::Current();
+  const long long before = g_allocations.load();
   for (auto _ : state) system.Step(1.0f / 60.0f, 1.0f / 60.0f);
+  state.counters["allocs_per_step"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(g_events);
   eng.reset();
   engine::Log::SetSink({});

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -47,7 +48,10 @@ void BM_TweenStep(benchmark::State& state) {
   MakeTweens(static_cast<int>(state.range(0)));
   eng->StepFrame(1.0f / 60.0f);
   auto& manager = engine::TweenManager::Current();
+  const long long before = g_allocations.load();
   for (auto _ : state) manager.Step(1.0f / 60.0f, 1.0f / 60.0f);
+  state.counters["allocs_per_step"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(g_sink);
   eng.reset();
   engine::Log::SetSink({});
