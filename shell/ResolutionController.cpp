@@ -1,6 +1,13 @@
 #include "shell/ResolutionController.h"
 
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "shell/Screen.h"
+
+engine::Ref<ResolutionController> ResolutionController::instance_;
 
 namespace {
 float W() { return static_cast<float>(Screen::width); }
@@ -13,6 +20,31 @@ float ResolutionController::ScreenRatio() { return W() / H(); }
 float ResolutionController::ScaleToRate() { return ScreenRatio() / (BaseRevision.x / BaseRevision.y); }
 float ResolutionController::ReverseScaleToRate() { return (BaseRevision.x / BaseRevision.y) / ScreenRatio(); }
 
+ResolutionController* ResolutionController::Instance() { return engine::CachedInstance(instance_); }
+
+ResolutionController* ResolutionController::CreateRoot() {
+  auto* root = engine::GameObject::Create("ResolutionController");
+  return root->AddComponent<ResolutionController>();
+}
+
 void ResolutionController::Awake() {
+  // The earlier controller stays; this one's object goes at the end of the frame. The settings
+  // below are applied again all the same, as they are the same values.
+  if (engine::CountObjectsOfType<ResolutionController>(true) >= 2) engine::Destroy(gameObject());
+  engine::DontDestroyOnLoad(gameObject());
   if (BaseRevision.x == 0 && BaseRevision.y == 0) BaseRevision = {W(), H()};
+  engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
+  engine::Application::runInBackground = false;
+  // The soft keyboard has no stand-in on this platform; nothing to install.
+  engine::Application::targetFrameRate = 60;
+}
+
+void ResolutionController::LoadScene(int sceneIndex, std::function<void()> callback) {
+  StartCoroutine(LoadSceneRoutine(sceneIndex, std::move(callback)));
+}
+
+engine::Routine ResolutionController::LoadSceneRoutine(int sceneIndex, std::function<void()> callback) {
+  auto operation = engine::SceneManager::LoadSceneAsync(sceneIndex);
+  while (!operation->isDone()) co_await engine::NextFrame();
+  if (callback) callback();
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The persistent screen controller. This first version holds the reference resolution and the scale
-// factors that fit layouts to the game's screen (`Screen`); the launch settings and scene loads come
-// with the start-up road.
+// The persistent screen and scene controller, on the persistent root made in the logo scene: the
+// launch settings, plain scene loads (no curtain), the reference resolution and the scale factors that
+// fit layouts to the game's screen (`Screen`). Long-lived managers hang below its object, so the
+// soft restart drops them with it.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 class ResolutionController : public engine::Component {
  public:
@@ -23,5 +27,21 @@ class ResolutionController : public engine::Component {
   // W / H of the game's screen.
   static float ScreenRatio();
 
+  // The cached controller while it lives, else the first one in the scene; never creates one.
+  static ResolutionController* Instance();
+
+  // Loads the scene by build index and calls `callback` (when given) once the load has finished.
+  // A second call while a load runs starts a second load.
+  void LoadScene(int sceneIndex, std::function<void()> callback = {});
+
+  // The launch settings: the first controller stays, later ones remove their own object.
   void Awake() override;
+
+  // The persistent root of the logo scene with its controller; when one exists already, a second is
+  // made all the same and removes itself, as a scene copy would.
+  static ResolutionController* CreateRoot();
+
+ private:
+  engine::Routine LoadSceneRoutine(int sceneIndex, std::function<void()> callback);
+  static engine::Ref<ResolutionController> instance_;
 };
