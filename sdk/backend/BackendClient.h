@@ -35,7 +35,8 @@ class BackendClient {
   explicit BackendClient(BackendTransport& transport) : BackendClient(transport, Options{}) {}
   BackendClient(BackendTransport& transport, Options options);
 
-  // Scripted outcomes per call name (BackendCall); nothing scripted answers for real.
+  // Scripted outcomes per call name (BackendCall); nothing scripted answers for real. A blocking
+  // call answers a Late script at once, times out ("408") on Never and raises on Throw.
   CallScript& Script() { return script_; }
   // Answers that wait for a Poll().
   std::size_t PendingCount() const { return pending_.size(); }

@@ -33,6 +33,19 @@ TEST(BackendAccounts, ClockStatusAndVersionAnswers) {
     EXPECT_EQ(world.service.SetLatestVersion(bad).statusCode, "400") << bad;
 }
 
+TEST(BackendAccounts, InitialiseFailsWithoutTheServiceAndTheHashComesFromSettings) {
+  BackendTestWorld world;
+  InProcessTransport transport(world.service);
+  BackendClient client(transport, BackendClient::Options{"hash-from-settings"});
+  EXPECT_FALSE(client.IsInitialized());
+  client.Script().Push(BackendCall::Initialize, ScriptedOutcome::NoNetwork());
+  EXPECT_FALSE(client.Initialize().isSuccess);
+  EXPECT_FALSE(client.IsInitialized());
+  EXPECT_TRUE(client.Initialize().isSuccess);
+  EXPECT_TRUE(client.IsInitialized());
+  EXPECT_EQ(client.GetAppSignatureHash(), "hash-from-settings");
+}
+
 TEST(BackendAccounts, CustomSignUpAndLogin) {
   BackendTestWorld world;
   Player first = world.Guest();
