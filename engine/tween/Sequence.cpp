@@ -45,6 +45,10 @@ bool Sequence::TargetAlive() const {
   return true;
 }
 
+void Sequence::OnKilled() {
+  for (const auto& item : items_) item.tween->Kill();
+}
+
 void Sequence::Seek(float local) {
   for (const auto& item : items_) {
     Tween& tween = *item.tween;

@@ -31,6 +31,7 @@ class Sequence final : public Tween {
  protected:
   void Apply(float, bool) override {}
   void Seek(float local) override;
+  void OnKilled() override;
 
  private:
   struct Item {

@@ -13,13 +13,15 @@ constexpr float kTimeEpsilon = 1e-5f;
 void Tween::Kill(bool complete) {
   if (killed_) return;
   if (complete) Complete();
+  if (killed_) return;
   killed_ = true;
+  OnKilled();
 }
 
 void Tween::Complete() {
   if (!IsActive()) return;
   if (!TargetAlive()) {
-    killed_ = true;  // nothing left to move: stop silently, as the step would
+    Kill();  // nothing left to move: stop silently, as the step would
     return;
   }
   SetPosition(delay_ + duration_);

@@ -124,6 +124,8 @@ class Tween {
   virtual void Apply(float eased, bool atEnd) = 0;
   // Shows the state `local` seconds after the start (after the delay); local <= duration.
   virtual void Seek(float local);
+  // Called once when the tween is killed (a sequence kills its parts).
+  virtual void OnKilled() {}
 
   float Round(float v) const;
   void Link(const void* key, std::shared_ptr<detail::Life> life) {

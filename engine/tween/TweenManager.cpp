@@ -26,7 +26,7 @@ void TweenManager::Step(float scaledDt, float unscaledDt) {
     Tween* tween = tweens_[i].get();
     if (!tween->IsPlaying() || tween->owner_ || tween->madeInFrame_ == frame) continue;
     if (!tween->TargetAlive()) {
-      tween->killed_ = true;  // its object is gone: stop without a word or a callback
+      tween->Kill();  // its object is gone: stop without a word or a callback
       continue;
     }
     const float dt = tween->unscaled_ ? unscaledDt : scaledDt;

@@ -325,6 +325,7 @@ TEST_F(TweenFixture, KillingASequenceByAChildTargetAndCompletingIt) {
   Tweens::Kill(tf);
   Run(0.5);
   EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(c->IsActive());  // the parts die with their sequence
 }
 
 TEST_F(TweenFixture, DelayedCallsAndTweensMadeInsideCallbacks) {
