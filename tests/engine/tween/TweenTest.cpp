@@ -10,6 +10,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/PunchScaleTween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PackedSprite.h"
+#include "engine/ui/ProgressBar.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -231,6 +233,23 @@ TEST_F(TweenFixture, FloatAndColourTweens) {
   Run(0.1);
   EXPECT_EQ(tint->color.r, 0.0f);
   EXPECT_EQ(tint->color.a, 1.0f);
+}
+
+TEST_F(TweenFixture, UiKitBarsAndSpritesThroughTheirSeams) {
+  auto* bar = object->AddComponent<engine::ui::ProgressBar>();
+  bar->SetValue(0.2f);
+  bool done = false;
+  Tweens::To([bar] { return bar->value(); }, [bar](float v) { bar->SetValue(v); }, 0.8f, 0.3f)
+      ->SetTarget(bar)
+      .OnComplete([&] { done = true; });
+  auto* sprite = engine::GameObject::Create("Backdrop")->AddComponent<engine::ui::PackedSprite>();
+  sprite->SetColor({0, 0, 0, 0.75f});
+  Tweens::Fade(sprite, 0, 0.2f);
+  EXPECT_EQ(Tweens::Count(bar), 1);
+  Run(0.3);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(bar->value(), 0.8f);
+  EXPECT_EQ(sprite->GetColor(), (engine::Color{0, 0, 0, 0}));
 }
 
 TEST_F(TweenFixture, PunchScaleOscillatesAndEndsExactlyAtTheStart) {
