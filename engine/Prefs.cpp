@@ -45,8 +45,12 @@ struct Store {
   sqlite3_stmt* removeAll = nullptr;
   std::string path;
   std::vector<std::string> pendingErrors;  // logged once the lock is released
+  int batchDepth = 0;
+  bool batchOpen = false;  // a transaction is open on `db`
 
   void Close() {
+    if (batchOpen && db) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    batchOpen = false;
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
     sqlite3_finalize(removeAll);
@@ -342,6 +346,31 @@ bool Prefs::Open(const std::string& path) {
     return false;
   }
   return true;
+}
+
+Prefs::Batch::Batch() {
+  Access access;
+  Store& store = access.store;
+  if (store.batchDepth++ > 0 || !store.db) return;
+  const int rc = Run(store.db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) {
+    store.pendingErrors.push_back("Prefs: could not start a batch on '" + store.path + "': " + Describe(store.db, rc));
+    return;
+  }
+  store.batchOpen = true;
+}
+
+Prefs::Batch::~Batch() {
+  Access access;
+  Store& store = access.store;
+  if (--store.batchDepth > 0 || !store.batchOpen) return;
+  store.batchOpen = false;
+  if (!store.db) return;
+  const int rc = Run(store.db, "COMMIT");
+  if (rc != SQLITE_OK) {
+    store.pendingErrors.push_back("Prefs: batch commit to '" + store.path + "' failed: " + Describe(store.db, rc));
+    Run(store.db, "ROLLBACK");
+  }
 }
 
 void Prefs::UseMemory() {

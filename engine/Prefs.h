@@ -36,6 +36,17 @@ struct Prefs {
 
   static bool IsFileBacked();
   static std::string Path();  // empty when in memory
+
+  // Groups the writes made while it lives into one commit, so that either all of them reach the
+  // file or none does (a value and its companions, a save of several keys). Batches nest; the
+  // outermost one commits. Reads inside a batch see its writes.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The furniture that takes skins, by chapter. The value's name forms the furniture price code; its
+// number forms the skin text and the new-skin badge keys.
+#include <string_view>
+
+enum class FurnitureSkinItemType : int {
+  None = 0,
+  c1_furnitures = 1,
+  c1_stovewall = 2,
+  c1_floor = 3,
+  c1_bathroomfloor = 4,
+  c1_carpet2 = 5,
+  c1_cattower = 6,
+  c1_cushion1 = 7,
+  c1_toy = 8,
+  c1_cushion2 = 9,
+  c2_sink = 10,
+  c2_cabinet = 11,
+  c2_floor = 12,
+  c2_refrigerator = 13,
+  c2_cattower = 14,
+  c2_wall = 15,
+  c2_table = 16,
+  c2_cushion1 = 17,
+  c2_standcabinet = 18,
+  c2_cushion2 = 19,
+  c3_mailbox = 20,
+  c3_maingarden = 21,
+  c3_mainleftgarden = 22,
+  c3_doghouse = 23,
+  c3_swingchair = 24,
+  c3_fountainaround = 25,
+  c3_fountainupper = 26,
+  c3_cattower1 = 27,
+  c3_birdhouse = 28,
+  c3_cattower2 = 29,
+  c3_cattower3 = 30,
+  c3_bench1 = 31,
+  c3_bench2 = 32,
+  c3_rug = 33,
+  c3_cattower4 = 34,
+  c3_cushion1 = 35,
+  c3_cattower5 = 36,
+};
+
+constexpr int FurnitureSkinItemTypeCount = 37;
+
+// The value's name; "" outside 0 to 36.
+inline std::string_view FurnitureSkinItemTypeName(FurnitureSkinItemType type) {
+  static constexpr std::string_view names[] = {
+    "None",
+    "c1_furnitures",
+    "c1_stovewall",
+    "c1_floor",
+    "c1_bathroomfloor",
+    "c1_carpet2",
+    "c1_cattower",
+    "c1_cushion1",
+    "c1_toy",
+    "c1_cushion2",
+    "c2_sink",
+    "c2_cabinet",
+    "c2_floor",
+    "c2_refrigerator",
+    "c2_cattower",
+    "c2_wall",
+    "c2_table",
+    "c2_cushion1",
+    "c2_standcabinet",
+    "c2_cushion2",
+    "c3_mailbox",
+    "c3_maingarden",
+    "c3_mainleftgarden",
+    "c3_doghouse",
+    "c3_swingchair",
+    "c3_fountainaround",
+    "c3_fountainupper",
+    "c3_cattower1",
+    "c3_birdhouse",
+    "c3_cattower2",
+    "c3_cattower3",
+    "c3_bench1",
+    "c3_bench2",
+    "c3_rug",
+    "c3_cattower4",
+    "c3_cushion1",
+    "c3_cattower5",
+  };
+  const int value = static_cast<int>(type);
+  return value >= 0 && value < FurnitureSkinItemTypeCount ? names[value] : std::string_view();
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Timed price events by kind; the remaining kinds arrive with the live events.
+enum class QuillbitEventType : int {
+  DiscountFurniture = 1,
+  DiscountQuest = 3,
+  InfinityEnergy = 5,
+};
