@@ -9,10 +9,10 @@
 #include "engine/Prefs.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
+#include "shell/Localization.h"
+#include "shell/Utilities.h"
 #include "shop/QuillbitEventManager.h"
 #include "story/QuestDataLoader.h"
-
-std::string UserCV::AppVersion = "3.8.1";
 
 namespace {
 
@@ -49,32 +49,14 @@ void StampToday(std::string_view key) {
   engine::CheckedPrefs::SetString(key, BackendManager::DateTimeNow().ToString(kDayFormat));
 }
 
-// Whether the app's version is at least `version`, part by part.
-bool IsAppVersionAtLeast(std::string_view version) {
-  auto parts = [](std::string_view text) {
-    std::vector<int> numbers;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-      const std::size_t dot = std::min(text.find('.', start), text.size());
-      int number = 0;
-      std::from_chars(text.data() + start, text.data() + dot, number);
-      numbers.push_back(number);
-      start = dot + 1;
-    }
-    return numbers;
-  };
-  std::vector<int> mine = parts(UserCV::AppVersion), wanted = parts(version);
-  const std::size_t length = std::max(mine.size(), wanted.size());
-  mine.resize(length, 0);
-  wanted.resize(length, 0);
-  return mine >= wanted;
-}
-
-std::string SkinAlertKey(FurnitureSkinItemType type, int index) {
-  char key[48];
-  std::snprintf(key, sizeof key, "fSkinAlert_%02d%02d", static_cast<int>(type), index + 1);
+// "{prefix}{type:D2}{index + 1:D2}".
+std::string SkinKey(const char* prefix, FurnitureSkinItemType type, int index) {
+  char key[64];
+  std::snprintf(key, sizeof key, "%s%02d%02d", prefix, static_cast<int>(type), index + 1);
   return key;
 }
+
+std::string SkinAlertKey(FurnitureSkinItemType type, int index) { return SkinKey("fSkinAlert_", type, index); }
 
 struct SkinPriceRow {
   int low;   // index 1 to 2
@@ -275,14 +257,18 @@ int UserCV::QuestNumberOfFurnitreSkinItemType(FurnitureSkinItemType type) {
   return 0;
 }
 
+std::string UserCV::FurnitureSkinName(FurnitureSkinItemType type, int index) {
+  return Localization::Get(SkinKey("UI_fSkinName_", type, index));
+}
+
 bool UserCV::IsExistNewSkin(FurnitureSkinItemType type, int index) {
   static constexpr FT kLaterSkinTypes[] = {FT::c1_furnitures, FT::c1_stovewall, FT::c1_carpet2, FT::c1_cattower,
                                            FT::c1_cushion1,   FT::c1_toy,       FT::c1_cushion2};
   const bool laterType = std::find(std::begin(kLaterSkinTypes), std::end(kLaterSkinTypes), type) != std::end(kLaterSkinTypes);
   bool laterSkin = false;
-  if (IsAppVersionAtLeast("3.8.0"))
+  if (Utilities::IsHigherVersion("3.8.0"))
     laterSkin = (laterType && index == 5) || (type == FT::c1_floor && index == 3);
-  else if (IsAppVersionAtLeast("3.4.0"))
+  else if (Utilities::IsHigherVersion("3.4.0"))
     laterSkin = laterType && index == 4;
   // Written values are -1 and 1, so 0 means "never written".
   const int stored = engine::Prefs::GetInt(SkinAlertKey(type, index), 0);
@@ -376,4 +362,8 @@ MissionRewardType UserCV::GetMissionReward(MissionType type, int index) {
 MissionQuickStartType UserCV::GetMissionQuickStartType(MissionType type, int index) {
   const MissionRow* row = type == MissionType::Weekly ? RowOf(kWeeklyMissions, index) : RowOf(kDailyMissions, index);
   return row ? row->quickStart : MissionQuickStartType::None;
+}
+
+std::string UserCV::GetMissionName(MissionType type, int index) {
+  return Localization::Get("UIMission_" + std::string(MissionTypeName(type)) + "_" + std::to_string(index));
 }

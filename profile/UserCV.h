@@ -48,10 +48,6 @@ struct UserCV {
   static constexpr int GetReplacementCandyCount = 800;
   static constexpr int GetDoingJewelCount = 10;
 
-  // The app's version text ("major.minor[.x]"), read by the new-skin badges and the one-time wipe.
-  // The start-up sets it from the application; tests set it directly.
-  static std::string AppVersion;
-
   // Energy and dispenser.
   static int GetMaxGamePlayCurrencyRange() { return EnergyBaseValue; }
   static int GetMaxPetActionCurrencyRange() { return PetActionCurrencyBaseValue; }
@@ -83,6 +79,8 @@ struct UserCV {
   static PriceInfo GetFurnitureSkinPrice(FurnitureSkinItemType type, int index);
   static FurnitureSkinItemType FurnitreSkinItemTypeOfQuestNumber(int questNumber);
   static int QuestNumberOfFurnitreSkinItemType(FurnitureSkinItemType type);
+  // The text of "UI_fSkinName_{type:D2}{index + 1:D2}".
+  static std::string FurnitureSkinName(FurnitureSkinItemType type, int index);
   // New-skin badges on "fSkinAlert_{type:D2}{index + 1:D2}".
   static bool IsExistNewSkin(FurnitureSkinItemType type, int index);
   static void SetAlertNewSkin(FurnitureSkinItemType type, int index);
@@ -107,4 +105,6 @@ struct UserCV {
   static MissionRewardType GetWeeklyMissionReward(WeeklyMissionType mission);
   static MissionRewardType GetMissionReward(MissionType type, int index);
   static MissionQuickStartType GetMissionQuickStartType(MissionType type, int index);
+  // The text of "UIMission_{Daily|Weekly}_{index}".
+  static std::string GetMissionName(MissionType type, int index);
 };

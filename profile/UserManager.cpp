@@ -3,11 +3,11 @@
 
 #include <charconv>
 
+#include "engine/Application.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "pets/PetManager.h"
-#include "profile/UserCV.h"
 #include "story/DictionaryManager.h"
 
 std::unique_ptr<User> UserManager::user;
@@ -97,7 +97,7 @@ void UserManager::ResetToTheEarlyAccessDatas() {
     engine::CheckedPrefs::SetInt(ResetGuardKey, 1);
     return;
   }
-  const std::string& version = UserCV::AppVersion;
+  const std::string& version = engine::Application::version;
   const std::size_t dot = version.find('.');
   int major = 0;
   std::from_chars(version.data(), version.data() + (dot == std::string::npos ? version.size() : dot), major);

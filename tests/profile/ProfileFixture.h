@@ -1,9 +1,10 @@
 #pragma once
 // A fresh engine with empty in-memory settings, the fixed device clock (2026-03-02 09:00:00), the
-// network on, no profile loaded and no pets or dictionary entries.
+// network on, app version 3.8.1, no profile loaded and no pets or dictionary entries.
 #include <gtest/gtest.h>
 
 #include "backend/BackendManager.h"
+#include "engine/Application.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
@@ -21,18 +22,15 @@ inline engine::DateTime Start() { return engine::DateTime(2026, 3, 2, 9, 0, 0); 
 class ProfileTest : public ::testing::Test {
  protected:
   ProfileTest() : harness_(test::GameHarness::Options{false, 12345}) {
-    engine::Prefs::ResetForTests();
+    // The harness put settings, clock and application values in their test state.
     engine::CheckedPrefs::ReloadSettings();
     UserManager::user.reset();
     PetManager::list = engine::Json::array();
     DictionaryManager::list = engine::Json::array();
-    BackendManager::SetConnectedInternet(true);
-    UserCV::AppVersion = "3.8.1";
+    engine::Application::version = "3.8.1";
   }
   ~ProfileTest() override {
     UserManager::user.reset();
-    BackendManager::SetConnectedInternet(true);
-    engine::Prefs::ResetForTests();
   }
 
   // Loads a new player (nothing stored).

@@ -307,12 +307,12 @@ TEST_F(SaveLoadTest, SaveWritesAllFiveKeysThroughTheWrapper) {
 
 TEST_F(SaveLoadTest, TheWipeRunsOnceForMajorVersionTwoAndLater) {
   engine::Prefs::SetString("BGM", "1");
-  UserCV::AppVersion = "1.9.0";
+  engine::Application::version = "1.9.0";
   UserManager::ResetToTheEarlyAccessDatas();
   EXPECT_TRUE(engine::Prefs::HasKey("BGM"));
   EXPECT_FALSE(engine::Prefs::HasKey("ResetToTheEarlyAccessData"));
 
-  UserCV::AppVersion = "3.8.1";
+  engine::Application::version = "3.8.1";
   UserManager::ResetToTheEarlyAccessDatas();
   EXPECT_FALSE(engine::Prefs::HasKey("BGM"));
   EXPECT_EQ(engine::CheckedPrefs::GetInt("ResetToTheEarlyAccessData"), 1);
@@ -325,7 +325,7 @@ TEST_F(SaveLoadTest, TheWipeRunsOnceForMajorVersionTwoAndLater) {
 }
 
 TEST_F(SaveLoadTest, ADamagedWipeGuardBesideAValidProfileIsRewritten) {
-  UserCV::AppVersion = "3.8.1";
+  engine::Application::version = "3.8.1";
   UserManager::ResetToTheEarlyAccessDatas();
   NewPlayer().AddCashCurrency(10, false);
   engine::Prefs::SetInt("ResetToTheEarlyAccessData_used_key", (engine::Prefs::GetInt("ResetToTheEarlyAccessData_used_key") + 1) % 5);

@@ -74,12 +74,12 @@ TEST_F(TimedRulesTest, TheTickWritesTheFieldSavesThenReports) {
 
 TEST_F(TimedRulesTest, OfflineTimeIsCreditedAtTheFirstOnlineTick) {
   Energy(1, 0);
-  BackendManager::SetConnectedInternet(false);
+  engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
   Advance(7200);
   user().UpdateGamePlayCurrencyValues();
   EXPECT_EQ(LastEnergy(), std::make_pair(1, 0));
   EXPECT_EQ(user().gamePlayCurrency, 1);
-  BackendManager::SetConnectedInternet(true);
+  engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   user().UpdateGamePlayCurrencyValues();
   EXPECT_EQ(LastEnergy(), std::make_pair(4, 3));  // 7200 / 1801 = 3, remainder 1797
   EXPECT_EQ(user().gamePlayCurrencyLastChargingTime, Start().AddSeconds(7200 - 1797));
@@ -232,7 +232,7 @@ TEST_F(TimedRulesTest, TheDispenserRestsUntilTheBoosterIsOpenAndRefreshesTheLobb
   EXPECT_TRUE(lobby->treatDispenserAlert);
   EXPECT_TRUE(engine::Prefs::HasKey("User1"));
 
-  BackendManager::SetConnectedInternet(false);
+  engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
   Advance(9001);
   user().UpdateTreatDispenserValues();
   EXPECT_EQ(user().dispenserTreatCount, 5);

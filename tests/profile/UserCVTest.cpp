@@ -62,6 +62,13 @@ TEST_F(UserCVTest, QuestAndSkinTableReadsBothWays) {
   }
 }
 
+TEST_F(UserCVTest, TextKeysOfSkinsAndMissions) {
+  // Keys without a text read as themselves.
+  EXPECT_EQ(UserCV::FurnitureSkinName(FT::c1_carpet2, 2), "UI_fSkinName_0503");
+  EXPECT_EQ(UserCV::GetMissionName(MissionType::Daily, 3), "UIMission_Daily_3");
+  EXPECT_EQ(UserCV::GetMissionName(MissionType::Weekly, 7), "UIMission_Weekly_7");
+}
+
 TEST_F(UserCVTest, LaddersBoardAndWheel) {
   const auto ladder = UserCV::AdvertiseRewardList(1);
   ASSERT_TRUE(ladder);
@@ -157,7 +164,7 @@ TEST_F(UserCVTest, DispenserAndAutoTreatDatesAreNowUntilSet) {
 
 TEST_F(UserCVTest, NewSkinBadges) {
   // A skin of a later version shows its badge until written; others only while set to -1.
-  UserCV::AppVersion = "3.8.0";
+  engine::Application::version = "3.8.0";
   EXPECT_TRUE(UserCV::IsExistNewSkin(FT::c1_toy, 5));
   EXPECT_TRUE(UserCV::IsExistNewSkin(FT::c1_floor, 3));
   EXPECT_FALSE(UserCV::IsExistNewSkin(FT::c1_toy, 4));
@@ -168,12 +175,12 @@ TEST_F(UserCVTest, NewSkinBadges) {
   EXPECT_TRUE(UserCV::IsExistNewSkin(FT::c2_sink, 1));
   EXPECT_EQ(engine::Prefs::GetInt("fSkinAlert_1002"), -1);
 
-  UserCV::AppVersion = "3.4.2";
+  engine::Application::version = "3.4.2";
   EXPECT_TRUE(UserCV::IsExistNewSkin(FT::c1_cushion2, 4));
   EXPECT_FALSE(UserCV::IsExistNewSkin(FT::c1_floor, 3));
-  UserCV::AppVersion = "3.10.0";
+  engine::Application::version = "3.10.0";
   EXPECT_TRUE(UserCV::IsExistNewSkin(FT::c1_cushion2, 5));
-  UserCV::AppVersion = "3.3.9";
+  engine::Application::version = "3.3.9";
   EXPECT_FALSE(UserCV::IsExistNewSkin(FT::c1_cushion2, 4));
 }
 
