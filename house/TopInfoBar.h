@@ -3,7 +3,11 @@
 //
 // First version: what the profile calls. The bar's groups, counting and layouts arrive with the
 // house and lobby.
+#include <utility>
+#include <vector>
+
 #include "engine/Component.h"
+#include "profile/CurrencyType.h"
 
 class TopInfoBar : public engine::Component {
  public:
@@ -12,6 +16,26 @@ class TopInfoBar : public engine::Component {
   // Restarts the infinite-energy countdown display.
   void SetInfinityTimer();
   int infinityTimerStarts = 0;
+
+  // Layouts: the currencies shown and the depth of the bar. Popups record their layout when they
+  // open and give the earlier one back when they close.
+  using Layout = std::pair<std::vector<CurrencyType>, float>;
+  // Unless the flag is set, records (types, current z) first; then shows the listed currencies.
+  void Open(const std::vector<CurrencyType>& types, bool do_not_save_changeLog_justChange);
+  // Records (types, current z) without showing anything.
+  void SavePastType(const std::vector<CurrencyType>& curTypes);
+  // With two or more records, re-opens the second-to-last one at its z and drops the last.
+  void ShowPastType();
+  // Moves every currency group to world z.
+  void SetLayer(float zValue);
+  void SetActivationStoreBtn(bool state);
+  // Hides every currency group and forgets the layouts.
+  void Close();
+
+  std::vector<CurrencyType> shownTypes;
+  std::vector<Layout> history;
+  float layerZ = 0;
+  bool storeButtonsActive = true;
 
  private:
   static engine::Ref<TopInfoBar> cache_;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "profile/SectionInformation.h"
 #include "profile/User.h"
 #include "profile/UserDataSavingType.h"
 
@@ -37,4 +39,11 @@ struct UserManager {
   static int CurStageIndex();
   static bool IsClearedTutorial(int tutorialIndex);
   static bool IsAllClearStage();
+  // More records than the 240 standard stages.
+  static bool IsAllClearStandardStage();
+
+  // Section records (stand-in: filled by tests until the section bookkeeping arrives).
+  static std::vector<SectionInformation> sectionInformations;
+  // keyFullCount of the first record with that level; 0 when none.
+  static int GetSectionKeyFullCount(int sectionLevel);
 };

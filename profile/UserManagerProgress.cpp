@@ -20,3 +20,15 @@ bool UserManager::IsAllClearStage() {
     if (it->SubStageIndex < 3 && it->StageIndex < TycoonCV::GetStageFullCount() - 1) return false;
   return true;
 }
+
+bool UserManager::IsAllClearStandardStage() {
+  return user && static_cast<int>(user->PlayedStageInfo.size()) > TycoonCV::GetStageFullCount();
+}
+
+std::vector<SectionInformation> UserManager::sectionInformations;
+
+int UserManager::GetSectionKeyFullCount(int sectionLevel) {
+  for (const SectionInformation& info : sectionInformations)
+    if (info.level == sectionLevel) return info.keyFullCount;
+  return 0;
+}

@@ -8,6 +8,8 @@
 UILocalize* UILocalize::Attach(engine::GameObject* textObject, std::string_view key) {
   auto* localize = textObject->AddComponent<UILocalize>();
   localize->key = std::string(key);
+  // Outside a template build Awake has run already, before the key was known.
+  localize->Localize();
   return localize;
 }
 
@@ -17,6 +19,8 @@ void UILocalize::LocalizeAll() {
 
 // A text always shows its key's text from its start: the table is made on demand when none exists yet,
 // so a scene built before anything asked for a text does not keep empty labels.
+void UILocalize::Awake() { Localize(); }
+
 void UILocalize::Start() { Localize(); }
 
 void UILocalize::OnEnable() {

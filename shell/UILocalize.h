@@ -21,6 +21,7 @@ class UILocalize : public engine::Component {
   static void LocalizeAll();
 
   void Localize();
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
 

@@ -1,5 +1,7 @@
 #include "tycoon/TycoonCV.h"
 
+#include <algorithm>
+
 #include "profile/UserManager.h"
 
 bool TycoonCV::IsValidUseItem(TycoonItemType type) {
@@ -15,3 +17,31 @@ bool TycoonCV::IsValidUseItem(TycoonItemType type) {
   }
   return false;
 }
+
+namespace {
+int SectionCount(int sectionLevel) {
+  if (sectionLevel < 0 || sectionLevel >= TycoonCV::GetSectionFullCount()) return 0;
+  return TycoonCV::SectionLevelCounts[static_cast<std::size_t>(sectionLevel)];
+}
+}  // namespace
+
+int TycoonCV::GetTargetSectionLevel(int stageIndex) {
+  int first = 0;
+  for (int section = 0; section < GetSectionFullCount(); ++section) {
+    first += SectionCount(section);
+    if (stageIndex < first) return section;
+  }
+  return 0;
+}
+
+int TycoonCV::GetMySectionOfFirstLevelIndex(int sectionLevel) {
+  int first = 0;
+  for (int section = 0; section < sectionLevel && section < GetSectionFullCount(); ++section) first += SectionCount(section);
+  return first;
+}
+
+int TycoonCV::GetMySectionOfLastLevelIndex(int startStageIndex, int sectionLevel) {
+  return std::min(startStageIndex + SectionCount(sectionLevel) - 1, GetStageFullCount() - 1);
+}
+
+int TycoonCV::GetSectionOfMedalFullCount(int sectionLevel) { return 3 * SectionCount(sectionLevel); }

@@ -1,0 +1,9 @@
+#include "house/CameraManager.h"
+
+#include "engine/Engine.h"
+
+namespace {
+engine::Ref<CameraManager> instance;
+}
+
+CameraManager* CameraManager::Instance() { return engine::CachedInstance(instance); }

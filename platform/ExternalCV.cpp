@@ -1,0 +1,28 @@
+#include "platform/ExternalCV.h"
+
+#include "backend/BackendManager.h"
+#include "engine/DateTime.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+
+std::string ExternalCV::QuillbitApplicationURL() {
+  const auto text = engine::Resources::LoadText("Settings/ExternalLinks");
+  const auto links = text ? engine::json::Parse(*text, "Settings/ExternalLinks") : std::nullopt;
+  std::string url = links ? engine::json::GetString(*links, "QuillbitApplicationURL") : std::string();
+  if (url.empty()) engine::Log::Error("Settings/ExternalLinks names no QuillbitApplicationURL");
+  return url;
+}
+
+bool ExternalCV::IsShowRecommandLogin() {
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  const std::string stored = engine::Prefs::GetString("FBLoginWarning");
+  auto marked = engine::DateTime::ParseExact(stored, "yyyyMMdd");
+  if (!marked) marked = now.AddDays(-1).Date();
+  return (now - *marked).TotalDays() >= 1;
+}
+
+void ExternalCV::SetRecommandFacebookLogin() {
+  engine::Prefs::SetString("FBLoginWarning", BackendManager::DateTimeNow().ToString("yyyyMMdd"));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Platform constants. This first version holds the game's store page, read from the settings file
+// "Settings/ExternalLinks" ({"QuillbitApplicationURL": address}), and the once-a-day reminder to sign
+// in with a social account.
+#include <string>
+
+struct ExternalCV {
+  // The game's page in the app store; empty (with a log line) when the settings do not name it.
+  static std::string QuillbitApplicationURL();
+  // True when a whole day lies between the start of the stored "FBLoginWarning" date and the
+  // server-corrected now; true when the key is missing.
+  static bool IsShowRecommandLogin();
+  // Stores today's server date under "FBLoginWarning".
+  static void SetRecommandFacebookLogin();
+};

@@ -1,0 +1,3 @@
+#include "profile/Effect_GetReward.h"
+
+void Effect_GetReward::Touch() { ++touchCount; }

@@ -1,0 +1,258 @@
+#include "shell/PopupAdministrator.h"
+
+#include <vector>
+
+#include "backend/BackendManager.h"
+#include "backend/Popup_ConfirmService.h"
+#include "backend/Popup_RecommandSocialLogin.h"
+#include "engine/CheckedPrefs.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "house/CameraManager.h"
+#include "house/TopInfoBar.h"
+#include "platform/ExternalCV.h"
+#include "profile/CurrencyType.h"
+#include "profile/UserManager.h"
+#include "shell/BackButtonManager.h"
+#include "shell/Localization.h"
+#include "shell/PopupManager.h"
+#include "shell/Popup_Language.h"
+#include "shell/Popup_Message.h"
+#include "shell/Popup_StarRate.h"
+#include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_Store.h"
+#include "shop/Popup_TreatDispenser.h"
+#include "story/MasterNote.h"
+#include "story/Popup_WaitQuest.h"
+#include "tycoon/TycoonCV.h"
+#include "tycoon_screens/Popup_FindValidStage.h"
+#include "tycoon_screens/Popup_SelectSection.h"
+#include "tycoon_screens/Popup_TycoonGameInformation.h"
+#include "tycoon_screens/TycoonGameRetry.h"
+#include "tycoon_screens/TycoonGameStart.h"
+#include "tycoon_screens/TycoonUpgradeUI.h"
+
+namespace {
+
+template <typename T>
+T* Make(std::string_view path, engine::Vec3 position) {
+  return engine::Resources::Instantiate<T>(path, position);
+}
+
+// The played-stage record of a stage, or nothing.
+const StageInfo* PlayedStage(int stageIndex) {
+  if (!UserManager::user) return nullptr;
+  for (const StageInfo& info : UserManager::user->PlayedStageInfo)
+    if (info.StageIndex == stageIndex) return &info;
+  return nullptr;
+}
+
+// From the section's last stage down to its first, the first whose record holds fewer than 3 medals.
+int HighestStageBelowThreeMedals(int first, int last) {
+  for (int stage = last; stage >= first; --stage)
+    if (const StageInfo* info = PlayedStage(stage); info && info->SubStageIndex < 3) return stage;
+  return -1;
+}
+
+void MoveBar(float z, const std::vector<CurrencyType>& types) {
+  if (TopInfoBar* bar = TopInfoBar::Instance()) {
+    bar->SetLayer(z);
+    bar->Open(types, false);
+  }
+}
+
+}  // namespace
+
+Popup_Message* PopupAdministrator::CreateYesNoPopup(const std::string& title, const std::string& description,
+                                                    const std::string& yesBtn, const std::string& noBtn,
+                                                    engine::Vec3 createPos, std::function<void(bool)> callback,
+                                                    bool yesMode, bool setoffBackBlack) {
+  auto* popup = Make<Popup_Message>("Prefabs/Popup/Popup_Message", createPos);
+  if (popup) popup->Initialize(title, description, yesBtn, noBtn, std::move(callback), yesMode, setoffBackBlack);
+  return popup;
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupStarRate(engine::Vec3 createPos) {
+  auto* popup = Make<Popup_StarRate>("Prefabs/Popup/Popup_StarRate", createPos);
+  if (!popup) return nullptr;
+  popup->Initialize();
+  return popup->gameObject();
+}
+
+void PopupAdministrator::CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_Language>("Prefabs/Popup/Popup_Language", createPos)) popup->Initialize(std::move(callback));
+}
+
+void PopupAdministrator::CreateStoreUI(StoreType type, const std::string& screenType, float currentPopupLayerZ) {
+  const float z = currentPopupLayerZ == NoPopupLayer ? -1300.0f : currentPopupLayerZ - 50.0f;
+  Popup_Store* store = engine::FindObjectOfType<Popup_Store>();
+  if (!store) {
+    store = engine::Resources::Instantiate<Popup_Store>("Prefabs/Popup/Popup_Store");
+    if (!store) return;
+    if (TopInfoBar* bar = TopInfoBar::Instance()) {
+      bar->SetLayer(z - 100);
+      if (type == StoreType::Candy)
+        bar->SavePastType({CurrencyType::Decoration_Left});
+      else
+        bar->SavePastType({CurrencyType::Upgrade, CurrencyType::Cash});
+      bar->SetActivationStoreBtn(false);
+    }
+  }
+  store->transform()->SetPosition({0, 0, z});
+  store->Initialize(type, screenType);
+}
+
+void PopupAdministrator::CreateEnergyPopup(engine::Vec3 createPos) {
+  if (!UserManager::user || engine::FindObjectOfType<Popup_BuyEnergy>()) return;
+  if (!Make<Popup_BuyEnergy>("Prefabs/Popup/Popup_BuyEnergy", createPos)) return;
+  if (TopInfoBar* bar = TopInfoBar::Instance()) {
+    MoveBar(createPos.z - 20, {CurrencyType::GamePlay, CurrencyType::Cash});
+    bar->SetActivationStoreBtn(false);
+  }
+}
+
+void PopupAdministrator::CreateTycoonUpgradeUI(engine::Vec3 createPos, TycoonGameType gameType,
+                                               std::function<void()> DieCallback, bool startPopup, bool _OpenTutorial) {
+  TycoonUpgradeUI* screen = engine::FindObjectOfType<TycoonUpgradeUI>();
+  if (!screen) screen = engine::Resources::Instantiate<TycoonUpgradeUI>("Prefabs/Tycoon/TycoonUpgradeUI");
+  if (!screen) return;
+  screen->transform()->SetPosition(createPos);
+  screen->Initialize(gameType, std::move(DieCallback), startPopup, _OpenTutorial);
+  MoveBar(createPos.z - 40, {CurrencyType::Upgrade, CurrencyType::Cash});
+}
+
+void PopupAdministrator::CreateTycoonGameStartPopup(engine::Vec3 createPos, int stageIndex, bool isResultScene) {
+  if (auto* start = Make<TycoonGameStart>("Prefabs/Tycoon/TycoonGameStartUI", createPos))
+    start->Initialize(stageIndex, isResultScene);
+}
+
+void PopupAdministrator::CreatePopupTycoonGameInformation(TycoonGameType type, engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_TycoonGameInformation>("Prefabs/Popup/Popup_TycoonGameInformation", createPos))
+    popup->Initialize(type);
+}
+
+void PopupAdministrator::CreatePopupSelectSection(engine::Vec3 spawnPos) {
+  if (auto* popup = Make<Popup_SelectSection>("Prefabs/Popup/Popup_SelectSection", spawnPos)) popup->Initialize();
+}
+
+void PopupAdministrator::CreateTycoonGameStart(engine::Vec3 createPos, int stageIndex, bool isResultScene) {
+  if (stageIndex >= 0) {
+    CreateTycoonGameStartPopup(createPos, stageIndex, isResultScene);
+  } else if (UserManager::IsAllClearStage()) {
+    CreatePopupTycoonGameInformation(TycoonGameType::None, createPos);
+    return;  // the bar stays where it was
+  } else if (UserManager::IsAllClearStandardStage()) {
+    const int fallback = UserManager::user ? UserManager::user->sectionLevel : 0;
+    const int section = engine::CheckedPrefs::GetInt("SavedSelectSectionLevel", fallback);
+    const int first = TycoonCV::GetMySectionOfFirstLevelIndex(section);
+    const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, section);
+    int medals = 0;
+    if (UserManager::user)
+      for (const StageInfo& info : UserManager::user->PlayedStageInfo)
+        if (info.StageIndex >= first && info.StageIndex <= last) medals += info.SubStageIndex;
+    if (medals >= TycoonCV::GetSectionOfMedalFullCount(section)) {
+      CreatePopupSelectSection(createPos);
+    } else {
+      // No stage below 3 medals: the section's last stage, never the negative index asked with.
+      const int target = HighestStageBelowThreeMedals(first, last);
+      CreateTycoonGameStartPopup(createPos, target >= 0 ? target : last, isResultScene);
+    }
+  } else {
+    const int section = UserManager::user ? UserManager::user->sectionLevel : 0;
+    const int first = TycoonCV::GetMySectionOfFirstLevelIndex(section);
+    const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, section);
+    int candidate = UserManager::CurStageIndex();
+    const int keyTarget = UserManager::GetSectionKeyFullCount(section);
+    bool found = true;
+    if (candidate > last && UserManager::user) {
+      found = false;
+      for (int tier = 1; tier <= 3 && !found; ++tier)
+        for (const StageInfo& info : UserManager::user->PlayedStageInfo) {
+          candidate = info.StageIndex;
+          if (info.StageIndex >= first && info.StageIndex <= last && info.SubStageIndex < tier) {
+            found = true;
+            break;
+          }
+        }
+    }
+    const int keys = UserManager::user ? UserManager::user->keyCurrency : 0;
+    if (!found || keys >= keyTarget) {
+      if (auto* start = Make<TycoonGameStart>("Prefabs/Tycoon/TycoonGameStartUI", createPos))
+        start->InitToTresurebox(candidate);
+    } else {
+      CreateTycoonGameStartPopup(createPos, candidate, isResultScene);
+    }
+  }
+  if (TopInfoBar* bar = TopInfoBar::Instance()) bar->SetLayer(-400);
+}
+
+void PopupAdministrator::CreatePopupFindValidStage(int selectedSectionLevel, engine::Vec3 spawnPos) {
+  const int first = TycoonCV::GetMySectionOfFirstLevelIndex(selectedSectionLevel);
+  const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, selectedSectionLevel);
+  const int found = HighestStageBelowThreeMedals(first, last);
+  if (auto* popup = Make<Popup_FindValidStage>("Prefabs/Popup/Popup_FindValidStage", spawnPos))
+    popup->Initialize(Localization::Get("UI_FindValidStageMent"), found >= 0 ? found : last);
+}
+
+void PopupAdministrator::CreateTycoonGameRetry(bool hardLevel, TycoonRetryType type, TycoonGameMode mode,
+                                               TycoonGameFailType failType, int remainCount,
+                                               std::function<void(bool)> callback) {
+  if (auto* retry = Make<TycoonGameRetry>("Prefabs/Tycoon/TycoonGameRetry", {0, 0, -1200}))
+    retry->Initialize(hardLevel, type, mode, failType, remainCount, std::move(callback));
+  MoveBar(-1250, {CurrencyType::Cash});
+}
+
+void PopupAdministrator::CreateWaitQuest(engine::Vec3 createPos, int doingTime) {
+  auto* popup = Make<Popup_WaitQuest>("Prefabs/Popup/Popup_WaitQuest", createPos);
+  if (!popup) return;
+  popup->Initialize(doingTime);
+  if (TopInfoBar* bar = TopInfoBar::Instance()) bar->SetLayer(popup->transform()->position().z - 50);
+}
+
+void PopupAdministrator::CreateMasterNote(engine::Vec3 createPos, bool isOpenAnimation, bool isAutoAppearToStoryCard,
+                                          bool isEnterDecoMode) {
+  MasterNote* note = MasterNote::MySingleton();
+  if (note)
+    note->Hide(false);  // reused where it stands
+  else
+    note = Make<MasterNote>("Prefabs/Popup/MasterNote", createPos);
+  if (note) note->Initialize(isOpenAnimation, isAutoAppearToStoryCard, isEnterDecoMode);
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupConfirmService(engine::Vec3 createPos) {
+  if (engine::CheckedPrefs::GetInt("AgreeGameUse", 0) > 0) return nullptr;
+  auto* popup = Make<Popup_ConfirmService>("Prefabs/Popup/Popup_ConfirmService", createPos);
+  if (!popup) return nullptr;
+  popup->Initialize();
+  return popup->gameObject();
+}
+
+void PopupAdministrator::CreatePopupRecommandSocialLogin(std::function<void(bool)> callback, engine::Vec3 spawnPos,
+                                                         const std::string& description) {
+  if (BackendManager::IsConnectedInternet() && !BackendManager::IsLoggedIn() && ExternalCV::IsShowRecommandLogin()) {
+    if (auto* popup = Make<Popup_RecommandSocialLogin>("Prefabs/Popup/Popup_RecommandSocialLogin", spawnPos)) {
+      popup->Initialize(std::move(callback), description);
+      return;
+    }
+  }
+  if (callback) callback(false);
+}
+
+void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {
+  if (BackendManager::IsConnectedInternet()) {
+    if (auto* popup = Make<Popup_TreatDispenser>("Prefabs/Popup/Popup_TreatDispenser", createPos)) popup->Initialize();
+    return;
+  }
+  CreateYesNoPopup("", Localization::Get("UI_CheckInternet"), Localization::Get("UI_Yes"), Localization::Get("UI_No"),
+                   createPos, nullptr, true, false);
+}
+
+void PopupAdministrator::AllKill() {
+  for (PopupManager* popup : engine::FindObjectsOfType<PopupManager>()) engine::Destroy(popup->gameObject());
+  if (BackButtonManager* back = BackButtonManager::Instance()) back->Clear();
+  // The destroyed popups never close, so nothing else would bring the count down.
+  PopupOpenCount = 0;
+  if (PopupManager::MayReleaseCamera())
+    if (CameraManager* camera = CameraManager::Instance()) camera->IsBlockInput = false;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The one place where popups and popup-like screens are made: each operation loads the popup's
+// template by path, places it (z orders it among the UI layers: smaller is in front) and hands the
+// caller's arguments to its Initialize. A few decide more: reuse an open popup, refuse, move the
+// currency bar, or pick which tycoon stage to offer. Also holds the count of open popups.
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+#include "shell/Language.h"
+#include "shop/StoreType.h"
+#include "tycoon/TycoonGameFailType.h"
+#include "tycoon/TycoonGameMode.h"
+#include "tycoon/TycoonGameType.h"
+#include "tycoon/TycoonRetryType.h"
+
+namespace engine {
+class GameObject;
+}
+class MasterNote;
+class Popup_Language;
+class Popup_Message;
+class Popup_Store;
+
+struct PopupAdministrator {
+  // Popups that opened and have not closed.
+  static inline int PopupOpenCount = 0;
+
+  // The z the store's parent passes when no popup lies under the store.
+  static constexpr float NoPopupLayer = 30000;
+
+  static Popup_Message* CreateYesNoPopup(const std::string& title, const std::string& description,
+                                         const std::string& yesBtn, const std::string& noBtn, engine::Vec3 createPos,
+                                         std::function<void(bool)> callback, bool yesMode, bool setoffBackBlack);
+  static engine::GameObject* CreatePopupStarRate(engine::Vec3 createPos);
+  static void CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos);
+
+  // Reuses an open store; the store's z is -1300 over no popup (30000), else its parent's z - 50.
+  static void CreateStoreUI(StoreType type, const std::string& screenType, float currentPopupLayerZ);
+  static void CreateMasterNote(engine::Vec3 createPos, bool isOpenAnimation, bool isAutoAppearToStoryCard,
+                               bool isEnterDecoMode);
+
+  // Nothing before the profile is loaded or while an energy popup is open.
+  static void CreateEnergyPopup(engine::Vec3 createPos);
+  static void CreateTycoonUpgradeUI(engine::Vec3 createPos, TycoonGameType gameType, std::function<void()> DieCallback,
+                                    bool startPopup, bool _OpenTutorial);
+  // The start screen for a stage.
+  static void CreateTycoonGameStartPopup(engine::Vec3 createPos, int stageIndex, bool isResultScene);
+  // The chooser: a stage of 0 or more opens its start screen; below 0 it picks the stage, the section
+  // chooser, the treasure box or the all-cleared notice.
+  static void CreateTycoonGameStart(engine::Vec3 createPos, int stageIndex, bool isResultScene);
+  static void CreatePopupTycoonGameInformation(TycoonGameType type, engine::Vec3 createPos);
+  static void CreatePopupSelectSection(engine::Vec3 spawnPos);
+  // Targets the highest stage of the section below 3 medals, else the section's last stage.
+  static void CreatePopupFindValidStage(int selectedSectionLevel, engine::Vec3 spawnPos);
+  static void CreateTycoonGameRetry(bool hardLevel, TycoonRetryType type, TycoonGameMode mode,
+                                    TycoonGameFailType failType, int remainCount, std::function<void(bool)> callback);
+  static void CreateWaitQuest(engine::Vec3 createPos, int doingTime);
+  // Nothing once consent is stored.
+  static engine::GameObject* CreatePopupConfirmService(engine::Vec3 createPos);
+  // Only online, without a social login and once a day; otherwise the callback hears false at once.
+  static void CreatePopupRecommandSocialLogin(std::function<void(bool)> callback, engine::Vec3 spawnPos,
+                                              const std::string& description);
+  // Offline, a one-button "check your internet" message instead.
+  static void CreateTreatDispenser(engine::Vec3 createPos);
+
+  // Destroys every active popup at once, without sounds or close hooks, and empties the back-key
+  // stack. The count goes to 0 and camera input comes back (unless a store or an open note book
+  // remains), since the destroyed popups never close.
+  static void AllKill();
+};

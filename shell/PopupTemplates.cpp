@@ -1,0 +1,45 @@
+#include "shell/PopupTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PackedSprite.h"
+#include "shell/ResolutionController.h"
+#include "shell/UILocalize.h"
+#include "shell/UITMPChanger.h"
+
+engine::GameObject* PopupTemplates::NewRoot(std::string name) { return engine::GameObject::Create(std::move(name)); }
+
+engine::GameObject* PopupTemplates::Root(std::string name) {
+  auto* root = engine::GameObject::Create(std::move(name));
+  auto* back = engine::GameObject::Create("Go_BackBlack", root->transform());
+  back->transform()->SetLocalPosition({0, 0, 5});
+  auto* sprite = back->AddComponent<engine::ui::PackedSprite>(
+      "popup_backblack", engine::Vec2{ResolutionController::ReferenceResolution.x * 2, ResolutionController::ReferenceResolution.y * 2});
+  sprite->SetColor({0, 0, 0, 0.6f});
+  auto* panel = engine::GameObject::Create("Go_Panel", root->transform());
+  panel->AddComponent<engine::ui::PackedSprite>("popup_panel", engine::Vec2{720, 460});
+  return root;
+}
+
+engine::TextMesh* PopupTemplates::Text(engine::Transform* parent, std::string name, engine::Vec3 local, float size,
+                                       std::string_view key, bool outline) {
+  auto* object = engine::GameObject::Create(std::move(name), parent);
+  object->transform()->SetLocalPosition(local);
+  auto* text = object->AddComponent<engine::TextMesh>();
+  text->SetFontSize(size);
+  text->SetAlignment(engine::TextAlignment::Center);
+  object->AddComponent<UITMPChanger>()->OutlineFont = outline;
+  if (!key.empty()) UILocalize::Attach(object, key);
+  return text;
+}
+
+engine::ui::Button* PopupTemplates::Button(engine::Transform* parent, std::string name, engine::Vec3 local,
+                                           engine::Component* target, std::string handler, std::string sprite,
+                                           engine::Vec2 size) {
+  auto* object = engine::GameObject::Create(std::move(name), parent);
+  object->transform()->SetLocalPosition(local);
+  auto* button = object->AddComponent<engine::ui::Button>(std::move(sprite), size);
+  button->SetHandler(target, std::move(handler));
+  return button;
+}

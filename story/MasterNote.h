@@ -1,0 +1,26 @@
+#pragma once
+// The note book. This first version is what the popup framework and the factory use: it opens as a
+// popup, hides its pages instead of closing and is kept for reuse; its pages arrive with the story
+// subsystem.
+#include "shell/PopupManager.h"
+
+namespace engine {
+class GameObject;
+}
+
+class MasterNote : public PopupManager {
+ public:
+  // The scene's note book, or nothing.
+  static MasterNote* MySingleton();
+
+  engine::GameObject* Go_Pages = nullptr;
+  // True while the note book is open; closing the last popup keeps camera input blocked meanwhile.
+  bool IsOpen = false;
+
+  void Initialize(bool isOpenAnimation, bool isAutoAppearToStoryCard, bool isEnterDecoMode);
+  // false shows the pages; true hides them and gives camera input back.
+  void Hide(bool state);
+  void Exit();
+  void DieListener() override;
+  const engine::HandlerTable& Handlers() const override;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// A stage's extra failure condition: none, a customer leaves, an item is thrown away, an item breaks.
+enum class TycoonGameFailType : int { Normal = -1, Leave = 0, Drop = 1, Broken = 2 };

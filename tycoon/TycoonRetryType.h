@@ -1,0 +1,3 @@
+#pragma once
+// Why a continue offer opens.
+enum class TycoonRetryType : int { NotRetry = 0, TimeOut = 1, CustomerOut = 2, Penalty = 3 };

@@ -1,0 +1,13 @@
+#pragma once
+// The section chooser.
+// First version: it opens and closes through the popup framework ("Exit" on the back key); its
+// content arrives with its own subsystem.
+#include "shell/PopupManager.h"
+
+class Popup_SelectSection : public PopupManager {
+ public:
+  void Initialize();
+  void Exit();
+  void DieListener() override;
+  const engine::HandlerTable& Handlers() const override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The stage start screen. This first version is what the factory and the chooser use: it opens for
+// a stage or on the section's treasure box and closes with "Exit"; its panels arrive with the
+// progression screens.
+#include "shell/PopupManager.h"
+
+class TycoonGameStart : public PopupManager {
+ public:
+  int stageIndex = -1;
+  bool isResultScene = false;
+  bool isTreasureBox = false;
+
+  // Re-opens itself on every refresh; the count takes it once.
+  void Initialize(int stageIndex, bool _isResultScene);
+  void InitToTresurebox(int selectedStageIndex);
+  void Exit();
+  void DieListener() override;
+  const engine::HandlerTable& Handlers() const override;
+};

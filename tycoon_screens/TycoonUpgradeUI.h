@@ -1,0 +1,22 @@
+#pragma once
+// The station upgrade screen. This first version is what the factory uses: a plain component (not
+// a counted popup) that takes "Exit" on the back key and, when it closes, gives the currency bar
+// its earlier layout back and calls its close callback; the upgrades arrive with the progression
+// screens.
+#include <functional>
+
+#include "engine/Component.h"
+#include "tycoon/TycoonGameType.h"
+
+class TycoonUpgradeUI : public engine::Component {
+ public:
+  TycoonGameType gameType = TycoonGameType::None;
+  std::function<void()> DieCallback;
+  bool startPopup = false;
+  bool openTutorial = false;
+  int initializeCount = 0;
+
+  void Initialize(TycoonGameType gameType, std::function<void()> _DieCallback, bool startPopup, bool _OpenTutorial);
+  void Exit();
+  const engine::HandlerTable& Handlers() const override;
+};
