@@ -230,7 +230,7 @@ engine::GameObject* PopupAdministrator::CreatePopupConfirmService(engine::Vec3 c
 
 void PopupAdministrator::CreatePopupRecommandSocialLogin(std::function<void(bool)> callback, engine::Vec3 spawnPos,
                                                          const std::string& description) {
-  if (BackendManager::IsConnectedInternet() && !BackendManager::IsLoggedIn() && ExternalCV::IsShowRecommandLogin()) {
+  if (BackendManager::IsConnectedInternet() && !BackendManager::IsLoggedIn && ExternalCV::IsShowRecommandLogin()) {
     if (auto* popup = Make<Popup_RecommandSocialLogin>("Prefabs/Popup/Popup_RecommandSocialLogin", spawnPos)) {
       popup->Initialize(std::move(callback), description);
       return;

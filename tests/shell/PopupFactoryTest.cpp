@@ -161,10 +161,10 @@ TEST_F(PopupFactory, SocialLoginReminderOnlineSignedOutAndOnceADay) {
   EXPECT_TRUE(answers.empty());
   ExternalCV::SetRecommandFacebookLogin();  // marked today: not due before the next midnight
   ask();
-  BackendManager::isLoggedIn = true;
+  BackendManager::IsLoggedIn = true;
   engine::Prefs::DeleteKey("FBLoginWarning");
   ask();
-  BackendManager::isLoggedIn = false;
+  BackendManager::IsLoggedIn = false;
   Offline();
   ask();
   EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));

@@ -28,7 +28,7 @@ class PopupFixture : public ::testing::Test {
     PopupAdministrator::PopupOpenCount = 0;
     UserManager::user.reset();
     UserManager::sectionInformations.clear();
-    BackendManager::isLoggedIn = false;
+    BackendManager::IsLoggedIn = false;
   }
   bool CameraBlocked() const { return camera_->IsBlockInput; }
   int Count() const { return PopupAdministrator::PopupOpenCount; }
