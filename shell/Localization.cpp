@@ -6,6 +6,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "sdk/korean/KoreanPostposition.h"
+#include "shell/UIImageLocalize.h"
 #include "shell/UILocalize.h"
 #include "shell/UITMPChanger.h"
 
@@ -174,5 +175,6 @@ void Localization::LoadDictionary() {
     for (auto& entry : file) mDictionary.emplace(entry.first, std::move(entry.second));
   }
   UILocalize::LocalizeAll();
+  UIImageLocalize::LocalizeAll();
   UITMPChanger::ChangeAll();
 }

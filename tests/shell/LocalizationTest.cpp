@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/text/TextMesh.h"
 #include "shell/Localization.h"
+#include "engine/ui/PackedSprite.h"
+#include "shell/UIImageLocalize.h"
 #include "shell/UILocalize.h"
 #include "shell/UITMPChanger.h"
 #include "tests/support/GameHarness.h"
@@ -207,6 +209,21 @@ TEST(LocalizationWidgets, LanguageChangeRefreshesTextsAndFonts) {
   Localization::Instance()->ChangeLanguage(Language::English);
   EXPECT_EQ(text->font(), "TmonMonsori");
   EXPECT_EQ(text->text(), "Yes");
+}
+
+TEST(LocalizationWidgets, PicturesFollowTheLanguage) {
+  test::GameHarness game;
+  engine::Prefs::SetInt("Language", static_cast<int>(Language::English));
+  auto* banner = engine::GameObject::Create("Ps_Title");
+  auto* sprite = banner->AddComponent<engine::ui::PackedSprite>("title_ko");
+  for (const char* frame : {"title_ko", "title_en", "title_cn"}) sprite->AddAnimation({frame, {frame}});
+  banner->AddComponent<UIImageLocalize>();
+  game.Step();
+  EXPECT_EQ(sprite->currentAnimation(), 1);
+  Localization::Instance()->ChangeLanguage(Language::Chinese_S);
+  EXPECT_EQ(sprite->currentAnimation(), 2);
+  Localization::Instance()->ChangeLanguage(Language::Chinese_T);  // no fourth picture: left as it was
+  EXPECT_EQ(sprite->currentAnimation(), 2);
 }
 
 TEST(LocalizationWidgets, TextsMadeWhileAnotherLanguageWasShownCatchUpWhenEnabled) {
