@@ -3,6 +3,10 @@
 // the house set and release; panning, zooming and tap routing arrive with the house scene.
 #include "engine/Component.h"
 
+namespace engine {
+class Camera;
+}
+
 class CameraManager : public engine::Component {
  public:
   // The house scene's manager, or nothing outside the house scenes.
@@ -10,4 +14,8 @@ class CameraManager : public engine::Component {
 
   // While true the house camera ignores panning, zooming, inertia and taps.
   bool IsBlockInput = false;
+
+  // The house camera (the scene's main camera until the house scene binds its own).
+  engine::Camera* mainCamera = nullptr;
+  engine::Camera* MainCamera() const;
 };

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/text/Format.h"
+#include "house/CameraManager.h"
 #include "shell/Localization.h"
 
 int Utilities::RandomValue(int min, int range) { return engine::Random::Range(min, range); }
@@ -148,4 +151,41 @@ float Utilities::ClockwiseAngleOf3Points(engine::Vec2 A, engine::Vec2 B, engine:
   if (lengths > 1e-12f) a = std::acos(std::clamp((ba.x * bc.x + ba.y * bc.y) / lengths, -1.0f, 1.0f)) * engine::kRad2Deg;
   const float sa = s * a;
   return sa > 0 ? 360.0f - sa : -sa;
+}
+
+engine::Vec3 Utilities::GetScreenPosition(engine::Vec3 position) {
+  CameraManager* manager = CameraManager::Instance();
+  engine::Camera* camera = manager ? manager->MainCamera() : nullptr;
+  return camera ? camera->WorldToScreenPoint(position) : position;
+}
+
+namespace {
+
+using Curve = engine::ParticleSystem::MinMaxCurve;
+
+Curve ScaledRange(const Curve& curve, float scale) {
+  const bool constant = curve.mode == Curve::Mode::Constant;
+  const float min = constant ? curve.constant : curve.constantMin;
+  const float max = constant ? curve.constant : curve.constantMax;
+  return Curve::Range(min * scale, max * scale);
+}
+
+}  // namespace
+
+void Utilities::SetResolutionParticle(engine::ParticleSystem* particle, float scale, bool UseDefaultScale) {
+  if (!particle) return;
+  auto& main = particle->main;
+  if (main.startSize3D) {
+    main.startSizeX = ScaledRange(main.startSizeX, scale);
+    main.startSizeY = ScaledRange(main.startSizeY, scale);
+    main.startSizeZ = ScaledRange(main.startSizeZ, scale);
+  } else if (main.startSize.mode == Curve::Mode::Constant) {
+    main.startSize = Curve::Of(main.startSize.constant * scale);
+  } else if (main.startSize.mode == Curve::Mode::Curve) {
+    main.startSize = ScaledRange(main.startSize, scale);
+  }  // a range or two curves stay as they are
+  main.startSpeed = ScaledRange(main.startSpeed, scale);
+  particle->velocityOverLifetime.x = ScaledRange(particle->velocityOverLifetime.x, scale);
+  particle->velocityOverLifetime.y = ScaledRange(particle->velocityOverLifetime.y, scale);
+  if (!UseDefaultScale) particle->transform()->SetLocalScale({1, 1, 1});
 }

@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
 
@@ -75,8 +76,15 @@ struct Utilities {
 
   // A copy of the template at `path` under parent, keeping its local placement, active or not.
   static engine::GameObject* CreateInstance(std::string_view path, engine::Transform* parent, bool isActive);
+  // The screen point of a world position as the house camera sees it; the position itself when there
+  // is no house camera.
+  static engine::Vec3 GetScreenPosition(engine::Vec3 position);
   // The clockwise angle in degrees at B from BA to BC, in [0, 360).
   static float ClockwiseAngleOf3Points(engine::Vec2 A, engine::Vec2 B, engine::Vec2 C);
+
+  // Multiplies a particle system's start sizes, start speed and x/y velocity over lifetime by scale;
+  // unless UseDefaultScale the particle object's local scale becomes 1.
+  static void SetResolutionParticle(engine::ParticleSystem* particle, float scale, bool UseDefaultScale);
 
  private:
   static std::string SpanText(double totalSeconds);

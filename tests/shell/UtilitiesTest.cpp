@@ -7,6 +7,10 @@
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/anim/ParticleSystem.h"
+#include "house/CameraManager.h"
 #include "shell/IntegerExtensions.h"
 #include "shell/JSONParser.h"
 #include "shell/Utilities.h"
@@ -160,6 +164,54 @@ TEST_F(UtilitiesTest, ClockwiseAngle) {
   EXPECT_NEAR(Utilities::ClockwiseAngleOf3Points({0, 1}, b, {1, 0}), 90, 1e-3);   // clockwise quarter
   EXPECT_NEAR(Utilities::ClockwiseAngleOf3Points({1, 0}, b, {0, 1}), 270, 1e-3);  // counter-clockwise
   EXPECT_NEAR(Utilities::ClockwiseAngleOf3Points({1, 0}, b, {-1, 0}), 180, 1e-3);  // straight: the sign reads +1
+}
+
+TEST_F(UtilitiesTest, ScreenPositionThroughTheHouseCamera) {
+  EXPECT_EQ(Utilities::GetScreenPosition({1, 2, 3}), engine::Vec3(1, 2, 3));  // no house camera
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag(engine::Camera::kMainCameraTag);
+  cameraObject->transform()->SetPosition({0, 0, -100});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(360);
+  engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  const engine::Vec3 centre = Utilities::GetScreenPosition({0, 0, 0});
+  EXPECT_NEAR(centre.x, camera->pixelWidth() / 2.0f, 1e-3);
+  EXPECT_NEAR(centre.y, camera->pixelHeight() / 2.0f, 1e-3);
+  EXPECT_EQ(Utilities::GetScreenPosition({10, 0, 0}), camera->WorldToScreenPoint({10, 0, 0}));
+}
+
+TEST_F(UtilitiesTest, SetResolutionParticleScalesSizesAndSpeeds) {
+  using Curve = engine::ParticleSystem::MinMaxCurve;
+  auto* object = engine::GameObject::Create("Sparkle");
+  object->transform()->SetLocalScale({3, 3, 3});
+  auto* particle = object->AddComponent<engine::ParticleSystem>();
+  particle->main.startSize = Curve::Of(2);
+  particle->main.startSpeed = Curve::Range(1, 4);
+  particle->velocityOverLifetime.x = Curve::Of(5);
+  Utilities::SetResolutionParticle(particle, 1.5f, false);
+  EXPECT_EQ(particle->main.startSize.mode, Curve::Mode::Constant);
+  EXPECT_FLOAT_EQ(particle->main.startSize.constant, 3);
+  EXPECT_FLOAT_EQ(particle->main.startSpeed.constantMin, 1.5f);
+  EXPECT_FLOAT_EQ(particle->main.startSpeed.constantMax, 6);
+  EXPECT_EQ(particle->velocityOverLifetime.x.mode, Curve::Mode::TwoConstants);
+  EXPECT_FLOAT_EQ(particle->velocityOverLifetime.x.constantMin, 7.5f);
+  EXPECT_FLOAT_EQ(particle->velocityOverLifetime.x.constantMax, 7.5f);
+  EXPECT_EQ(object->transform()->localScale(), engine::Vec3(1, 1, 1));
+
+  // A ranged start size stays; 3D sizes become ranges; the object's scale is kept when asked.
+  particle->main.startSize = Curve::Range(1, 2);
+  particle->main.startSize3D = false;
+  object->transform()->SetLocalScale({2, 2, 2});
+  Utilities::SetResolutionParticle(particle, 2, true);
+  EXPECT_FLOAT_EQ(particle->main.startSize.constantMax, 2);
+  EXPECT_EQ(object->transform()->localScale(), engine::Vec3(2, 2, 2));
+  particle->main.startSize3D = true;
+  particle->main.startSizeX = Curve::Of(1);
+  particle->main.startSizeY = Curve::Range(1, 3);
+  Utilities::SetResolutionParticle(particle, 2, true);
+  EXPECT_FLOAT_EQ(particle->main.startSizeX.constantMin, 2);
+  EXPECT_FLOAT_EQ(particle->main.startSizeY.constantMax, 6);
 }
 
 TEST_F(UtilitiesTest, OrdinalSuffixes) {
