@@ -73,6 +73,16 @@ Popup_Message* PopupAdministrator::CreateYesNoPopup(const std::string& title, co
   return popup;
 }
 
+Popup_Message* PopupAdministrator::CreateRecommandSocialLoginForLiveOps(const std::string& title,
+                                                                       const std::string& description,
+                                                                       const std::string& yesBtn,
+                                                                       const std::string& noBtn, engine::Vec3 createPos,
+                                                                       std::function<void(bool)> callback, bool yesMode) {
+  auto* popup = Make<Popup_Message>("Prefabs/Popup/Popup_RecommandSocialLoginForLiveOps", createPos);
+  if (popup) popup->Initialize(title, description, yesBtn, noBtn, std::move(callback), yesMode, false);
+  return popup;
+}
+
 engine::GameObject* PopupAdministrator::CreatePopupStarRate(engine::Vec3 createPos) {
   auto* popup = Make<Popup_StarRate>("Prefabs/Popup/Popup_StarRate", createPos);
   if (!popup) return nullptr;

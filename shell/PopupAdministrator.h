@@ -32,6 +32,11 @@ struct PopupAdministrator {
   static Popup_Message* CreateYesNoPopup(const std::string& title, const std::string& description,
                                          const std::string& yesBtn, const std::string& noBtn, engine::Vec3 createPos,
                                          std::function<void(bool)> callback, bool yesMode, bool setoffBackBlack);
+  // The live-ops entry's login reminder: a message from its own template, always with the backdrop.
+  static Popup_Message* CreateRecommandSocialLoginForLiveOps(const std::string& title, const std::string& description,
+                                                             const std::string& yesBtn, const std::string& noBtn,
+                                                             engine::Vec3 createPos, std::function<void(bool)> callback,
+                                                             bool yesMode);
   static engine::GameObject* CreatePopupStarRate(engine::Vec3 createPos);
   static void CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos);
 

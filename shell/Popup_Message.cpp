@@ -26,6 +26,8 @@ engine::GameObject* Popup_Message::Build(std::string name) {
 
 namespace {
 ENGINE_TEMPLATE("Prefabs/Popup/Popup_Message", [] { return Popup_Message::Build("Popup_Message"); });
+ENGINE_TEMPLATE("Prefabs/Popup/Popup_RecommandSocialLoginForLiveOps",
+                [] { return Popup_Message::Build("Popup_RecommandSocialLoginForLiveOps"); });
 }  // namespace
 
 const engine::HandlerTable& Popup_Message::Handlers() const {

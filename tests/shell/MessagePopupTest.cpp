@@ -52,6 +52,17 @@ TEST_F(MessagePopups, ButtonsAnswerOnceEvenWithTheBackKeyInTheSameFrame) {
   EXPECT_EQ(Count(), 0);
 }
 
+TEST_F(MessagePopups, LiveOpsLoginReminderIsAMessageOfItsOwnTemplate) {
+  std::vector<bool> answers;
+  Popup_Message* popup = PopupAdministrator::CreateRecommandSocialLoginForLiveOps(
+      "Event", "Sign in to join", "Sign in", "Later", {0, 0, -1000}, [&](bool yes) { answers.push_back(yes); }, false);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->gameObject()->name(), "Popup_RecommandSocialLoginForLiveOps");
+  EXPECT_TRUE(game_.IsShown("Popup_RecommandSocialLoginForLiveOps/Go_BackBlack"));
+  EXPECT_TRUE(game_.PressButton("Popup_RecommandSocialLoginForLiveOps/Go_Yes"));
+  EXPECT_EQ(answers, (std::vector<bool>{true}));
+}
+
 TEST_F(MessagePopups, StarRateConfirmRemembersAndOpensTheStorePage) {
   PopupAdministrator::CreatePopupStarRate({0, 0, -1000});
   EXPECT_EQ(game_.Text("Popup_StarRate/Text_Title"), "Rate us");
