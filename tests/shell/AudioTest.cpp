@@ -18,7 +18,6 @@ using Kind = engine::AudioRecord::Kind;
 
 class Audio : public ::testing::Test {
  protected:
-  void TearDown() override { StaticSetting::IsBGM = StaticSetting::IsSOUND = true; }
   BGMManager* MakePlayer() {
     auto* object = engine::GameObject::Create("Persistent");
     auto* player = object->AddComponent<BGMManager>();
