@@ -3,33 +3,16 @@
 // 99th percentile are reported, since the target is a median.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "engine/Prefs.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillbit-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code error;
-    if (!path_.empty()) std::filesystem::remove_all(path_, error);
-  }
-  std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-
- private:
-  std::string path_;
-};
 
 bool OpenStore(benchmark::State& state, const BenchFolder& folder) {
   if (engine::Prefs::Open(folder.File("prefs.db"))) return true;

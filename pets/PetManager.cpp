@@ -5,7 +5,8 @@
 engine::Json PetManager::list = engine::Json::array();
 
 std::string PetManager::GetData() {
-  std::string text = engine::Json{{"list", list}}.dump();
+  // Written around the list, which is not copied for it.
+  std::string text = "{\"list\":" + list.dump() + "}";
   engine::CheckedPrefs::SetString(SaveKey, text);
   return text;
 }

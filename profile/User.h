@@ -8,6 +8,7 @@
 // UserTimedRules.cpp (regeneration, dispenser, buff, ladder).
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -32,9 +33,9 @@ class User {
   User& operator=(const User&) = delete;
 
   // The saved forms: the "User1" object, and the {"list": [...]} objects of "User4" and "User5".
-  engine::Json ProfileJson() const;
-  engine::Json StageJson() const;
-  engine::Json SkinJson() const;
+  std::string ProfileJson() const;
+  std::string StageJson() const;
+  std::string SkinJson() const;
 
   // ---- Plain currencies: add, re-announce, spend. Counts are used as they come.
   void AddUpgradeCurrency(int count, bool isUpdateUI);

@@ -57,15 +57,15 @@ std::string UserManager::GetData(UserDataSavingType type) {
   std::string text;
   switch (type) {
     case UserDataSavingType::User:
-      text = user->ProfileJson().dump();
+      text = user->ProfileJson();
       engine::CheckedPrefs::SetString(UserKey, text);
       break;
     case UserDataSavingType::Stage:
-      text = user->StageJson().dump();
+      text = user->StageJson();
       engine::CheckedPrefs::SetString(StageKey, text);
       break;
     case UserDataSavingType::Skin:
-      text = user->SkinJson().dump();
+      text = user->SkinJson();
       engine::CheckedPrefs::SetString(SkinKey, text);
       break;
   }

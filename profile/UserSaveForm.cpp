@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/DeviceClock.h"
+#include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "profile/User.h"
 
@@ -109,10 +110,10 @@ std::vector<int> ReadIndexList(const Json& object, std::string_view key) {
   return values;
 }
 
-Json WriteIndexList(const std::vector<int>& values) {
-  Json list = Json::array();
-  for (int value : values) list.push_back({{"i", value}});
-  return list;
+void WriteIndexList(engine::JsonWriter& w, const std::vector<int>& values) {
+  w.BeginArray();
+  for (int value : values) w.BeginObject().Int("i", value).EndObject();
+  w.EndArray();
 }
 
 }  // namespace
@@ -210,79 +211,92 @@ User::User(const Json& profile, const Json& stageList, const Json& skinList) {
   SetCheckAdvertiseListSystem(false);
 }
 
-Json User::ProfileJson() const {
-  Json upgrades = Json::array();
-  for (const auto& info : TycoonUpgradeInfo)
-    upgrades.push_back({{"t", static_cast<int>(info.type)}, {"gT", static_cast<int>(info.gameType)}, {"l", info.level}});
+std::string User::ProfileJson() const {
+  engine::JsonWriter w;
+  w.Reserve(4096);
+  w.BeginObject();
+  w.Int("story_C", storyCurrency);
+  w.Int("upgrade_C", upgradeCurrency);
+  w.Int("cash_C", cashCurrency);
+  w.Int("rank_C", rankCurrency);
+  w.Int("key_C", keyCurrency);
+  w.Int("deco_C", decorationCurrency);
+  w.Int("gp_C", gamePlayCurrency);
+  w.String("gpC_LastChargeTime", gamePlayCurrencyLastChargingTime.ToString(kSecondFormat));
+  w.Int("petaction_C", petActionCurrency);
+  w.String("paC_LastChargeTime", petActionCurrencyLastChargingTime.ToString(kSecondFormat));
+  // To the second, so the 24-hour rule holds across restarts.
+  w.String("dr_LastReceiveTime", dailyRewardLastReceiveTime.ToString(kSecondFormat));
+  w.Int("sectionLevel", sectionLevel);
+  w.String("rouletteTime", rouletteLastPlayedTime.ToString(kSecondFormat));
+  w.Int("roulettePC", roulettePlayCount);
+  w.Int("item_notBreak", item_NotBreak_count);
+  w.Int("item_x2Money", item_DoubleUpgradeCurrency_count);
+  w.Int("item_immCreate", item_ImmediatelyCreate_count);
+  w.Int("item_cureOne", item_CureOne_count);
+  w.Int("item_cureAll", item_CureAll_count);
+  w.Int("item_plusTime", item_AddTime_count);
+  w.Int("item_plusPet", item_AddCustomer_count);
+  w.Int("flag_p1", PurchasedToSpecial1);
+  w.Int("flag_p2", PurchasedToSpecial2);
+  w.Int("rrc", ReceiveRewardCount);
+  w.Int("rrdc", ReceiveRewardDoingCount);
+  w.Int("ad_level", AdvertiseLevel);
+  w.Int("ad_listIndex", AdvertiseListIndex);
+  w.String("ad_resetTime", AdvertiseResetTime.ToString(kDayFormat));
+  w.Int("_dl", dispenserLevel);
+  w.Int("_dtc", dispenserTreatCount);
+  w.String("_tlct", treatDispenserLastChargingTime.ToString(kSecondFormat));
+  w.Int("isReceivePreOrderProduct", ReceivedPreOrderProduct ? 1 : 0);
+  w.Int("loDay", liveOpsData.PlayedDay);
+  w.Int("loSucceedCount", liveOpsData.SucceedCount);
+  w.String("loStartTime", liveOpsData.evtStartTime.ToString(kHourFormat));
+  w.String("loEndTime", liveOpsData.evtEndTime.ToString(kHourFormat));
+  w.Int("adoptCount", PetAdoptCount);
+  // To the second, so a buff started in the evening survives a restart.
+  w.String("ie_StartDate", InfinityGPCurrencyStartDate.ToString(kSecondFormat));
+  w.Int("ie_Second", InfinityGPCurrencySeconds);
+  w.Key("missionData").Raw(volatilityMission.JSONData().dump());
+  w.String("ui_currentQuest", JoinQuests(DoingQuestIndexes));
+  w.Int("ui_clearedQuest", JustBeforeClearQuestIndex);
+  w.String("ui_nextQuest", JoinQuests(NextQuestIndexes));
   std::string autoQuest;
   if (autoStartQuest)
     autoQuest = std::to_string(autoStartQuest->TargetQuestIndex) + "|" +
                 autoStartQuest->QuestStartTime.ToString(kSecondFormat) + "|" + std::to_string(autoStartQuest->WaitTime);
-  return Json{
-      {"story_C", storyCurrency},
-      {"upgrade_C", upgradeCurrency},
-      {"cash_C", cashCurrency},
-      {"rank_C", rankCurrency},
-      {"key_C", keyCurrency},
-      {"deco_C", decorationCurrency},
-      {"gp_C", gamePlayCurrency},
-      {"gpC_LastChargeTime", gamePlayCurrencyLastChargingTime.ToString(kSecondFormat)},
-      {"petaction_C", petActionCurrency},
-      {"paC_LastChargeTime", petActionCurrencyLastChargingTime.ToString(kSecondFormat)},
-      // To the second, so the 24-hour rule holds across restarts.
-      {"dr_LastReceiveTime", dailyRewardLastReceiveTime.ToString(kSecondFormat)},
-      {"sectionLevel", sectionLevel},
-      {"rouletteTime", rouletteLastPlayedTime.ToString(kSecondFormat)},
-      {"roulettePC", roulettePlayCount},
-      {"item_notBreak", item_NotBreak_count},
-      {"item_x2Money", item_DoubleUpgradeCurrency_count},
-      {"item_immCreate", item_ImmediatelyCreate_count},
-      {"item_cureOne", item_CureOne_count},
-      {"item_cureAll", item_CureAll_count},
-      {"item_plusTime", item_AddTime_count},
-      {"item_plusPet", item_AddCustomer_count},
-      {"flag_p1", PurchasedToSpecial1},
-      {"flag_p2", PurchasedToSpecial2},
-      {"rrc", ReceiveRewardCount},
-      {"rrdc", ReceiveRewardDoingCount},
-      {"ad_level", AdvertiseLevel},
-      {"ad_listIndex", AdvertiseListIndex},
-      {"ad_resetTime", AdvertiseResetTime.ToString(kDayFormat)},
-      {"_dl", dispenserLevel},
-      {"_dtc", dispenserTreatCount},
-      {"_tlct", treatDispenserLastChargingTime.ToString(kSecondFormat)},
-      {"isReceivePreOrderProduct", ReceivedPreOrderProduct ? 1 : 0},
-      {"loDay", liveOpsData.PlayedDay},
-      {"loSucceedCount", liveOpsData.SucceedCount},
-      {"loStartTime", liveOpsData.evtStartTime.ToString(kHourFormat)},
-      {"loEndTime", liveOpsData.evtEndTime.ToString(kHourFormat)},
-      {"adoptCount", PetAdoptCount},
-      // To the second, so a buff started in the evening survives a restart.
-      {"ie_StartDate", InfinityGPCurrencyStartDate.ToString(kSecondFormat)},
-      {"ie_Second", InfinityGPCurrencySeconds},
-      {"missionData", volatilityMission.JSONData()},
-      {"ui_currentQuest", JoinQuests(DoingQuestIndexes)},
-      {"ui_clearedQuest", JustBeforeClearQuestIndex},
-      {"ui_nextQuest", JoinQuests(NextQuestIndexes)},
-      {"autoQuest", autoQuest},
-      {"clearedQuest", WriteIndexList(ClearedQuestList)},
-      {"receiveSectionReward", WriteIndexList(ReceivedSectionRewardIndexes)},
-      {"upgrade", std::move(upgrades)},
-      {"tutorial", WriteIndexList(ClearedTutorialList)},
-      {"dBoardNum", DailyRewardBoardNumber},
-      {"dDoingDay", DailyRewardDoingDay},
-  };
+  w.String("autoQuest", autoQuest);
+  WriteIndexList(w.Key("clearedQuest"), ClearedQuestList);
+  WriteIndexList(w.Key("receiveSectionReward"), ReceivedSectionRewardIndexes);
+  w.Key("upgrade").BeginArray();
+  for (const auto& info : TycoonUpgradeInfo)
+    w.BeginObject()
+        .Int("t", static_cast<int>(info.type))
+        .Int("gT", static_cast<int>(info.gameType))
+        .Int("l", info.level)
+        .EndObject();
+  w.EndArray();
+  WriteIndexList(w.Key("tutorial"), ClearedTutorialList);
+  w.Int("dBoardNum", DailyRewardBoardNumber);
+  w.Int("dDoingDay", DailyRewardDoingDay);
+  w.EndObject();
+  return w.Take();
 }
 
-Json User::StageJson() const {
-  Json list = Json::array();
-  for (const auto& stage : PlayedStageInfo) list.push_back({{"i", stage.StageIndex}, {"si", stage.SubStageIndex}});
-  return Json{{"list", std::move(list)}};
+std::string User::StageJson() const {
+  engine::JsonWriter w;
+  w.Reserve(16 + PlayedStageInfo.size() * 20);
+  w.BeginObject().Key("list").BeginArray();
+  for (const auto& stage : PlayedStageInfo) w.BeginObject().Int("i", stage.StageIndex).Int("si", stage.SubStageIndex).EndObject();
+  w.EndArray().EndObject();
+  return w.Take();
 }
 
-Json User::SkinJson() const {
-  Json list = Json::array();
+std::string User::SkinJson() const {
+  engine::JsonWriter w;
+  w.Reserve(16 + FurnitureSkins.size() * 24);
+  w.BeginObject().Key("list").BeginArray();
   for (const auto& skin : FurnitureSkins)
-    list.push_back({{"t", static_cast<int>(skin.type)}, {"i", skin.index}, {"e", skin.equip ? 1 : 0}});
-  return Json{{"list", std::move(list)}};
+    w.BeginObject().Int("t", static_cast<int>(skin.type)).Int("i", skin.index).Int("e", skin.equip ? 1 : 0).EndObject();
+  w.EndArray().EndObject();
+  return w.Take();
 }

@@ -3,14 +3,10 @@
 // with SIGKILL at a random point, and the reopened store must hold everything reported.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,9 +15,8 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/SeededRandom.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -48,9 +43,7 @@ int PayloadNumber(const std::string& text) { return std::atoi(text.c_str()); }
     Prefs::SetString("value" + std::to_string(i), Payload(i));
     Prefs::SetString("slot" + std::to_string(i % kSlots), Payload(i));
     Prefs::SetInt("counter", i);
-    char line[16];
-    const int length = std::snprintf(line, sizeof line, "%d\n", i);
-    if (write(STDOUT_FILENO, line, static_cast<std::size_t>(length)) != length) _exit(4);
+    testing_support::ReportToParent(i);
   }
 }
 
@@ -58,74 +51,6 @@ const bool kChildRan = [] {
   if (const char* path = std::getenv(kChildVariable)) RunChild(path);
   return false;
 }();
-
-struct ChildRun {
-  int lastReported = 0;
-  int status = 0;
-  bool killed = false;
-};
-
-// Starts the child, reads its reports until `killAfter` have come (0: kill it at once), kills
-// it, then reads what it had reported before dying.
-ChildRun RunAndKill(const std::string& path, int killAfter) {
-  ChildRun run;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-  environment.push_back(std::string(kChildVariable) + "=" + path);
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = "/proc/self/exe";
-  char* argv[] = {program.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (spawned != 0) {
-    close(fds[0]);
-    return run;
-  }
-
-  std::string pending;
-  auto take = [&](const char* data, ssize_t size) {
-    pending.append(data, static_cast<std::size_t>(size));
-    std::size_t end;
-    while ((end = pending.find('\n')) != std::string::npos) {
-      run.lastReported = std::atoi(pending.substr(0, end).c_str());
-      pending.erase(0, end + 1);
-    }
-  };
-  char buffer[4096];
-  if (killAfter == 0) {
-    kill(pid, SIGKILL);
-    run.killed = true;
-  }
-  while (true) {
-    if (!run.killed) {
-      pollfd ready{fds[0], POLLIN, 0};
-      if (poll(&ready, 1, 20'000) <= 0) break;  // a stuck child fails the round below
-    }
-    const ssize_t got = read(fds[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    take(buffer, got);
-    if (!run.killed && run.lastReported >= killAfter) {
-      kill(pid, SIGKILL);
-      run.killed = true;
-    }
-  }
-  if (!run.killed) kill(pid, SIGKILL);
-  waitpid(pid, &run.status, 0);
-  // Reports written before the kill are still in the pipe.
-  ssize_t got;
-  while ((got = read(fds[0], buffer, sizeof buffer)) > 0) take(buffer, got);
-  close(fds[0]);
-  return run;
-}
 
 TEST(PrefsCrashTest, EveryReportedWriteSurvivesSigkill) {
   testing_support::TempFolder folder;
@@ -143,7 +68,7 @@ TEST(PrefsCrashTest, EveryReportedWriteSurvivesSigkill) {
     SCOPED_TRACE("round " + std::to_string(round));
     Prefs::ResetForTests();  // the child is the only writer while it runs
     const int killAfter = round % 10 == 0 ? 0 : random.Range(1, 40);
-    const ChildRun run = RunAndKill(path, killAfter);
+    const testing_support::ChildRun run = testing_support::RunChildAndKill(kChildVariable, path, killAfter);
     ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
         << "child ended otherwise, status " << run.status;
     ASSERT_GE(run.lastReported, killAfter == 0 ? 0 : killAfter);

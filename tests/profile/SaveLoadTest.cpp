@@ -302,7 +302,7 @@ TEST_F(SaveLoadTest, SaveWritesAllFiveKeysThroughTheWrapper) {
     EXPECT_TRUE(engine::Prefs::HasKey(std::string(key) + "_encryption_check")) << key;
   }
   EXPECT_EQ(engine::CheckedPrefs::GetString("User4"), R"({"list":[{"i":0,"si":0}]})");
-  EXPECT_EQ(engine::CheckedPrefs::GetString("User5"), R"({"list":[{"e":0,"i":1,"t":8}]})");
+  EXPECT_EQ(engine::CheckedPrefs::GetString("User5"), R"({"list":[{"t":8,"i":1,"e":0}]})");
 }
 
 TEST_F(SaveLoadTest, TheWipeRunsOnceForMajorVersionTwoAndLater) {
