@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+
+namespace engine {
+class Transform;
+}
 #include "profile/CurrencyType.h"
 
 class TopInfoBar : public engine::Component {
@@ -16,6 +20,15 @@ class TopInfoBar : public engine::Component {
   // Restarts the infinite-energy countdown display.
   void SetInfinityTimer();
   int infinityTimerStarts = 0;
+
+  // The bar's icons; currency flights land on their world positions.
+  engine::Transform* Tf_UpgradeCurrencyIcon = nullptr;
+  engine::Transform* Tf_CashCurrencyIcon = nullptr;
+  engine::Transform* Tf_StoryCurrencyIcon = nullptr;
+  engine::Transform* Tf_GamePlayCurrencyIcon = nullptr;
+  engine::Transform* Tf_DecorationCurrencyIcon = nullptr;
+  engine::Transform* Tf_DecorationCurrencyIconLeft = nullptr;
+  engine::Transform* Tf_PetActionCurrencyIcon = nullptr;
 
   // Layouts: the currencies shown and the depth of the bar. Popups record their layout when they
   // open and give the earlier one back when they close.

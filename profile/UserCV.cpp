@@ -7,6 +7,9 @@
 #include "backend/BackendManager.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "house/TopInfoBar.h"
+#include "shell/Screen.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
@@ -311,6 +314,54 @@ std::string UserCV::RewardIconSkinName(RewardType type, int amount) {
     case RT::Currency_RankCash: return "RankCurrency";
     case RT::Currency_PetAction: return "PetActionCurrency";
     default: return "";
+  }
+}
+
+namespace {
+
+engine::Vec3 DefaultFlightTarget() {
+  return {0.6f * static_cast<float>(Screen::width), -0.6f * static_cast<float>(Screen::height), 0};
+}
+
+engine::Vec3 IconPosition(engine::Transform* icon) { return icon ? icon->position() : DefaultFlightTarget(); }
+
+// Candy lands on the right icon unless that one sits at the right edge.
+engine::Vec3 CandyIconPosition(const TopInfoBar& bar) {
+  const engine::Vec3 right = IconPosition(bar.Tf_DecorationCurrencyIcon);
+  if (right.x >= 0.9f * static_cast<float>(Screen::width)) return IconPosition(bar.Tf_DecorationCurrencyIconLeft);
+  return right;
+}
+
+}  // namespace
+
+engine::Vec3 UserCV::RewardEffectTargetPosition(RewardType type) {
+  const TopInfoBar* bar = TopInfoBar::Instance();
+  if (type == RT::Currency_PetAction)
+    return {-0.6f * static_cast<float>(Screen::width), 0.6f * static_cast<float>(Screen::height), 0};
+  if (!bar) return DefaultFlightTarget();
+  switch (type) {
+    case RT::Currency_Cash: return IconPosition(bar->Tf_CashCurrencyIcon);
+    case RT::Currency_Upgrade: return IconPosition(bar->Tf_UpgradeCurrencyIcon);
+    case RT::Currency_GamePlay:
+    case RT::Buff_InfinityGamePlayCurrency: return IconPosition(bar->Tf_GamePlayCurrencyIcon);
+    case RT::StoryCurrency: return IconPosition(bar->Tf_StoryCurrencyIcon);
+    case RT::Currency_Decoration: return CandyIconPosition(*bar);
+    default: return DefaultFlightTarget();
+  }
+}
+
+engine::Vec3 UserCV::RewardEffectTargetPosition(CurrencyType type) {
+  const TopInfoBar* bar = TopInfoBar::Instance();
+  if (!bar) return DefaultFlightTarget();
+  switch (type) {
+    case CurrencyType::Upgrade: return IconPosition(bar->Tf_UpgradeCurrencyIcon);
+    case CurrencyType::Cash: return IconPosition(bar->Tf_CashCurrencyIcon);
+    case CurrencyType::GamePlay: return IconPosition(bar->Tf_GamePlayCurrencyIcon);
+    case CurrencyType::Story: return IconPosition(bar->Tf_StoryCurrencyIcon);
+    case CurrencyType::PetAction: return IconPosition(bar->Tf_PetActionCurrencyIcon);
+    case CurrencyType::Decoration_Right:
+    case CurrencyType::Decoration_Left: return CandyIconPosition(*bar);
+    default: return DefaultFlightTarget();
   }
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/Math.h"
+#include "profile/CurrencyType.h"
 #include "house/FurnitureSkinItemType.h"
 #include "profile/AdvertiseReward.h"
 #include "profile/DailyRewardItemType.h"
@@ -90,6 +92,9 @@ struct UserCV {
   static DailyRewardItemType GetDailyRewardType(int boardNumber, int day);
   static std::array<RouletteItemInfo, 6> GetRouletteItemInfo();
   static std::string RewardIconSkinName(RewardType type, int amount);
+  // Where a reward's flight lands: its icon in the currency bar, else a point off the lower right.
+  static engine::Vec3 RewardEffectTargetPosition(RewardType type);
+  static engine::Vec3 RewardEffectTargetPosition(CurrencyType type);
   static int CaptureRewardCount();
   // Once-a-day gate on "_CaptureReward".
   static bool IsReceiveValidCaptureReward();

@@ -393,5 +393,21 @@ TEST_F(StoryRepairTest, AProfileWithNoQuestToDoIsGivenTheNextOnes) {
   EXPECT_FALSE(engine::Prefs::HasKey("User1"));
 }
 
+TEST_F(StoryRepairTest, AQuestIsPlayableWhenTheStarsCoverOneWithACost) {
+  Quest(0, 3, {});
+  Quest(1, 0, {});
+  Quest(2, 5, {});
+  User& user = NewPlayer();
+  user.storyCurrency = 4;
+  user.DoingQuestIndexes = {1, 2};
+  EXPECT_FALSE(UserCV::VaildToPlayQuest(user));  // a free quest does not count
+  user.NextQuestIndexes = {0};
+  EXPECT_TRUE(UserCV::VaildToPlayQuest(user));
+  user.NextQuestIndexes = {7};  // no such quest
+  EXPECT_FALSE(UserCV::VaildToPlayQuest(user));
+  user.storyCurrency = 5;
+  EXPECT_TRUE(UserCV::VaildToPlayQuest(user));
+}
+
 }  // namespace
 }  // namespace profile_test

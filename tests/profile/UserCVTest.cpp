@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Transform.h"
+#include "house/TopInfoBar.h"
 #include "tests/profile/ProfileFixture.h"
 
 namespace profile_test {
@@ -99,6 +101,34 @@ TEST_F(UserCVTest, RewardIconSkins) {
   EXPECT_EQ(UserCV::RewardIconSkinName(RT::Buff_InfinityGamePlayCurrency, 900), "GamePlayCurrencyInfinity");
   EXPECT_EQ(UserCV::RewardIconSkinName(RT::Currency_RankCash, 1), "RankCurrency");
   EXPECT_EQ(UserCV::RewardIconSkinName(RT::pet, 3), "");
+}
+
+TEST_F(UserCVTest, RewardFlightsLandOnTheBarIcons) {
+  const engine::Vec3 fallback(0.6f * 1280, -0.6f * 720, 0);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(RT::Currency_Cash).x, fallback.x);  // no bar
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(RT::Currency_PetAction).x, -0.6f * 1280);
+
+  auto* barObject = engine::GameObject::Create("TopInfoBar");
+  auto* bar = barObject->AddComponent<TopInfoBar>();
+  auto icon = [&](const char* name, float x, float y) {
+    auto* object = engine::GameObject::Create(name, barObject->transform());
+    object->transform()->SetPosition({x, y, 0});
+    return object->transform();
+  };
+  bar->Tf_CashCurrencyIcon = icon("cash", 100, 300);
+  bar->Tf_GamePlayCurrencyIcon = icon("energy", 200, 300);
+  bar->Tf_PetActionCurrencyIcon = icon("heart", 250, 300);
+  bar->Tf_DecorationCurrencyIcon = icon("candy", 1200, 300);
+  bar->Tf_DecorationCurrencyIconLeft = icon("candyLeft", 50, 300);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(RT::Currency_Cash).x, 100);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(RT::Buff_InfinityGamePlayCurrency).x, 200);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(RT::Currency_Decoration).x, 50);  // the right icon is at the edge
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(CurrencyType::PetAction).x, 250);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(CurrencyType::Decoration_Right).x, 50);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(RT::Item_AddTime).x, fallback.x);
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(CurrencyType::Key).x, fallback.x);
+  bar->Tf_DecorationCurrencyIcon->SetPosition({900, 300, 0});
+  EXPECT_EQ(UserCV::RewardEffectTargetPosition(CurrencyType::Decoration_Left).x, 900);
 }
 
 TEST_F(UserCVTest, MissionTables) {
