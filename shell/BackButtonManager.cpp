@@ -39,7 +39,7 @@ void BackButtonManager::Start() {
     engine::Destroy(gameObject());
     return;
   }
-  isBlockButton_ = false;
+  IsBlockButton = false;
 }
 
 void BackButtonManager::OnEnable() {
@@ -60,7 +60,7 @@ void BackButtonManager::Remove(int count) {
 void BackButtonManager::Clear() {
   DIC_BACKBTN.clear();
   IsQuitMessage = false;
-  isBlockButton_ = false;
+  IsBlockButton = false;
 }
 
 void BackButtonManager::FixedUpdate() {
@@ -81,7 +81,7 @@ void BackButtonManager::OnPress() {
     quest->NextToTalkSequence();
     return;
   }
-  if (isBlockButton_) return;
+  if (IsBlockButton) return;
   if (auto* reveal = engine::FindObjectOfType<Effect_GetReward>()) {
     reveal->Touch();
     return;

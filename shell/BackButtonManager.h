@@ -26,8 +26,8 @@ class BackButtonManager : public engine::Component {
   bool IsQuitMessage = false;
   engine::Ref<Popup_Message> ExitPopup;
 
-  bool IsBlockButton() const { return isBlockButton_; }
-  void SetIsBlockButton(bool block) { isBlockButton_ = block; }
+  // While true, presses are ignored (care games, effects and quest starts set and clear it).
+  bool IsBlockButton = false;
 
   // Pushes an entry; the next 0.6 s of presses are ignored.
   void Add(engine::Component* script, std::string back_method);
@@ -47,6 +47,5 @@ class BackButtonManager : public engine::Component {
   void EmptyStackAction(int scene);
   void ExitQuestion();
 
-  bool isBlockButton_ = false;
   engine::Event<int>::Id sceneLoadedId_ = 0;
 };

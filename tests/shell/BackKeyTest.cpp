@@ -140,10 +140,10 @@ TEST_F(BackKey, TutorialLockAndRevealTakeThePressFirst) {
   EXPECT_EQ(quest->talkSequenceIndex, 1);
   quest->DoingQuest = false;
 
-  back_->SetIsBlockButton(true);
+  back_->IsBlockButton = true;
   game_.RunFor(0.7);
   game_.PressBack();
-  back_->SetIsBlockButton(false);
+  back_->IsBlockButton = false;
 
   auto* reveal = engine::GameObject::Create("Effect_GetReward")->AddComponent<Effect_GetReward>();
   game_.RunFor(0.7);
