@@ -250,7 +250,6 @@ TEST_F(PopupFactory, TycoonStartChooser) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::GameHarness game;
-    PopupAdministrator::PopupOpenCount = 0;
     auto* bar = engine::GameObject::Create("TopInfoBar")->AddComponent<TopInfoBar>();
     bar->SetLayer(-123);
     Profile(c.stages, c.sectionLevel, c.keys);

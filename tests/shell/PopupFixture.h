@@ -1,6 +1,6 @@
 #pragma once
 // A house-like scene for popup tests: the house camera's manager, the back-key manager and the
-// currency bar, English texts, and the open count back at 0 before and after each test.
+// currency bar, English texts; the profile and login flag are dropped after each test.
 #include <gtest/gtest.h>
 
 #include "backend/BackendManager.h"
@@ -17,7 +17,6 @@
 class PopupFixture : public ::testing::Test {
  protected:
   PopupFixture() {
-    PopupAdministrator::PopupOpenCount = 0;
     engine::Prefs::SetInt("Language", 1);
     camera_ = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
     back_ = engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
@@ -25,7 +24,6 @@ class PopupFixture : public ::testing::Test {
     game_.Step();
   }
   ~PopupFixture() override {
-    PopupAdministrator::PopupOpenCount = 0;
     UserManager::user.reset();
     UserManager::sectionInformations.clear();
     BackendManager::IsLoggedIn = false;

@@ -14,6 +14,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
+#include "shell/PopupAdministrator.h"
 #include "shell/StaticSetting.h"
 
 namespace test {
@@ -29,6 +30,7 @@ GameHarness::GameHarness(Options options) {
   engine::Resources::SetRoot(QUILLBIT_RESOURCES_DIR);
   engine::TestDefaults::Apply(options.seed);
   StaticSetting::ResetForTests();
+  PopupAdministrator::PopupOpenCount = 0;  // popups of an earlier test never closed
   engine_ = std::make_unique<engine::Engine>();
   if (options.registerScenes) app::RegisterScenes();
 }
