@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/Application.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -59,7 +61,7 @@ class LocalizationFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::temp_directory_path() /
-            ("quillbit-loc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ("quillbit-loc-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     Write("TextAssets/Languages/English.txt",
