@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -47,6 +48,16 @@ int Layers::GetMask(std::initializer_list<std::string_view> names) {
     mask |= Mask(layer);
   }
   return mask;
+}
+
+bool Layers::SetLayerByName(GameObject* root, std::string_view name) {
+  const int layer = NameToLayer(name);
+  if (!root || layer < 0) {
+    if (layer < 0) Log::Warning("Layers: no layer named \"" + std::string(name) + "\"");
+    return false;
+  }
+  root->SetLayerRecursively(layer);
+  return true;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct Layers {
   static constexpr int Default = 0;
   static constexpr int UI = 5;
@@ -30,6 +32,9 @@ struct Layers {
   static constexpr int Mask(int layer) { return layer >= 0 && layer < kCount ? static_cast<int>(1u << layer) : 0; }
   // Mask of the named layers; an unknown name adds nothing and is logged.
   static int GetMask(std::initializer_list<std::string_view> names);
+  // Puts an object and everything under it on the named layer ("UI" for models shown in popups);
+  // an unknown name is logged and changes nothing.
+  static bool SetLayerByName(GameObject* root, std::string_view name);
   // True when `layer` is in `mask`.
   static constexpr bool InMask(int layer, int mask) { return (Mask(layer) & mask) != 0; }
 };

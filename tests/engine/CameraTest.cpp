@@ -141,6 +141,13 @@ TEST(Layers, NamesHaveFixedNumbersAndOneBitMasks) {
   EXPECT_EQ(engine::Layers::NameToLayer("Nope"), -1);
   EXPECT_EQ(engine::Layers::GetMask({"Nope", "UI"}), 1 << 5);
   EXPECT_TRUE(game.Logged("Nope"));
+
+  auto* model = engine::GameObject::Create("Pet");
+  auto* bone = engine::GameObject::Create("Bone", model->transform());
+  EXPECT_TRUE(engine::Layers::SetLayerByName(model, "UI"));
+  EXPECT_EQ(bone->layer(), engine::Layers::UI);
+  EXPECT_FALSE(engine::Layers::SetLayerByName(model, "Nowhere"));
+  EXPECT_EQ(model->layer(), engine::Layers::UI);
 }
 
 }  // namespace
