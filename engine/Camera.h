@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/ColorTarget.h"
 #include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/Math.h"
@@ -16,7 +17,8 @@
 
 namespace engine {
 
-class Camera : public Component {
+// As a colour target it is its background colour, so colour tweens can fade it.
+class Camera : public Component, public ColorTarget {
  public:
   static constexpr const char* kMainCameraTag = "MainCamera";
   static constexpr const char* kUICameraTag = "UICamera";
@@ -46,6 +48,8 @@ class Camera : public Component {
   bool Sees(int layer) const { return Layers::InMask(layer, cullingMask_); }
   Color backgroundColor() const { return background_; }
   void SetBackgroundColor(Color color) { background_ = color; }
+  Color GetColor() const override { return background_; }
+  void SetColor(Color color) override { background_ = color; }
   // Cameras draw in increasing depth; a higher depth draws over a lower one.
   float depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }

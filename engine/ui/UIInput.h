@@ -3,7 +3,8 @@
 // the left mouse button) is cast as a ray through the UI camera (Camera::ui(); with none, the standard
 // UI view: orthographic, size = screen height / 2, at z -1500, far clip 3000) against the "UI" layer.
 // The nearest collider takes the touch: when it is a button's, that button gets it; any other
-// collider (a backdrop, an input blocker) swallows it. The global block stops all of it.
+// collider (a backdrop, an input blocker) swallows it. Rows of a scroll list outside its viewable
+// area are passed over. The global block stops all of it.
 #include "engine/Math.h"
 #include "engine/RaycastHit.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListItem.h"
 #include "engine/ui/ScrollList.h"
 #include "tests/support/GameHarness.h"
@@ -154,6 +155,43 @@ TEST_F(Lists, HorizontalListsRunLeftToRightAndFollowADrag) {
   EXPECT_FALSE(list->GetItem(0)->gameObject()->activeInHierarchy());
   EXPECT_EQ(list->viewableWidth(), 400);
   EXPECT_EQ(list->viewableHeight(), 100);
+}
+
+struct Counter : engine::Component {
+  int taps = 0;
+  void Tap() { ++taps; }
+  const engine::HandlerTable& Handlers() const override {
+    static const auto table = engine::MakeHandlers<Counter>({{"Tap", &Counter::Tap}});
+    return table;
+  }
+};
+
+TEST_F(Lists, RowsScrolledOutOfTheViewTakeNoTouches) {
+  auto* behind = engine::GameObject::Create("Behind");
+  behind->transform()->SetPosition({0, 0, 100});
+  auto* behindTaps = behind->AddComponent<Counter>();
+  behind->AddComponent<engine::ui::Button>("", engine::Vec2{1280, 720})->SetHandler(behindTaps, "Tap");
+
+  std::vector<Counter*> rows;
+  for (int i = 0; i < 5; ++i) {
+    Row* row = MakeRow("R" + std::to_string(i));
+    rows.push_back(row->gameObject()->AddComponent<Counter>());
+    row->gameObject()->AddComponent<engine::ui::Button>("", engine::Vec2{300, 100})->SetHandler(rows.back(), "Tap");
+    list->AddItem(row);
+  }
+  // The view is 250 high around the origin: rows 0 and 1 and the top half of row 2 are in it.
+  game.Touch(640, 360 + 75);
+  game.Touch(640, 360 - 110);
+  EXPECT_EQ(rows[0]->taps, 1);
+  EXPECT_EQ(rows[2]->taps, 1);
+  game.Touch(640, 360 - 140);  // row 2's lower half, below the view: the touch goes past it
+  EXPECT_EQ(rows[2]->taps, 1);
+  EXPECT_EQ(behindTaps->taps, 1);
+
+  list->ScrollToItem(3, 0);  // as far as the range allows: row 3 spans 75 down to -25
+  game.Touch(640, 360 + 50);
+  EXPECT_EQ(rows[3]->taps, 1);
+  EXPECT_EQ(rows[0]->taps, 1);
 }
 
 }  // namespace
