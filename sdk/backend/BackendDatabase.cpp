@@ -99,23 +99,52 @@ void BackendDatabase::Close() {
 bool BackendDatabase::Open(const std::string& path) {
   Close();
   path_ = path.empty() ? ":memory:" : path;
+  // SQLite drops a -wal it cannot use when the connection closes; keep a second name for it until
+  // the file is known to be sound, so a damaged file's journal can go aside with it.
+  std::error_code error;
+  const std::string kept = path_ + "-wal.kept";
+  std::filesystem::remove(kept, error);
+  const bool haveJournal = path_ != ":memory:" && std::filesystem::exists(path_ + "-wal", error);
+  if (haveJournal) {
+    std::filesystem::create_hard_link(path_ + "-wal", kept, error);
+    if (error) std::filesystem::copy_file(path_ + "-wal", kept, error);
+  }
+  auto dropKept = [&] { std::filesystem::remove(kept, error); };
   if (!OpenFile(path_)) {
     Close();
-    if (path_ == ":memory:") return false;
-  } else if (LooksHealthy()) {
-    return true;
+    dropKept();
+    engine::Log::Error("backend database " + path_ + " cannot be opened");
+    return false;
   }
-  if (path_ == ":memory:") return false;
-  // Move the damaged file aside (with its journal files) and start over with an empty one.
+  const Health health = CheckHealth();
+  if (health == Health::Ok) {
+    dropKept();
+    return UseWal();
+  }
+  if (health == Health::Unavailable || path_ == ":memory:") {
+    // Busy or locked by another process, or unreadable for a reason that says nothing about the
+    // file's content: never move a good file aside for that.
+    Close();
+    dropKept();
+    engine::Log::Error("backend database " + path_ + " cannot be read now");
+    return false;
+  }
+  // Move the damaged file aside with its journal files (they may hold committed pages) and start
+  // over with an empty one. Nothing is deleted.
   Close();
-  std::error_code error;
   std::string aside = path_ + ".corrupt";
   for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = path_ + ".corrupt" + std::to_string(n);
   std::filesystem::rename(path_, aside, error);
-  std::filesystem::remove(path_ + "-wal", error);
-  std::filesystem::remove(path_ + "-shm", error);
+  if (error) {
+    engine::Log::Error("backend database " + path_ + " is damaged and could not be moved aside: " + error.message());
+    return false;
+  }
+  for (const char* journal : {"-wal", "-shm"})
+    if (std::filesystem::exists(path_ + journal, error)) std::filesystem::rename(path_ + journal, aside + journal, error);
+  if (haveJournal && !std::filesystem::exists(aside + "-wal", error)) std::filesystem::rename(kept, aside + "-wal", error);
+  dropKept();
   engine::Log::Warning("backend database " + path_ + " was unreadable; moved to " + aside + ", starting a new one");
-  if (!OpenFile(path_) || !LooksHealthy()) {
+  if (!OpenFile(path_) || CheckHealth() != Health::Ok || !UseWal()) {
     Close();
     engine::Log::Error("backend database " + path_ + " cannot be opened");
     return false;
@@ -131,16 +160,27 @@ bool BackendDatabase::OpenFile(const std::string& path) {
   return true;
 }
 
-bool BackendDatabase::LooksHealthy() {
-  // A file that is not a database fails on its first read; a damaged one fails the check.
-  if (path_ != ":memory:" && !Exec("PRAGMA journal_mode=WAL")) return false;
-  if (!Exec("PRAGMA synchronous=NORMAL")) return false;
+BackendDatabase::Health BackendDatabase::CheckHealth() {
+  // Checked before anything is written (the journal mode switch writes), so a damaged file is only read.
   sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-  bool healthy = sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(check);
+  Health health = Health::Ok;
+  if (code == SQLITE_ROW) {
+    const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (!answer || std::string(answer) != "ok") health = Health::Damaged;
+  } else if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
+    health = Health::Damaged;
+  } else {
+    health = Health::Unavailable;
+  }
   sqlite3_finalize(check);
-  return healthy;
+  return health;
+}
+
+bool BackendDatabase::UseWal() {
+  if (path_ != ":memory:" && !Exec("PRAGMA journal_mode=WAL")) return false;
+  return Exec("PRAGMA synchronous=NORMAL");
 }
 
 bool BackendDatabase::Exec(const char* sql) {

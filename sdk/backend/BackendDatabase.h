@@ -99,7 +99,9 @@ class BackendDatabase {
  private:
   Statement& Prepare(const char* sql);
   bool OpenFile(const std::string& path);
-  bool LooksHealthy();
+  enum class Health { Ok, Damaged, Unavailable };
+  Health CheckHealth();
+  bool UseWal();
   void Close();
 
   sqlite3* db_ = nullptr;

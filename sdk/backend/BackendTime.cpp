@@ -61,7 +61,7 @@ std::int64_t BackendTime::SystemNowMs() {
 
 std::string BackendTime::Iso(std::int64_t ms) {
   const Civil c = ToCivil(ms);
-  char text[32];
+  char text[80];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", c.year, c.month, c.day, c.hour, c.minute,
                 c.second, c.millisecond);
   return text;
@@ -69,7 +69,7 @@ std::string BackendTime::Iso(std::int64_t ms) {
 
 std::string BackendTime::Digits(std::int64_t ms) {
   const Civil c = ToCivil(ms);
-  char text[32];
+  char text[80];
   std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d%03d", c.year, c.month, c.day, c.hour, c.minute, c.second,
                 c.millisecond);
   return text;

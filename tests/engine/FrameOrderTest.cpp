@@ -208,3 +208,22 @@ TEST(FrameOrder, ExceptionsInHooksAreLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Harness, RunForStepsTheWholeFramesTheTimeHolds) {
+  test::GameHarness game({.registerScenes = false});
+  struct Case {
+    double seconds;
+    float dt;
+    std::int64_t frames;
+  };
+  const Case cases[] = {{0.1, 0.02f, 5}, {1.0, 1.0f / 60.0f, 60}, {0.05, 0.02f, 3}, {0.0, 0.02f, 0}};
+  for (const auto& c : cases) {
+    const auto before = game.engine().time().frameCount;
+    game.RunFor(c.seconds, c.dt);
+    EXPECT_EQ(game.engine().time().frameCount - before, c.frames) << c.seconds << " s in " << c.dt;
+  }
+}
+
+}  // namespace

@@ -49,7 +49,9 @@ void GameHarness::Steps(int frames, float dt) {
 void GameHarness::StepFixed() { Step(engine_->time().fixedDeltaTime); }
 
 void GameHarness::RunFor(double seconds, float dt) {
-  const double end = engine_->time().unscaledTime + seconds - 1e-9;
+  // Float frame lengths sum to just under round targets (five 0.02 f frames fall short of 0.1);
+  // a thousandth of a frame of slack keeps RunFor(0.1, 0.02f) at five frames.
+  const double end = engine_->time().unscaledTime + seconds - dt * 1e-3;
   while (engine_->time().unscaledTime < end) Step(dt);
 }
 

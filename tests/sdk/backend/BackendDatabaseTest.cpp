@@ -18,7 +18,7 @@ namespace json = engine::json;
 
 std::string FreshPath(const std::string& name) {
   const std::string path = ::testing::TempDir() + name;
-  for (const char* suffix : {"", "-wal", "-shm", ".corrupt", ".corrupt1"}) std::filesystem::remove(path + suffix);
+  for (const char* suffix : {"", "-wal", "-shm", ".corrupt", ".corrupt1", ".corrupt-wal", ".corrupt-shm"}) std::filesystem::remove(path + suffix);
   return path;
 }
 
@@ -87,6 +87,8 @@ TEST(BackendDatabaseFile, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
   {
     std::ofstream file(path, std::ios::binary);
     file << std::string(8192, '\x5a');
+    std::ofstream journal(path + "-wal", std::ios::binary);
+    journal << std::string(64, '\x11');
   }
   std::vector<std::string> lines;
   auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& line) { lines.push_back(line); });
@@ -99,6 +101,9 @@ TEST(BackendDatabaseFile, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
   engine::Log::SetSink(previous);
   EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
   EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), 8192u);
+  ASSERT_TRUE(std::filesystem::exists(path + ".corrupt-wal"));  // the journal went along, not away
+  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-wal"), 64u);
+  EXPECT_FALSE(std::filesystem::exists(path + "-wal.kept"));
   bool logged = false;
   for (const auto& line : lines) logged = logged || line.find("moved to") != std::string::npos;
   EXPECT_TRUE(logged);
