@@ -1,5 +1,6 @@
 // Accounts, logins, nicknames, country and push token; clock, status and version.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -195,7 +196,7 @@ TEST(BackendAccounts, CountryAndPushToken) {
 }
 
 TEST(BackendAccounts, PasswordsAreStoredAsSaltedHashes) {
-  const std::string path = ::testing::TempDir() + "backend-passwords.db";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-backend-passwords.db";
   std::filesystem::remove(path);
   {
     BackendTestWorld world(path);

@@ -17,7 +17,8 @@ namespace {
 namespace json = engine::json;
 
 std::string FreshPath(const std::string& name) {
-  const std::string path = ::testing::TempDir() + name;
+  // Per process: other checkouts may run the same tests on this machine at the same time.
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
   for (const char* suffix : {"", "-wal", "-shm", ".corrupt", ".corrupt1", ".corrupt-wal", ".corrupt-shm"}) std::filesystem::remove(path + suffix);
   return path;
 }

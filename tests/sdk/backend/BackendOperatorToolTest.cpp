@@ -1,5 +1,6 @@
 // The operator's tool and the seed content it loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,7 @@ const std::string kSeed = std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.j
 class BackendOperatorToolTest : public ::testing::Test {
  protected:
   // Each test has its own files: ctest runs the tests side by side.
-  std::string prefix = ::testing::TempDir() + "backend-tool-" +
+  std::string prefix = ::testing::TempDir() + std::to_string(::getpid()) + "-backend-tool-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-";
   std::string db = prefix + "service.db";
   std::string out, err;
