@@ -5,10 +5,13 @@
 namespace app {
 
 const char* CommandLine::Usage() {
-  return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR]\n"
-         "  --headless     run without a window, as fast as the machine allows\n"
-         "  --seconds N    stop after N seconds of game time\n"
-         "  --data-dir DIR keep stored settings in DIR (default $XDG_DATA_HOME/quillbit)\n";
+  return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+         "  --headless         run without a window, as fast as the machine allows\n"
+         "  --seconds N        stop after N seconds of game time\n"
+         "  --data-dir DIR     keep stored settings in DIR (default $XDG_DATA_HOME/quillbit)\n"
+         "  --screenshot FILE  run headless, write what the screen shows as a PNG and exit\n"
+         "  --at SECONDS       game time of the screenshot (default 0: the first frame)\n"
+         "Without --headless the game opens a window when there is a display.\n";
 }
 
 std::string CommandLine::DefaultDataDir() {
@@ -17,8 +20,20 @@ std::string CommandLine::DefaultDataDir() {
   return ".quillbit";
 }
 
+namespace {
+
+std::optional<double> Seconds(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !(seconds >= 0) || seconds > 1e9) return std::nullopt;
+  return seconds;
+}
+
+}  // namespace
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine line;
+  bool atGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* name) -> std::optional<std::string> {
@@ -33,22 +48,36 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--seconds") {
       auto text = value("--seconds");
       if (!text) break;
-      char* end = nullptr;
-      const double seconds = std::strtod(text->c_str(), &end);
-      if (end == text->c_str() || *end != '\0' || seconds < 0) {
+      const auto seconds = Seconds(*text);
+      if (!seconds) {
         line.error = "--seconds takes a number of seconds, not '" + *text + "'";
         break;
       }
-      line.seconds = seconds;
+      line.seconds = *seconds;
     } else if (arg == "--data-dir") {
       auto text = value("--data-dir");
       if (!text) break;
       line.dataDir = *text;
+    } else if (arg == "--screenshot") {
+      auto text = value("--screenshot");
+      if (!text) break;
+      line.screenshot = *text;
+    } else if (arg == "--at") {
+      auto text = value("--at");
+      if (!text) break;
+      const auto seconds = Seconds(*text);
+      if (!seconds) {
+        line.error = "--at takes a number of seconds, not '" + *text + "'";
+        break;
+      }
+      line.at = *seconds;
+      atGiven = true;
     } else {
       line.error = "unknown option '" + arg + "'";
       break;
     }
   }
+  if (line.error.empty() && atGiven && line.screenshot.empty()) line.error = "--at goes with --screenshot FILE";
   if (line.dataDir.empty()) line.dataDir = DefaultDataDir();
   return line;
 }

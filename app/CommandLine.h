@@ -10,6 +10,8 @@ struct CommandLine {
   bool headless = false;
   std::optional<double> seconds;  // stop after this much game time
   std::string dataDir;            // where stored settings live
+  std::string screenshot;         // run headless to `at` seconds of game time, write the screen here, exit
+  double at = 0;
   std::string error;              // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -7,13 +7,38 @@
 #include <thread>
 
 #include "app/SceneTable.h"
+#include "app/ScreenFrame.h"
+#include "app/WindowFrontEnd.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/render/Texture2D.h"
 
 namespace app {
+namespace {
+
+float FrameSeconds() { return 1.0f / static_cast<float>(std::max(1, engine::Application::targetFrameRate)); }
+
+// Headless frames up to the asked game time, then the screen as a PNG.
+int TakeScreenshot(engine::Engine& engine, const CommandLine& options) {
+  while (!engine::Application::IsQuitRequested() && engine.time().time < options.at - 1e-9)
+    engine.StepFrame(FrameSeconds());
+  if (engine.time().frameCount == 0) engine.StepFrame(FrameSeconds());
+  engine::Texture2D image(engine::Screen::width, engine::Screen::height);
+  ScreenFrame::Draw(image);
+  engine.SendApplicationQuit();
+  if (!image.SavePNG(options.screenshot)) {
+    std::fprintf(stderr, "quillbit: cannot write the screenshot %s\n", options.screenshot.c_str());
+    return 1;
+  }
+  std::printf("quillbit: wrote %s at %.2f s of game time\n", options.screenshot.c_str(), engine.time().time);
+  return 0;
+}
+
+}  // namespace
 
 int RunGame(const CommandLine& options) {
   engine::Application::ApplyEnvironment();
@@ -38,11 +63,31 @@ int RunGame(const CommandLine& options) {
   });
   engine::SceneManager::LoadScene(kLogoScene);
 
+  if (!options.screenshot.empty()) return TakeScreenshot(engine, options);
+
+  if (!options.headless) {
+    std::string why;
+    if (WindowFrontEnd::DisplayAvailable(&why)) {
+      WindowFrontEnd window(engine);
+      std::string error;
+      if (window.Open(error)) {
+        std::printf("quillbit: playing in a %dx%d window (Esc is the back key)\n", engine::Screen::width,
+                    engine::Screen::height);
+        std::fflush(stdout);
+        window.Run(options.seconds);
+        return 0;
+      }
+      why = error;
+    }
+    std::printf("quillbit: no window (%s); running headless on the real clock\n", why.c_str());
+    std::fflush(stdout);
+  }
+
   auto last = std::chrono::steady_clock::now();
   while (!engine::Application::IsQuitRequested() &&
          (!options.seconds || engine.time().time < *options.seconds - 1e-9)) {
     // The game changes the target frame rate (60 in game scenes, 30 in the house).
-    const float frame = 1.0f / static_cast<float>(std::max(1, engine::Application::targetFrameRate));
+    const float frame = FrameSeconds();
     if (options.headless) {
       engine.StepFrame(frame);
       continue;

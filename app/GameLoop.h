@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game: opens the stored settings, registers the scenes, loads scene 0 and pumps frames,
-// either as fast as possible (headless) or paced to the target frame rate on the real clock.
+// Runs the game: opens the stored settings, registers the scenes, loads scene 0 and pumps frames:
+// as fast as possible (--headless), in a window paced to the target frame rate when there is a display,
+// else paced headless with a line saying so. --screenshot runs headless to --at and writes the screen.
 #include "app/CommandLine.h"
 
 namespace app {

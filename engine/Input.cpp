@@ -91,8 +91,8 @@ bool Input::GetKeyUp(KeyCode key) { return State().keysUp.count(key) > 0; }
 bool Input::multiTouchEnabled() { return State().multiTouchEnabled; }
 void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouchEnabled = enabled; }
 
-void Input::InjectTouch(int fingerId, Vec2 position, TouchPhase phase) {
-  State().pendingTouches.push_back({fingerId, position, {}, phase});
+void Input::InjectTouch(int fingerId, Vec2 position, TouchPhase phase, Vec2 deltaPosition) {
+  State().pendingTouches.push_back({fingerId, position, deltaPosition, phase});
 }
 void Input::InjectMouseButton(int button, bool down, Vec2 position) {
   State().pendingMouse.push_back({position, button, down});

@@ -70,7 +70,7 @@ struct Input {
   static void SetMultiTouchEnabled(bool enabled);
 
   // Injection for the next frame.
-  static void InjectTouch(int fingerId, Vec2 position, TouchPhase phase);
+  static void InjectTouch(int fingerId, Vec2 position, TouchPhase phase, Vec2 deltaPosition = {});
   static void InjectMouseButton(int button, bool down, Vec2 position);
   static void InjectMouseMove(Vec2 position);
   static void InjectWheel(float delta);

@@ -33,4 +33,29 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes) {
   }
 }
 
+TEST(CommandLine, ScreenshotTakesAFileAndAGameTime) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string screenshot;
+    double at;
+    bool error;
+  };
+  const Case cases[] = {
+      {{"--screenshot", "out.png", "--at", "4"}, "out.png", 4, false},
+      {{"--at", "2.5", "--screenshot", "a.png"}, "a.png", 2.5, false},
+      {{"--screenshot", "first.png"}, "first.png", 0, false},
+      {{"--screenshot"}, "", 0, true},
+      {{"--at", "4"}, "", 0, true},  // a time without a file
+      {{"--screenshot", "x.png", "--at", "later"}, "", 0, true},
+      {{"--screenshot", "x.png", "--at", "nan"}, "", 0, true},
+  };
+  for (const auto& c : cases) {
+    const auto line = app::CommandLine::Parse(c.args);
+    EXPECT_EQ(!line.error.empty(), c.error) << c.args.front() << " " << line.error;
+    if (c.error) continue;
+    EXPECT_EQ(line.screenshot, c.screenshot);
+    EXPECT_EQ(line.at, c.at);
+  }
+}
+
 }  // namespace

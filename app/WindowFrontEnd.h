@@ -1,0 +1,81 @@
+#pragma once
+// The desktop window front end (SDL2): a resizable window the size of the engine's screen, showing
+// each frame what the cameras see, with the pointer, wheel and keys handed to the engine's input.
+// The game does not know it is there: it sees touches, the back key and pause/quit hooks as on a phone.
+//
+//   left button      touch 0 (and mouse button 0)     wheel     "Mouse ScrollWheel", 0.1 a notch
+//   Esc              the back key                      close     quit hook, then Application::Quit
+//   minimise/restore application pause / resume
+//
+// Only this front end and its test include SDL; the engine and the game never do.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/PointerTouches.h"
+#include "engine/render/Texture2D.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class WindowFrontEnd {
+ public:
+  static constexpr float kWheelPerNotch = 0.1f;
+
+  explicit WindowFrontEnd(engine::Engine& engine);
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // A display is present: DISPLAY or WAYLAND_DISPLAY is set and SDL's video starts. When not, `why`
+  // says what is missing.
+  static bool DisplayAvailable(std::string* why);
+
+  // Opens the window at engine::Screen's size; false with `error` set when it cannot.
+  bool Open(std::string& error);
+
+  // Runs paced to the game's target frame rate on the real clock until the window is closed, the game
+  // quits, or `seconds` of game time have passed. Sends the quit hook once at the end.
+  void Run(std::optional<double> seconds);
+
+  // One frame of `dt` seconds: the window's events become input, the engine steps (unless paused),
+  // the screen is drawn and shown. False once the window has been closed.
+  bool Frame(float dt);
+
+  // The pixel the window shows at (x, y), counted from its top-left corner, as 0xAABBGGRR (the
+  // packing of engine::Texture2D); read back from the renderer, for tests.
+  std::optional<std::uint32_t> ShownPixel(int x, int y);
+
+  bool closed() const { return closed_; }
+  bool minimised() const { return minimised_; }
+  SDL_Window* window() const { return window_; }
+
+ private:
+  void PumpEvents();
+  void Handle(const SDL_Event& event);
+  void Resize(int width, int height);
+  void Draw();
+  void Show();
+  void Close();
+
+  engine::Engine& engine_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<engine::Texture2D> frame_;
+  PointerTouches pointer_;
+  bool videoStarted_ = false;
+  bool closed_ = false;
+  bool quitSent_ = false;
+  bool minimised_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,189 @@
+// The window front end under a private Xvfb display: the window opens at the screen's size, shows
+// what the cameras see, and the pointer, wheel, keys and window events reach the game. Events are
+// pushed into SDL's queue from the test, the way the X server's would arrive.
+#define SDL_MAIN_HANDLED
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/WindowFrontEnd.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "tests/app/TouchLog.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = std::make_unique<test::VirtualDisplay>(); }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    if (!display_->started()) GTEST_SKIP() << "window test skipped: " << display_->error();
+    game_ = std::make_unique<test::GameHarness>();
+    log_ = engine::GameObject::Create("Log")->AddComponent<apptest::TouchLog>();
+    window_ = std::make_unique<app::WindowFrontEnd>(game_->engine());
+    std::string error;
+    ASSERT_TRUE(window_->Open(error)) << error;
+    // The window's own first events (shown, exposed ...) before the test's.
+    Frames(2);
+  }
+  void TearDown() override {
+    window_.reset();
+    game_.reset();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) window_->Frame(kFrame);
+  }
+  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  void PushButton(bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(window_->window());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+  }
+  void PushMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(window_->window());
+    event.motion.x = x;
+    event.motion.y = y;
+    Push(event);
+  }
+  void PushWindow(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window_->window());
+    event.window.event = id;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    Push(event);
+  }
+  void PushKey(bool down, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(window_->window());
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    Push(event);
+  }
+
+  static std::unique_ptr<test::VirtualDisplay> display_;
+  std::unique_ptr<test::GameHarness> game_;
+  apptest::TouchLog* log_ = nullptr;
+  std::unique_ptr<app::WindowFrontEnd> window_;
+};
+
+std::unique_ptr<test::VirtualDisplay> WindowTest::display_;
+
+std::uint32_t Rgb(std::uint32_t pixel) { return pixel & 0x00FFFFFFu; }
+
+TEST_F(WindowTest, ShowsTheCamerasAndDeliversClicksAsTouches) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_->window(), &width, &height);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 720);
+
+  // A UI camera over the scene and a red button left of centre, 200 units up.
+  auto* cameraObject = engine::GameObject::Create("UI Camera");
+  cameraObject->SetTag(engine::Camera::kUICameraTag);
+  cameraObject->transform()->SetPosition({0, 0, -1000});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(360);
+  camera->SetBackgroundColor({0, 0, 1, 1});
+  auto* buttonObject = engine::GameObject::Create("Button");
+  buttonObject->transform()->SetPosition({-300, 200, 0});
+  auto* button = buttonObject->AddComponent<engine::ui::Button>("btn_red", engine::Vec2{100, 100});
+  button->SetColor({1, 0, 0, 1});
+  Frames(1);
+
+  // The button's centre is at window pixel (340, 160) counted from the top-left; its label sits in the
+  // middle, so read near its left edge.
+  EXPECT_EQ(Rgb(window_->ShownPixel(300, 160).value_or(0)), 0x0000FFu);
+  EXPECT_EQ(Rgb(window_->ShownPixel(10, 10).value_or(0)), 0xFF0000u);  // the blue background
+  EXPECT_EQ(Rgb(window_->ShownPixel(300, 240).value_or(0)), 0xFF0000u);  // below the button
+
+  log_->frames.clear();
+  PushButton(true, 340, 160);
+  Frames(1);
+  PushMotion(345, 150);
+  Frames(1);
+  PushButton(false, 345, 150);
+  Frames(1);
+  ASSERT_EQ(log_->Phases(), "B|M|E");
+  EXPECT_FLOAT_EQ(log_->frames[0][0].position.x, 340.5f);
+  EXPECT_FLOAT_EQ(log_->frames[0][0].position.y, 559.5f);
+  EXPECT_FLOAT_EQ(log_->frames[1][0].position.y, 569.5f);
+  EXPECT_EQ(button->pressCount(), 1);
+
+  // A click quicker than a frame still reaches the button, over two frames.
+  PushButton(true, 320, 180);
+  PushButton(false, 320, 180);
+  Frames(2);
+  EXPECT_EQ(button->pressCount(), 2);
+  // Off the button: no press.
+  PushButton(true, 900, 600);
+  PushButton(false, 900, 600);
+  Frames(2);
+  EXPECT_EQ(button->pressCount(), 2);
+}
+
+TEST_F(WindowTest, KeysWheelPauseResizeAndClose) {
+  PushKey(true, SDLK_ESCAPE);
+  Frames(1);
+  PushKey(false, SDLK_ESCAPE);
+  Frames(1);
+  EXPECT_EQ(log_->backPresses, 1);
+
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.windowID = SDL_GetWindowID(window_->window());
+  wheel.wheel.y = 2;
+  wheel.wheel.preciseY = 2;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  Push(wheel);
+  Frames(1);
+  EXPECT_NEAR(log_->wheel, 0.2f, 1e-6f);
+
+  PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  Frames(1);
+  EXPECT_TRUE(game_->engine().applicationPaused());
+  const auto frozen = game_->engine().time().frameCount;
+  Frames(3);
+  EXPECT_EQ(game_->engine().time().frameCount, frozen);
+  PushWindow(SDL_WINDOWEVENT_RESTORED);
+  Frames(1);
+  EXPECT_FALSE(game_->engine().applicationPaused());
+  EXPECT_EQ(log_->pauses, (std::vector<bool>{true, false}));
+
+  PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 960, 540);
+  Frames(1);
+  EXPECT_EQ(engine::Screen::width, 960);
+  EXPECT_EQ(engine::Screen::height, 540);
+
+  PushWindow(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_FALSE(window_->Frame(kFrame));
+  EXPECT_TRUE(window_->closed());
+  EXPECT_EQ(log_->quits, 1);
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+  // Run ends at once and does not send the quit hook a second time.
+  window_->Run(std::nullopt);
+  EXPECT_EQ(log_->quits, 1);
+}
+
+}  // namespace
