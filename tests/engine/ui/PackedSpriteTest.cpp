@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ui/PackedSprite.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "tests/support/GameHarness.h"
@@ -126,6 +127,25 @@ TEST(Material, SharedMaterialsAreOnePerShaderPerEngine) {
   }
   test::GameHarness fresh({.registerScenes = false});
   EXPECT_FALSE(engine::Material::Shared("Quillbit/ImageChange")->HasProperty("_myRange"));
+}
+
+TEST(Material, MeshRenderersShareTheirMaterialUntilOneTakesItsOwnCopy) {
+  test::GameHarness game({.registerScenes = false});
+  auto* wallA = engine::GameObject::Create("WallA")->AddComponent<engine::MeshRenderer>();
+  auto* wallB = engine::GameObject::Create("WallB")->AddComponent<engine::MeshRenderer>();
+  auto shared = engine::Material::Shared("Quillbit/ImageChange");
+  wallA->SetSharedMaterial(shared);
+  wallB->SetSharedMaterial(shared);
+  wallA->sharedMaterial()->SetFloat("_myRange", 0.5f);
+  EXPECT_EQ(wallB->sharedMaterial()->GetFloat("_myRange"), 0.5f);
+
+  // The own copy starts as the shared one and changes alone.
+  wallA->material().SetFloat("_myRange", 0.9f);
+  EXPECT_TRUE(wallA->hasOwnMaterial());
+  EXPECT_EQ(wallA->sharedMaterial()->GetFloat("_myRange"), 0.9f);
+  EXPECT_EQ(wallA->sharedMaterial()->shaderName(), "Quillbit/ImageChange");
+  EXPECT_EQ(wallB->sharedMaterial()->GetFloat("_myRange"), 0.5f);
+  EXPECT_EQ(shared->GetFloat("_myRange"), 0.5f);
 }
 
 TEST(SpriteRenderer, DrawsItsSpriteInItsColourWhileEnabled) {
