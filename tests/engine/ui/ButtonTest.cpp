@@ -186,6 +186,29 @@ TEST_F(Buttons, TouchesFollowTheTaggedUICamera) {
   EXPECT_EQ(screen->calls.size(), 1u);
 }
 
+TEST_F(Buttons, TheMouseAndASecondFingerTapLikeTheFirstFinger) {
+  MakeButton(screen, "Exit", "Exit", {0, 0, -100});
+  MakeButton(screen, "Buy", "Buy", {300, 0, -100});
+
+  engine::Input::InjectMouseButton(0, true, {640, 360});
+  game.Step();
+  engine::Input::InjectMouseButton(0, false, {640, 360});
+  game.Step();
+  EXPECT_EQ(screen->calls, std::vector<std::string>{"Exit"});
+
+  // Two fingers down on two buttons; each fires when its own finger lifts.
+  engine::Input::InjectTouch(0, {640, 360}, engine::TouchPhase::Began);
+  engine::Input::InjectTouch(1, {940, 360}, engine::TouchPhase::Began);
+  game.Step();
+  engine::Input::InjectTouch(1, {940, 360}, engine::TouchPhase::Ended);
+  engine::Input::InjectTouch(0, {640, 360}, engine::TouchPhase::Stationary);
+  game.Step();
+  EXPECT_EQ(screen->calls, (std::vector<std::string>{"Exit", "Buy"}));
+  engine::Input::InjectTouch(0, {640, 360}, engine::TouchPhase::Ended);
+  game.Step();
+  EXPECT_EQ(screen->calls, (std::vector<std::string>{"Exit", "Buy", "Exit"}));
+}
+
 TEST_F(Buttons, HarnessPressesByPathAndTellsWhatIsShown) {
   auto* root = screen->gameObject();
   Button* exit = MakeButton(screen, "Btn_Exit", "Exit", {0, 0, -100}, {100, 60}, root->transform());
