@@ -1,6 +1,9 @@
 #include "pets/PetManager.h"
 
+#include <algorithm>
+
 #include "engine/CheckedPrefs.h"
+#include "profile/UserManager.h"
 
 engine::Json PetManager::list = engine::Json::array();
 
@@ -19,4 +22,12 @@ void PetManager::Load(const std::string& server_data) {
     list = loaded;
   else
     list = engine::Json::array({engine::Json{{"index", 0}, {"confirm", 1}}});
+}
+
+void PetManager::Create(int index, bool isConfirm) {
+  // A code one above the highest held keeps codes unique without a registry.
+  int code = 0;
+  for (const auto& pet : list) code = std::max(code, engine::json::GetInt(pet, "code") + 1);
+  list.push_back(engine::Json{{"code", code}, {"index", index}, {"confirm", isConfirm ? 1 : 0}});
+  UserManager::Save(false);
 }

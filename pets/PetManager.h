@@ -17,5 +17,9 @@ struct PetManager {
   // is not an object with a non-empty "list" gives the starting roster: one confirmed pet of kind 0.
   static void Load(const std::string& server_data);
 
+  // Appends a new pet of that kind with a fresh code and saves locally; the new pet is the last entry.
+  // No check for a kind already owned.
+  static void Create(int index, bool isConfirm);
+
   static engine::Json list;
 };

@@ -1,5 +1,8 @@
 #include "platform/ExternalCV.h"
 
+#include <array>
+#include <string_view>
+
 #include "backend/BackendManager.h"
 #include "engine/DateTime.h"
 #include "engine/Json.h"
@@ -25,4 +28,10 @@ bool ExternalCV::IsShowRecommandLogin() {
 
 void ExternalCV::SetRecommandFacebookLogin() {
   engine::Prefs::SetString("FBLoginWarning", BackendManager::DateTimeNow().ToString("yyyyMMdd"));
+}
+
+std::string ExternalCV::AnalyticsTycoonitemId(int type) {
+  static constexpr std::array<std::string_view, 7> ids = {"Protection", "DoubleCoins",   "InstantComplete", "AddPet",
+                                                          "AddTime",    "SpecialTreats", "Treats"};
+  return type >= 0 && type < static_cast<int>(ids.size()) ? std::string(ids[static_cast<std::size_t>(type)]) : "";
 }

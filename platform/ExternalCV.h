@@ -1,7 +1,7 @@
 #pragma once
 // Platform constants. This first version holds the game's store page, read from the settings file
 // "Settings/ExternalLinks" ({"QuillbitApplicationURL": address}), and the once-a-day reminder to sign
-// in with a social account.
+// in with a social account, and the boosters' analytics ids.
 #include <string>
 
 struct ExternalCV {
@@ -12,4 +12,6 @@ struct ExternalCV {
   static bool IsShowRecommandLogin();
   // Stores today's server date under "FBLoginWarning".
   static void SetRecommandFacebookLogin();
+  // The analytics id of a booster (0 to 6); "" for any other value.
+  static std::string AnalyticsTycoonitemId(int type);
 };

@@ -24,11 +24,3 @@ bool UserManager::IsAllClearStage() {
 bool UserManager::IsAllClearStandardStage() {
   return user && static_cast<int>(user->PlayedStageInfo.size()) > TycoonCV::GetStageFullCount();
 }
-
-std::vector<SectionInformation> UserManager::sectionInformations;
-
-int UserManager::GetSectionKeyFullCount(int sectionLevel) {
-  for (const SectionInformation& info : sectionInformations)
-    if (info.level == sectionLevel) return info.keyFullCount;
-  return 0;
-}

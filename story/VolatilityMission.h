@@ -33,6 +33,31 @@ class VolatilityMission {
 
   bool operator==(const VolatilityMission&) const = default;
 
+  // ---- Counting (VolatilityMissionCounts.cpp). A mission without an entry has count 0.
+  // The count reached the mission's target.
+  bool IsClear(DailyMissionType type) const;
+  bool IsClear(WeeklyMissionType type) const;
+  bool IsClear(MissionType type, int index) const;
+  // Adds to the count, appending the entry when absent, then saves locally.
+  void DoMission(DailyMissionType type, int sumCount);
+  // Whether its completion banner was shown; marking needs an entry.
+  bool IsShowBanner(DailyMissionType type) const;
+  void SetBanner(DailyMissionType type);
+  int MissionOfValue(DailyMissionType type) const;
+  int MissionOfValue(WeeklyMissionType type) const;
+  int MissionOfValue(MissionType type, int index) const;
+  int MissionOfStandardValue(DailyMissionType type) const;
+  int MissionOfStandardValue(WeeklyMissionType type) const;
+  int MissionOfStandardValue(MissionType type, int index) const;
+  bool IsReceiveReward(DailyMissionType type) const;
+  bool IsReceiveReward(WeeklyMissionType type) const;
+  bool IsReceiveReward(MissionType type, int index) const;
+  // The missions of that kind that count for the all-clear reward; with CheckException, those that
+  // stop counting once every stage is cleared are left out then.
+  int AllClearMissionStandardCount(MissionType type, bool CheckException) const;
+  // Completed missions of that kind.
+  int ClearedMissionCount(MissionType type) const;
+
  private:
   void SetDefaults();
   void LoadFrom(const engine::Json& object);

@@ -1,0 +1,106 @@
+#include "shop/InAppItemCV.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kCashIds = {
+    "vantrelle.quillbit.gempack1", "vantrelle.quillbit.gempack2", "vantrelle.quillbit.gempack3",
+    "vantrelle.quillbit.gempack4", "vantrelle.quillbit.gempack5"};
+constexpr std::array<std::string_view, 5> kCandyIds = {
+    "vantrelle.quillbit.candypack1", "vantrelle.quillbit.candypack2", "vantrelle.quillbit.candypack3",
+    "vantrelle.quillbit.candypack4", "vantrelle.quillbit.candypack5"};
+constexpr std::array<std::string_view, 10> kPackageIds = {
+    "vantrelle.quillbit.timedpromo1", "vantrelle.quillbit.starterpack",  "vantrelle.quillbit.bundle1",
+    "vantrelle.quillbit.bundle2",     "vantrelle.quillbit.bundle3",      "vantrelle.quillbit.petbundle1",
+    "vantrelle.quillbit.petbundle2",  "vantrelle.quillbit.xmas1",        "vantrelle.quillbit.lunarnewyear1",
+    "vantrelle.quillbit.summer1"};
+
+// Jewel packs and candy packs share one quantity column.
+constexpr std::array<int, 5> kPackValues = {100, 525, 2300, 6000, 12500};
+constexpr std::array<int, 10> kPackageCash = {400, 300, 1000, 10000, 100, 0, 0, 0, 0, 0};
+constexpr std::array<int, 10> kPackageCandy = {0, 0, 0, 0, 200, 1000, 5000, 500, 500, 500};
+constexpr std::array<int, 10> kPackageItems = {1, 1, 3, 6, 0, 0, 0, 0, 0, 0};
+
+template <std::size_t N>
+int At(const std::array<int, N>& values, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? values[static_cast<std::size_t>(index)] : 0;
+}
+
+template <std::size_t N>
+std::string IdAt(const std::array<std::string_view, N>& ids, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? std::string(ids[static_cast<std::size_t>(index)]) : std::string();
+}
+
+template <std::size_t N>
+int Find(const std::array<std::string_view, N>& ids, const std::string& id) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (ids[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+std::string InAppItemCV::GetID(InAppItemType type, int product_index) {
+  switch (type) {
+    case InAppItemType::Cash: return IdAt(kCashIds, product_index);
+    case InAppItemType::Candy: return IdAt(kCandyIds, product_index);
+    case InAppItemType::Package: return IdAt(kPackageIds, product_index);
+    case InAppItemType::None: break;
+  }
+  return "";
+}
+
+InAppItemType InAppItemCV::GetItemType(const std::string& id) {
+  if (Find(kCashIds, id) >= 0) return InAppItemType::Cash;
+  if (Find(kCandyIds, id) >= 0) return InAppItemType::Candy;
+  if (Find(kPackageIds, id) >= 0) return InAppItemType::Package;
+  return InAppItemType::None;
+}
+
+int InAppItemCV::GetItemIndex(const std::string& id) {
+  for (int index : {Find(kCashIds, id), Find(kCandyIds, id), Find(kPackageIds, id)})
+    if (index >= 0) return index;
+  return 0;
+}
+
+int InAppItemCV::GetIDOfProductCount(InAppItemType type) {
+  switch (type) {
+    case InAppItemType::Cash: return static_cast<int>(kCashIds.size());
+    case InAppItemType::Candy: return static_cast<int>(kCandyIds.size());
+    case InAppItemType::Package: return static_cast<int>(kPackageIds.size());
+    case InAppItemType::None: break;
+  }
+  return 0;
+}
+
+int InAppItemCV::GetCashValue(InAppItemType type, int index) {
+  if (type == InAppItemType::Cash) return At(kPackValues, index);
+  if (type == InAppItemType::Package) return At(kPackageCash, index);
+  return 0;
+}
+
+int InAppItemCV::GetCandyValue(InAppItemType type, int index) {
+  if (type == InAppItemType::Candy) return At(kPackValues, index);
+  if (type == InAppItemType::Package) return At(kPackageCandy, index);
+  return 0;
+}
+
+int InAppItemCV::GetItemValue(InAppItemType type, int index) {
+  return type == InAppItemType::Package ? At(kPackageItems, index) : 0;
+}
+
+int InAppItemCV::StandardCashToTycoonItem(TycoonItemType type) {
+  switch (type) {
+    case TycoonItemType::NotBreak: return 35;
+    case TycoonItemType::DoubleUpgradeCurrency: return 50;
+    case TycoonItemType::ImmediatelyCreate: return 70;
+    case TycoonItemType::CureAll: return 20;
+    default: return 0;
+  }
+}
+
+std::string InAppItemCV::DiscountString(int discountRate) {
+  return "<size=500>" + std::to_string(discountRate) + "%</size>\nBonus";
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The catalogue of products bought with real money: ids and contents, the pets of the pet bundles,
+// and the store's fixed values.
+//
+// This version holds the products and their contents; the store pages and the offer gates arrive
+// with the store.
+#include <string>
+
+#include "shop/InAppItemType.h"
+#include "tycoon/TycoonItemType.h"
+
+struct InAppItemCV {
+  static constexpr int Special1ShowSecond = 28800;
+  static constexpr int StoreCurrenyPackage_StoreCurrenyCount = 5;
+  static constexpr int FreeCashVal = 10;
+  static constexpr int FreeCandyVal = 10;
+  static constexpr int StoreFreeBtnDelaySecond = 10800;
+  static constexpr int Package5_PetIndex = 2;
+  static constexpr int Package6_PetIndex = 15;
+  static constexpr int Package7_PetIndex = 28;
+  static constexpr int Package8_PetIndex = 31;
+  static constexpr int Package9_PetIndex = 38;
+
+  // "" for a pair outside the catalogue.
+  static std::string GetID(InAppItemType type, int product_index);
+  // Exact match; None and 0 for an unknown id.
+  static InAppItemType GetItemType(const std::string& id);
+  static int GetItemIndex(const std::string& id);
+  static int GetIDOfProductCount(InAppItemType type);
+  static bool IsDefaultItem(InAppItemType type) { return type == InAppItemType::Cash || type == InAppItemType::Candy; }
+
+  // Contents; 0 for any pair that carries none.
+  static int GetCashValue(InAppItemType type, int index);
+  static int GetCandyValue(InAppItemType type, int index);
+  // The count of each of the four package boosters.
+  static int GetItemValue(InAppItemType type, int index);
+  static int StandardCashToTycoonItem(TycoonItemType type);
+  static std::string DiscountString(int discountRate);
+};

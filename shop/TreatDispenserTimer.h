@@ -1,0 +1,17 @@
+#pragma once
+// The treat dispenser's refill timer.
+//
+// First version: it keeps the restart requests the profile makes; the one-second routine arrives
+// with the treat dispenser.
+#include "engine/Component.h"
+
+class TreatDispenserTimer : public engine::Component {
+ public:
+  static TreatDispenserTimer* Instance();
+
+  // isReCheck true restarts the dispenser's charge period from the server-corrected now.
+  void StartTimer(bool isReCheck);
+
+  int startCount = 0;
+  bool lastReCheck = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The platform achievements.
+//
+// First version: it counts the re-evaluations the profile asks for; the achievements service arrives
+// with the story.
+#include <vector>
+
+#include "engine/Component.h"
+#include "tycoon/TycoonGameType.h"
+
+class AchievementManager : public engine::Component {
+ public:
+  static AchievementManager* Instance();
+
+  void CheckAdoptCount() { ++adoptChecks; }
+  void CheckFurnitureCount() { ++furnitureChecks; }
+  void CheckTycoonUpgrade(const std::vector<TycoonGameType>& type) { upgradeChecks.push_back(type); }
+
+  int adoptChecks = 0;
+  int furnitureChecks = 0;
+  std::vector<std::vector<TycoonGameType>> upgradeChecks;
+};
