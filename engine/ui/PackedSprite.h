@@ -83,6 +83,7 @@ class PackedSprite : public Component, public ColorTarget, public Drawable {
   bool DrawVisible() const override;
   int DrawLayer() const override;
   std::string DrawLabel() const override { return spriteName(); }
+  const Texture2D* DrawTexture() const override { return texture_.get(); }
 
  protected:
   // Told when the size changes (buttons keep their collider the sprite's size).

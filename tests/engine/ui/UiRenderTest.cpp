@@ -46,6 +46,15 @@ TEST(UiRender, WidgetsDrawWhereTouchesFindThemNearerInFront) {
   button->Hide(true);
   const engine::Texture2D hidden = engine::Renderer::Capture(*camera, 1280, 720);
   EXPECT_EQ(hidden.GetPixel(550, 320), (engine::Color{0, 0, 1, 1}));
+
+  // A runtime picture (a photo) is shown in place of the sprite's fill.
+  auto photo = std::make_shared<engine::Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) photo->SetPixel(x, y, {1, 1, 0, 1});
+  backdrop->SetTexture(photo);
+  backdrop->SetColor(engine::Color::White());  // the sprite colour tints the picture
+  const engine::Texture2D withPhoto = engine::Renderer::Capture(*camera, 1280, 720);
+  EXPECT_EQ(withPhoto.GetPixel(760, 360), (engine::Color{1, 1, 0, 1}));
 }
 
 }  // namespace
