@@ -20,6 +20,7 @@
 
 #include "house/FurnitureSkinItemType.h"
 #include "profile/MissionBannerDataStruct.h"
+#include "profile/RewardType.h"
 #include "profile/SectionInformation.h"
 #include "profile/User.h"
 #include "profile/UserDataSavingType.h"
@@ -101,6 +102,10 @@ struct UserManager {
   // the reveal closes, and at once when there is nothing to show it with.
   static void AddInAppItem(InAppItemType type, int index, std::function<void()> effectComplete);
   static void RewardReceiveEffect(int cash, int candy, int item, std::function<void()> effectComplete);
+  // The one sink of every reward (UserManagerRewardSink.cpp): credits it silently or visibly and, with
+  // autoSave, saves with backup; the reveal is the caller's.
+  static void AddItemForRewardType(RewardType type, int amount, const std::string& rewardPointType,
+                                   const std::string& rewardPointDescription, bool autoSave, bool isUpdateToUI);
 
   // ---- Sections (built in memory after every load) and stages.
   static std::vector<SectionInformation> sectionInformations;
