@@ -25,7 +25,7 @@ void Dim(engine::Texture2D& target, float keep) {
 }  // namespace
 
 void ScreenFrame::Draw(engine::Texture2D& target) {
-  engine::Renderer::RenderScreen(target);
+  engine::Renderer::RenderScreen(target, engine::SpriteCorners::Rounded);
   if (engine::Engine::TryCurrent() && engine::ui::UIInput::IsBlocked()) Dim(target, kBlockedBrightness);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the player's screen shows in one frame: the engine's screen render (every camera in depth
-// order, the UI camera over the main one), then, while the global input block is on, a dim layer over
-// everything so a blocked screen reads as such.
+// What the player's screen shows in one frame: the engine's screen render with rounded sprites (every
+// camera in depth order, the UI camera over the main one), then, while the global input block is on, a
+// dim layer over everything so a blocked screen reads as such.
 // The window, --screenshot and the frame benchmark all draw through here.
 #include "engine/render/Texture2D.h"
 

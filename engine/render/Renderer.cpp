@@ -40,6 +40,15 @@ struct ClipRect {
   int x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
 };
 
+// A sprite's rectangle in pixels, unclipped, and the radius its corners are cut round with.
+struct Corners {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float radius = 0;
+};
+
+// Sprites read as cards: corners rounded by a fifth of the short side, at most this many pixels.
+constexpr float kCornerPixels = 6.0f;
+
 struct Rgba {
   std::uint32_t r, g, b, a;  // 0..255
 };
@@ -83,8 +92,8 @@ inline void Blend(std::uint32_t& pixel, const Rgba& src, std::uint32_t alpha) {
 
 class Frame {
  public:
-  Frame(const View& view, Texture2D& target)
-      : view_(view), target_(target), width_(target.width()), height_(target.height()) {
+  Frame(const View& view, Texture2D& target, bool rounded)
+      : view_(view), target_(target), width_(target.width()), height_(target.height()), rounded_(rounded) {
     ppu_ = view.orthographicSize > 0 ? height_ / (2.0f * view.orthographicSize) : 1.0f;
   }
 
@@ -112,7 +121,7 @@ class Frame {
       if (src.a > 0) DrawTexture(*texture, rect, cx - hw, cy - hh, 2 * hw, 2 * hh, src);
       return;
     }
-    if (src.a > 0) FillRect(rect, src);
+    if (src.a > 0) FillRect(rect, src, RoundCorners(cx - hw, cy - hh, cx + hw, cy + hh));
 
     const std::string label = drawable.DrawLabel();
     const int rectHeight = rect.y1 - rect.y0;
@@ -212,14 +221,43 @@ class Frame {
     }
   }
 
-  void FillRect(const ClipRect& rect, const Rgba& src) {
+  // A rectangle that covers the whole image (a backdrop, a popup's dim layer) keeps square corners.
+  Corners RoundCorners(float x0, float y0, float x1, float y1) const {
+    Corners corners{x0, y0, x1, y1, 0};
+    if (!rounded_ || (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_)) return corners;
+    corners.radius = std::min(kCornerPixels, 0.2f * std::min(x1 - x0, y1 - y0));
+    if (corners.radius < 1.5f) corners.radius = 0;
+    return corners;
+  }
+
+  // Row y's span [from, to) inside the clip, with the corners cut round (a pixel is in when its
+  // centre is).
+  static void RowSpan(const ClipRect& rect, const Corners& c, int y, int& from, int& to) {
+    from = rect.x0;
+    to = rect.x1;
+    if (c.radius <= 0) return;
+    const float yc = static_cast<float>(y) + 0.5f;
+    float d = 0;
+    if (yc < c.y0 + c.radius) {
+      d = c.y0 + c.radius - yc;
+    } else if (yc > c.y1 - c.radius) {
+      d = yc - (c.y1 - c.radius);
+    }
+    if (d <= 0) return;
+    const float inset = c.radius - std::sqrt(std::max(0.0f, c.radius * c.radius - d * d));
+    from = std::max(from, static_cast<int>(std::ceil(c.x0 + inset - 0.5f)));
+    to = std::min(to, static_cast<int>(std::ceil(c.x1 - inset - 0.5f)));
+  }
+
+  void FillRect(const ClipRect& rect, const Rgba& src, const Corners& corners = {}) {
     std::uint32_t* pixels = target_.data();
-    const int count = rect.x1 - rect.x0;
+    int from = 0, to = 0;
     if (src.a == 255) {
       const std::uint32_t packed = src.r | src.g << 8 | src.b << 16 | 0xFF000000u;
       for (int y = rect.y0; y < rect.y1; ++y) {
-        std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + rect.x0;
-        for (int x = 0; x < count; ++x) row[x] = packed;
+        RowSpan(rect, corners, y, from, to);
+        std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + from;
+        for (int x = 0; x < to - from; ++x) row[x] = packed;
       }
       return;
     }
@@ -231,7 +269,9 @@ class Frame {
       term[lane] = static_cast<std::uint16_t>(sourceTerm >> (16 * (lane % 4)));
     const U16x16 inv = U16x16{} + static_cast<std::uint16_t>(inverse);
     for (int y = rect.y0; y < rect.y1; ++y) {
-      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + rect.x0;
+      RowSpan(rect, corners, y, from, to);
+      const int count = to - from;
+      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width_ + from;
       int x = 0;
       for (; x + 4 <= count; x += 4) {
         U8x16 bytes;
@@ -274,6 +314,7 @@ class Frame {
   Texture2D& target_;
   int width_, height_;
   float ppu_;
+  bool rounded_;
 };
 
 struct Item {
@@ -283,10 +324,10 @@ struct Item {
 
 }  // namespace
 
-void Renderer::Render(const Camera& camera, Texture2D& target, bool clear) {
+void Renderer::Render(const Camera& camera, Texture2D& target, bool clear, SpriteCorners corners) {
   const View view{camera.transform()->position(), camera.orthographicSize(), camera.backgroundColor(),
                   camera.cullingMask(),           camera.nearClipPlane(),     camera.farClipPlane()};
-  Frame frame(view, target);
+  Frame frame(view, target, corners == SpriteCorners::Rounded);
   if (clear) frame.Clear();
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
@@ -316,12 +357,12 @@ void Renderer::Render(const Camera& camera, Texture2D& target, bool clear) {
   }
 }
 
-void Renderer::RenderScreen(Texture2D& target) {
+void Renderer::RenderScreen(Texture2D& target, SpriteCorners corners) {
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) target.Fill(Color::Black());
   bool first = true;
   for (const Camera* camera : cameras) {
-    Render(*camera, target, first);
+    Render(*camera, target, first, corners);
     first = false;
   }
 }

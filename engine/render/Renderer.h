@@ -14,6 +14,10 @@ namespace engine {
 
 class Camera;
 
+// How sprites' rectangles end: square (exact boxes, for captures that measure them) or cut round like
+// cards (the player's screen: the window and screenshots).
+enum class SpriteCorners { Square, Rounded };
+
 class Renderer {
  public:
   static void Render(const Camera& camera, Texture2D& target) { Render(camera, target, true); }
@@ -22,10 +26,11 @@ class Renderer {
   static Texture2D Capture(const Camera& camera, int width, int height);
   // The screen: every enabled camera in depth order, the first clearing to its background colour and
   // the later ones (the UI camera) drawing over it. A screen without cameras is black.
-  static void RenderScreen(Texture2D& target);
+  static void RenderScreen(Texture2D& target, SpriteCorners corners = SpriteCorners::Square);
 
  private:
-  static void Render(const Camera& camera, Texture2D& target, bool clear);
+  static void Render(const Camera& camera, Texture2D& target, bool clear,
+                     SpriteCorners corners = SpriteCorners::Square);
 };
 
 }  // namespace engine
