@@ -3,6 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "backend/BackendManager.h"
+#include "engine/Prefs.h"
+#include "profile/UserManager.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kCashIds = {
@@ -103,4 +107,14 @@ int InAppItemCV::StandardCashToTycoonItem(TycoonItemType type) {
 
 std::string InAppItemCV::DiscountString(int discountRate) {
   return "<size=500>" + std::to_string(discountRate) + "%</size>\nBonus";
+}
+
+bool InAppItemCV::IsCanOfferAlarm() {
+  if (UserManager::IsReceiveAlarm()) return false;
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  auto stamped = engine::DateTime::ParseExact(engine::Prefs::GetString("OfferAlarm"), "yyyyMMdd");
+  if (!stamped) stamped = now.AddDays(-3).Date();
+  if ((now - *stamped).TotalDays() < 3) return false;
+  engine::Prefs::SetString("OfferAlarm", now.ToString("yyyyMMdd"));
+  return true;
 }

@@ -2,8 +2,8 @@
 // The catalogue of products bought with real money: ids and contents, the pets of the pet bundles,
 // and the store's fixed values.
 //
-// This version holds the products and their contents; the store pages and the offer gates arrive
-// with the store.
+// This version holds the products and their contents and the notification offer's gate; the store
+// pages and the other offer gates arrive with the store.
 #include <string>
 
 #include "shop/InAppItemType.h"
@@ -36,4 +36,8 @@ struct InAppItemCV {
   static int GetItemValue(InAppItemType type, int index);
   static int StandardCashToTycoonItem(TycoonItemType type);
   static std::string DiscountString(int discountRate);
+
+  // Whether the notification offer may show: never while notifications are on, else once every three
+  // days by the plain stored date "OfferAlarm" (yyyyMMdd). A true answer stamps today.
+  static bool IsCanOfferAlarm();
 };
