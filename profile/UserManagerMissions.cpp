@@ -17,6 +17,8 @@ void UserManager::AddDailyMissionCount(DailyMissionType type, int sum) {
   if (!missions.IsClear(type)) missions.DoMission(type, sum);
   if (missions.IsClear(type) && !missions.IsShowBanner(type)) {
     missions.SetBanner(type);
+    // Kept at once, so a restart does not show the same banner again.
+    Save(false);
     AddMissionBannerQueue(MissionType::Daily, static_cast<int>(type));
   }
 }

@@ -33,7 +33,7 @@ TEST_F(MissionsTest, ACompletedMissionCountsNoFurtherAndBannersOnce) {
   EXPECT_EQ(UserManager::GetMissionCount(MissionType::Daily), 1);
   EXPECT_EQ(UserManager::GetMissionStandardValue(MissionType::Daily, 5), 3);
   EXPECT_TRUE(user.volatilityMission.IsShowBanner(DailyMissionType::FiveCombo));
-  EXPECT_NE(Stored().find("\"c\":3"), std::string::npos) << Stored();
+  EXPECT_NE(Stored().find("\"dailyList\":[{\"b\":1,\"c\":3"), std::string::npos) << Stored();
 
   RunOut();
   EXPECT_EQ(Banner(), nullptr);
