@@ -6,7 +6,8 @@
 // the player confirms), UserManagerItems.cpp (boosters and shop products), UserManagerStages.cpp
 // (sections and stages), UserManagerStory.cpp (quests, tutorials, furniture skins),
 // UserManagerUpgrades.cpp (station upgrades), UserManagerRewards.cpp (daily reward, roulette, flags
-// and counters), UserManagerMissions.cpp (mission counts and banners).
+// and counters), UserManagerMissions.cpp (mission counts and banners), UserManagerRewardSink.cpp
+// (the common reward sink).
 //
 // Without a loaded profile every operation does nothing and every question answers 0 or false,
 // except that booster counts read 3, every tutorial reads cleared and upgrade levels come from the
@@ -102,8 +103,8 @@ struct UserManager {
   // the reveal closes, and at once when there is nothing to show it with.
   static void AddInAppItem(InAppItemType type, int index, std::function<void()> effectComplete);
   static void RewardReceiveEffect(int cash, int candy, int item, std::function<void()> effectComplete);
-  // The one sink of every reward (UserManagerRewardSink.cpp): credits it silently or visibly and, with
-  // autoSave, saves with backup; the reveal is the caller's.
+  // The one sink of every reward: credits it silently or visibly and, with autoSave, saves with
+  // backup; the reveal is the caller's.
   static void AddItemForRewardType(RewardType type, int amount, const std::string& rewardPointType,
                                    const std::string& rewardPointDescription, bool autoSave, bool isUpdateToUI);
 
