@@ -22,6 +22,7 @@ void UserManager::CreateSectionInformations() {
 }
 
 void UserManager::CreateSectionInformations(int targetSectionLevel) {
+  if (!user) return;
   const int first = TycoonCV::GetMySectionOfFirstLevelIndex(targetSectionLevel);
   const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, targetSectionLevel);
   int medalSlots = 0;

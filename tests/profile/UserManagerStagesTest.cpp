@@ -145,6 +145,7 @@ TEST_F(StagesTest, WithoutAProfileNothingChanges) {
   UserManager::IncreaseSectionLevel();
   UserManager::SetReceiveSectionReward(0);
   UserManager::CreateSectionInformations();
+  UserManager::CreateSectionInformations(2);
   UserManager::ForceSettingToStage(10);
   EXPECT_EQ(UserManager::CurStageIndex(), 0);
   EXPECT_EQ(UserManager::GetStageSubIndex(0), 0);
