@@ -6,7 +6,9 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+         "                [--accept-terms]\n"
          "  --headless         run without a window, as fast as the machine allows\n"
+         "  --accept-terms     accept the terms at the first start and decline the notification offer\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --data-dir DIR     keep stored settings in DIR (default $XDG_DATA_HOME/quillbit)\n"
          "  --screenshot FILE  run headless, write what the screen shows as a PNG and exit\n"
@@ -45,6 +47,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     };
     if (arg == "--headless") {
       line.headless = true;
+    } else if (arg == "--accept-terms") {
+      line.acceptTerms = true;
     } else if (arg == "--seconds") {
       auto text = value("--seconds");
       if (!text) break;

@@ -8,6 +8,7 @@ namespace app {
 
 struct CommandLine {
   bool headless = false;
+  bool acceptTerms = false;  // answer the first start's consent (and decline the notification offer)
   std::optional<double> seconds;  // stop after this much game time
   std::string dataDir;            // where stored settings live
   std::string screenshot;         // run headless to `at` seconds of game time, write the screen here, exit

@@ -8,7 +8,10 @@
 
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
+#include "app/StartUpAnswers.h"
 #include "app/WindowFrontEnd.h"
+#include "backend/BackendConnection.h"
+#include "backend/BackendManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -55,12 +58,24 @@ int RunGame(const CommandLine& options) {
     return 1;
   }
 
+  // The backend service keeps its accounts and rows next to the stored settings.
+  BackendConnection::Open({(std::filesystem::path(options.dataDir) / "backend.db").string(), 0, ""});
+  // Closed on every way out, after the engine (declared below) has gone.
+  struct CloseBackend {
+    ~CloseBackend() { BackendConnection::Close(); }
+  } closeBackend;
+
   engine::Engine engine;
   RegisterScenes();
   engine::SceneManager::sceneLoaded().Add([](int index) {
     std::printf("scene %d %s\n", index, engine::SceneManager::SceneName(index).c_str());
+    // By the house scene the backend session has settled and the clock has been measured.
+    if (index == kHouseScene)
+      if (BackendManager* backend = BackendManager::Instance())
+        std::printf("server time gap %d s\n", backend->TimeGap);
     std::fflush(stdout);
   });
+  if (options.acceptTerms) StartUpAnswers::Install();
   engine::SceneManager::LoadScene(kLogoScene);
 
   if (!options.screenshot.empty()) return TakeScreenshot(engine, options);

@@ -1,6 +1,12 @@
 #include "app/SceneTable.h"
 
+#include <functional>
+
 #include "engine/SceneManager.h"
+#include "house/QuillbitGameManager.h"
+#include "shell/CIManager.h"
+#include "shell/LoadingManager.h"
+#include "story/CartoonManager.h"
 
 namespace app {
 
@@ -8,12 +14,13 @@ void RegisterScenes() {
   struct Scene {
     int index;
     const char* name;
+    std::function<void()> build = [] {};
   };
-  static const Scene kScenes[] = {
-      {kLogoScene, "Logo"},
-      {kCartoonScene, "Cartoon"},
-      {kLoadingScene, "Loading"},
-      {kHouseScene, "House"},
+  const Scene kScenes[] = {
+      {kLogoScene, "Logo", CIManager::BuildScene},
+      {kCartoonScene, "Cartoon", CartoonManager::BuildScene},
+      {kLoadingScene, "Loading", LoadingManager::BuildScene},
+      {kHouseScene, "House", QuillbitGameManager::BuildScene},
       {kFixGameScene, "FixGame"},
       {kCookGameScene, "CookGame"},
       {kPlantsGameScene, "PlantsGame"},
@@ -24,8 +31,8 @@ void RegisterScenes() {
       {kGardenPartyGameScene, "GardenPartyGame"},
       {kFriendHouseScene, "FriendHouse"},
   };
-  // The scenes are still empty; each subsystem's issue gives its scene a builder.
-  for (const Scene& scene : kScenes) engine::SceneManager::Register(scene.index, scene.name, [] {});
+  // The scenes without a builder are still empty; each subsystem's issue gives its scene one.
+  for (const Scene& scene : kScenes) engine::SceneManager::Register(scene.index, scene.name, scene.build);
 }
 
 }  // namespace app

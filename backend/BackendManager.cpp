@@ -16,7 +16,11 @@
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
 #include "engine/Transform.h"
+#include "platform/ExternalCV.h"
+#include "platform/ExternalManager.h"
 #include "sdk/backend/BackendClient.h"
+#include "shell/Localization.h"
+#include "shell/PopupAdministrator.h"
 
 engine::Ref<BackendManager> BackendManager::cache_;
 
@@ -127,6 +131,12 @@ void BackendManager::Initialize(std::function<void()> completeCallback) {
     ShowUpdatePopup();
     return;
   }
+  bool online = false;
+  CheckServer([&online](bool value) { online = value; });
+  if (!online) {
+    ShowMaintenancePopup();
+    return;
+  }
   CustomLogin();
 }
 
@@ -215,7 +225,30 @@ bool BackendManager::IsNeedToForceUpdate() {
 }
 
 void BackendManager::ShowUpdatePopup() {
-  engine::Log::Warning("BackendManager: this version must be updated");
+  // Whatever the answer, the player goes to the store page and the app ends; the start-up goes no
+  // further, so the game never loads.
+  PopupAdministrator::CreateYesNoPopup("", Localization::Get("UI_NeedUpdate"), Localization::Get("UI_Done"), "",
+                                       {0, 0, -1000},
+                                       [](bool) {
+                                         ExternalManager::OpenURL(false, ExternalCV::QuillbitApplicationURL());
+                                         engine::Application::Quit();
+                                       },
+                                       true, false);
+}
+
+void BackendManager::ShowMaintenancePopup() {
+  // The server is closed: the player is told, and the game starts on local data with no session.
+  engine::Ref<BackendManager> self(this);
+  PopupAdministrator::CreateYesNoPopup("", Localization::Get("UI_ServerMaintenance"), Localization::Get("UI_Done"),
+                                       "", {0, 0, -1000},
+                                       [self](bool) {
+                                         if (BackendManager* manager = self.get()) manager->CompleteInit();
+                                       },
+                                       true, false);
+}
+
+void BackendManager::SetMyInformation() {
+  if (!IsLoggedIn || !IsConnectedInternet()) return;
 }
 
 // ---- Logins ----

@@ -82,6 +82,9 @@ class BackendManager : public engine::Component {
 
   // The silent device-account sign-up and login of the start-up.
   void CustomLogin();
+  // Writes the player's public profile row; only a social login has one (first version: nothing
+  // to write until the social logins arrive).
+  void SetMyInformation();
 
   // Stores a session answer for the dispatch of this fixed step.
   void StorePending(const sdk::BackendResult& result, CallState state);
@@ -104,6 +107,7 @@ class BackendManager : public engine::Component {
   void ClearPending();
   void CompleteInit();
   void ShowUpdatePopup();
+  void ShowMaintenancePopup();
 
   static engine::Ref<BackendManager> cache_;
 };

@@ -1,6 +1,11 @@
 #include "house/MainUIManager.h"
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+#include "house/QuillbitGameManager.h"
 #include "profile/UserManager.h"
 #include "tycoon/TycoonCV.h"
 
@@ -12,4 +17,21 @@ void MainUIManager::SetTreatDispenserAlert() {
   if (!UserManager::user || !TycoonCV::IsValidUseItem(TycoonItemType::CureOne)) return;
   UserManager::user->UpdateTreatDispenserValues();
   treatDispenserAlert = UserManager::user->dispenserTreatCount > 0;
+}
+
+void MainUIManager::Start() {
+  if (!QuillbitGameManager::IsApplicationStart) return;
+  QuillbitGameManager::IsApplicationStart = false;
+  if (engine::GameObject* title = engine::GameObject::FindWithTag("Title"); title && Tf_LogoParent)
+    title->transform()->SetParent(Tf_LogoParent);
+  MainTitleSceneBlock = true;
+}
+
+void MainUIManager::Update() {
+  if (MainTitleSceneBlock && engine::Input::touchCount() > 0) ManualGameStart();
+}
+
+void MainUIManager::ManualGameStart() {
+  MainTitleSceneBlock = false;
+  engine::Application::targetFrameRate = 30;
 }

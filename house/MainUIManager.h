@@ -5,9 +5,25 @@
 // arrive with the house and lobby.
 #include "engine/Component.h"
 
+namespace engine {
+class Transform;
+}
+
 class MainUIManager : public engine::Component {
  public:
   static MainUIManager* Instance();
+
+  // Where the loading scene's title logo (tag "Title") hangs on the first entry after start-up.
+  engine::Transform* Tf_LogoParent = nullptr;
+  // True while the title waits for the player's touch.
+  bool MainTitleSceneBlock = false;
+
+  // On the first entry after start-up the title shows and waits for a touch; later entries go
+  // straight in.
+  void Start() override;
+  void Update() override;
+  // The title touch: the lobby runs at 30 frames per second.
+  void ManualGameStart();
 
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();

@@ -1,5 +1,7 @@
 #include "house/TopInfoBar.h"
 
+#include "profile/UserManager.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -35,4 +37,9 @@ void TopInfoBar::SetActivationStoreBtn(bool state) { storeButtonsActive = state;
 void TopInfoBar::Close() {
   shownTypes.clear();
   history.clear();
+}
+
+void TopInfoBar::Initialize() {
+  if (!UserManager::user) return;
+  initialized = true;
 }

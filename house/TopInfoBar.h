@@ -17,6 +17,11 @@ class TopInfoBar : public engine::Component {
  public:
   static TopInfoBar* Instance();
 
+  // Does nothing without a loaded profile; otherwise the bar follows the profile (first version:
+  // it only notes that it was started).
+  void Initialize();
+  bool initialized = false;
+
   // Restarts the infinite-energy countdown display.
   void SetInfinityTimer();
   int infinityTimerStarts = 0;

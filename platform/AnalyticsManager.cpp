@@ -33,3 +33,9 @@ void AnalyticsManager::GA_ResourceEvent(bool spend, const std::string& currencyN
   sent.push_back(std::string("Resource ") + (spend ? "sink " : "source ") + currencyName + " " + Amount(amount) + " " +
                  itemType + " " + itemId);
 }
+
+void AnalyticsManager::GA_DesignEvent(const std::string& eventName, float value) {
+  sent.push_back("Design " + eventName + " " + Amount(value));
+}
+
+void AnalyticsManager::StartFirebase() { started = true; }

@@ -16,6 +16,10 @@ class AnalyticsManager : public engine::Component {
   void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue);
   void LogEvent(const std::string& name, const std::string& parameterName, int parameterValue);
   void GA_DesignEvent(const std::string& eventName);
+  void GA_DesignEvent(const std::string& eventName, float value);
+  // Starts the event service (first version: noted only).
+  void StartFirebase();
+  bool started = false;
   // Flow "sink" when spend is true, "source" otherwise.
   void GA_ResourceEvent(bool spend, const std::string& currencyName, float amount, const std::string& itemType,
                         const std::string& itemId);

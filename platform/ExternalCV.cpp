@@ -10,13 +10,19 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 
-std::string ExternalCV::QuillbitApplicationURL() {
+namespace {
+std::string Link(const char* name) {
   const auto text = engine::Resources::LoadText("Settings/ExternalLinks");
   const auto links = text ? engine::json::Parse(*text, "Settings/ExternalLinks") : std::nullopt;
-  std::string url = links ? engine::json::GetString(*links, "QuillbitApplicationURL") : std::string();
-  if (url.empty()) engine::Log::Error("Settings/ExternalLinks names no QuillbitApplicationURL");
+  std::string url = links ? engine::json::GetString(*links, name) : std::string();
+  if (url.empty()) engine::Log::Error(std::string("Settings/ExternalLinks names no ") + name);
   return url;
 }
+}  // namespace
+
+std::string ExternalCV::QuillbitApplicationURL() { return Link("QuillbitApplicationURL"); }
+std::string ExternalCV::TermsOfUseURL() { return Link("TermsOfUseURL"); }
+std::string ExternalCV::PrivacyPolicyURL() { return Link("PrivacyPolicyURL"); }
 
 bool ExternalCV::IsShowRecommandLogin() {
   const engine::DateTime now = BackendManager::DateTimeNow();

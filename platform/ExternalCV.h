@@ -7,6 +7,9 @@
 struct ExternalCV {
   // The game's page in the app store; empty (with a log line) when the settings do not name it.
   static std::string QuillbitApplicationURL();
+  // The terms of use and the privacy policy, from the same settings file.
+  static std::string TermsOfUseURL();
+  static std::string PrivacyPolicyURL();
   // True when a whole day lies between the start of the stored "FBLoginWarning" date and the
   // server-corrected now; true when the key is missing.
   static bool IsShowRecommandLogin();

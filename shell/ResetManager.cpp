@@ -5,6 +5,8 @@
 #include "engine/SceneManager.h"
 #include "shell/ResolutionController.h"
 #include "shell/StaticSetting.h"
+#include "story/QuillbitTutorialManager.h"
+#include "tycoon/TycoonCV.h"
 
 engine::Ref<ResetManager> ResetManager::s_Instance;
 
@@ -20,6 +22,8 @@ void ResetManager::Reset() {
   StaticSetting::ResetSession();
   if (ResolutionController* controller = ResolutionController::Instance())
     engine::Destroy(controller->gameObject());
+  if (QuillbitTutorialManager* tutorial = QuillbitTutorialManager::Instance()) tutorial->ForceQuit();
+  TycoonCV::TycoonInfoForServer.clear();
   StartCoroutine(ReloadRoutine());
 }
 

@@ -21,6 +21,10 @@ struct StaticSetting {
   static inline bool IsOpenAnnouncement = false;
   static inline bool IsEnterLiveOpsToGame = false;
 
+  // Stored through the check-value wrapper under "IAUTREAT" (default 0).
+  static bool IsAutoUseTreat();
+  static void SetIsAutoUseTreat(bool value);
+
   // The soft restart's values; the sound switches and SetOpenStory keep theirs.
   static void ResetSession() {
     IsOpenAnnouncement = true;

@@ -6,6 +6,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Engine.h"
 #include "shell/ResetManager.h"
+#include "story/QuestLoadUIManager.h"
 
 engine::Ref<TimeWaitManager> TimeWaitManager::cache_;
 
@@ -28,7 +29,7 @@ engine::Routine TimeWaitManager::Countdown(int remainTime) {
     --timeChecker;
   }
   if (TimerEndDelegate.Count() > 0) TimerEndDelegate.Invoke();
-  // QUEST_CHECK
+  if (QuestLoadUIManager* quests = QuestLoadUIManager::Instance()) quests->CheckWaitTimeQuest();
 }
 
 int TimeWaitManager::SecondsAway() const {

@@ -15,3 +15,5 @@ void TreatDispenserTimer::StartTimer(bool isReCheck) {
   lastReCheck = isReCheck;
   if (isReCheck && UserManager::user) UserManager::user->treatDispenserLastChargingTime = BackendManager::DateTimeNow();
 }
+
+void TreatDispenserTimer::Refill() { UserManager::user->UpdateTreatDispenserValues(); }

@@ -3,9 +3,9 @@
 //
 // First version: it keeps the restart requests the profile makes; the one-second routine arrives
 // with the treat dispenser.
-#include "engine/Component.h"
+#include "profile/ProfileRefillTimer.h"
 
-class TreatDispenserTimer : public engine::Component {
+class TreatDispenserTimer : public ProfileRefillTimer {
  public:
   static TreatDispenserTimer* Instance();
 
@@ -13,5 +13,10 @@ class TreatDispenserTimer : public engine::Component {
   void StartTimer(bool isReCheck);
 
   int startCount = 0;
+
+ protected:
+  void Refill() override;
+
+ public:
   bool lastReCheck = false;
 };

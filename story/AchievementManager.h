@@ -12,6 +12,9 @@ class AchievementManager : public engine::Component {
  public:
   static AchievementManager* Instance();
 
+  // Re-evaluates every achievement from the loaded profile (the loading scene).
+  void CheckAllAchievements() { ++allChecks; }
+  int allChecks = 0;
   void CheckAdoptCount() { ++adoptChecks; }
   void CheckFurnitureCount() { ++furnitureChecks; }
   void CheckTycoonUpgrade(const std::vector<TycoonGameType>& type) { upgradeChecks.push_back(type); }

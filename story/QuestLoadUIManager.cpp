@@ -9,3 +9,5 @@ engine::Ref<QuestLoadUIManager> instance;
 QuestLoadUIManager* QuestLoadUIManager::Instance() { return engine::CachedInstance(instance); }
 
 void QuestLoadUIManager::NextToTalkSequence() { ++talkSequenceIndex; }
+
+void QuestLoadUIManager::CheckWaitTimeQuest() { ++waitTimeQuestChecks; }

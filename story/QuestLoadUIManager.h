@@ -10,5 +10,9 @@ class QuestLoadUIManager : public engine::Component {
 
   // Advances the open dialogue by one line.
   void NextToTalkSequence();
+  // Restarts the wait countdown for the running automatic quest (first version: counts the asks;
+  // the quest timers arrive with the story subsystem).
+  void CheckWaitTimeQuest();
+  int waitTimeQuestChecks = 0;
   int talkSequenceIndex = 0;
 };

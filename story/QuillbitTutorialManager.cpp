@@ -7,3 +7,8 @@ engine::Ref<QuillbitTutorialManager> instance;
 }
 
 QuillbitTutorialManager* QuillbitTutorialManager::Instance() { return engine::CachedInstance(instance); }
+
+void QuillbitTutorialManager::ForceQuit() {
+  StopAllCoroutines();
+  DoingTutorial = false;
+}

@@ -7,4 +7,6 @@ class QuillbitTutorialManager : public engine::Component {
  public:
   static QuillbitTutorialManager* Instance();
   bool DoingTutorial = false;
+  // Stops the overlay: its routines end, no tutorial counts as running (the soft restart).
+  void ForceQuit();
 };

@@ -20,6 +20,9 @@ const char* const kBuiltKeys[] = {
     "UI_Language_English",
     "UI_Language_Chinese_S",
     "UI_Language_Chinese_T",
+    // LoadingTipText: "MainTip_" + 0 to 12.
+    "MainTip_0", "MainTip_1", "MainTip_2", "MainTip_3", "MainTip_4", "MainTip_5", "MainTip_6",
+    "MainTip_7", "MainTip_8", "MainTip_9", "MainTip_10", "MainTip_11", "MainTip_12",
 };
 
 std::string ReadFile(const fs::path& path) {

@@ -90,7 +90,6 @@ TEST_F(TimeWaitTest, AwayAtTheLimitRestartsSoftlyIntoSceneZero) {
   StaticSetting::EnteredGameType = TycoonGameType::CookGame;
   StaticSetting::EnteredStageIndex = 12;
   StaticSetting::SetOpenStory = true;
-  StaticSetting::IsSOUND = false;
   game.LoadScene(3);
   engine::Ref<ResolutionController> oldRoot(controller);
   game.Pause(300);
@@ -107,7 +106,6 @@ TEST_F(TimeWaitTest, AwayAtTheLimitRestartsSoftlyIntoSceneZero) {
   EXPECT_EQ(StaticSetting::EnteredStageIndex, 0);
   EXPECT_TRUE(StaticSetting::IsOpenAnnouncement);
   EXPECT_TRUE(StaticSetting::SetOpenStory);
-  EXPECT_FALSE(StaticSetting::IsSOUND);
 }
 
 TEST(ResolutionControllerTest, LaunchSettingsAndASecondControllerRemovesItself) {

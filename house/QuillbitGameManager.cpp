@@ -1,0 +1,30 @@
+#include "house/QuillbitGameManager.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "house/MainUIManager.h"
+#include "shell/PopupAdministrator.h"
+
+engine::Ref<QuillbitGameManager> QuillbitGameManager::cache_;
+
+QuillbitGameManager* QuillbitGameManager::Instance() { return engine::CachedInstance(cache_); }
+
+void QuillbitGameManager::Start() { Initialize(); }
+
+void QuillbitGameManager::Initialize() {
+  // Popups destroyed by the scene change never closed; the count starts over.
+  PopupAdministrator::PopupOpenCount = 0;
+}
+
+void QuillbitGameManager::BuildScene() {
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag(engine::Camera::kMainCameraTag);
+  cameraObject->transform()->SetPosition({0, 0, -1000});
+  cameraObject->AddComponent<engine::Camera>();
+  engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
+  auto* lobby = engine::GameObject::Create("MainUIManager");
+  auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
+  lobby->AddComponent<MainUIManager>()->Tf_LogoParent = logoParent->transform();
+}
