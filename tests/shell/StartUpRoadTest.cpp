@@ -195,6 +195,16 @@ TEST_F(StartUpRoad, SecondRunGoesStraightToLoadingWithTheTimedBarAndTheLoadsInOr
   EXPECT_FALSE(QuillbitGameManager::IsApplicationStart) << "the lobby took the title";
 }
 
+TEST_F(StartUpRoad, AnEarlierOfferStopsTheOfferButTheDateStampIsStillRenewed) {
+  SecondRunSettings();
+  engine::CheckedPrefs::SetInt("IsLocalAlarm", 0);  // notifications off
+  engine::Prefs::SetString("OfferAlarm", "20260220");
+  game.LoadScene(0);
+  ASSERT_TRUE(RunUntilScene(2, 5));
+  EXPECT_EQ(Message(), nullptr);
+  EXPECT_EQ(engine::Prefs::GetString("OfferAlarm"), "20260302");
+}
+
 TEST_F(StartUpRoad, ServerClockBehindGivesTheGap) {
   SecondRunSettings();
   const auto device = sdk::BackendTime::Parse("2026-03-02T09:00:00Z");
