@@ -43,54 +43,42 @@ GameObject* Resources::Build(const Builder& builder) {
   return root;
 }
 
-GameObject* Resources::Instantiate(std::string_view path) {
+namespace {
+
+// Builds the template at `path` inside one build scope; `place` runs before the hooks, so Awake sees
+// the object where it will stay.
+GameObject* BuildTemplate(std::string_view path, const std::function<void(GameObject&)>& place) {
   const auto it = Templates().find(path);
   if (it == Templates().end()) {
     Log::Error("missing template: " + std::string(path));
     return nullptr;
   }
-  GameObject* root = Build(it->second);
+  GameObject* root = nullptr;
+  {
+    BuildScope scope;
+    try {
+      root = it->second();
+    } catch (const std::exception& e) {
+      Log::Error("template build failed: " + std::string(path) + ": " + e.what());
+    }
+    if (root && place) place(*root);
+  }
   if (!root) Log::Error("template built nothing: " + std::string(path));
   return root;
 }
 
+}  // namespace
+
+GameObject* Resources::Instantiate(std::string_view path) { return BuildTemplate(path, {}); }
+
 GameObject* Resources::Instantiate(std::string_view path, Vec3 worldPosition) {
-  const auto it = Templates().find(path);
-  if (it == Templates().end()) {
-    Log::Error("missing template: " + std::string(path));
-    return nullptr;
-  }
-  GameObject* root = nullptr;
-  {
-    BuildScope scope;
-    try {
-      root = it->second();
-    } catch (const std::exception& e) {
-      Log::Error("template build failed: " + std::string(path) + ": " + e.what());
-    }
-    if (root) root->transform()->SetPosition(worldPosition);
-  }
-  return root;
+  return BuildTemplate(path, [&](GameObject& root) { root.transform()->SetPosition(worldPosition); });
 }
 
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
-  const auto it = Templates().find(path);
-  if (it == Templates().end()) {
-    Log::Error("missing template: " + std::string(path));
-    return nullptr;
-  }
-  GameObject* root = nullptr;
-  {
-    // Parent before the hooks run, so Awake sees its place in the tree.
-    BuildScope scope;
-    try {
-      root = it->second();
-    } catch (const std::exception& e) {
-      Log::Error("template build failed: " + std::string(path) + ": " + e.what());
-    }
-    if (root && parent) root->transform()->SetParent(parent, false);
-  }
-  return root;
+  return BuildTemplate(path, [&](GameObject& root) {
+    if (parent) root.transform()->SetParent(parent, false);
+  });
 }
 
 static std::optional<std::filesystem::path> FindFile(std::string_view path) {
