@@ -3,10 +3,13 @@
 // popup, the loading bar and the house. Drawing alone: no upload to the window, no frame step.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
+#include "app/StartUpAnswers.h"
+#include "backend/BackendConnection.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -28,28 +31,43 @@ int CountDrawables() {
   return count;
 }
 
-// The game from a fresh start, run headless at 60 frames a second up to `seconds` of game time.
-void BM_FrameDraw(benchmark::State& state, double seconds) {
+struct Screen {
+  bool answer;      // answer the first start's questions (as --accept-terms does)
+  int scene;        // run until this scene is active ...
+  double settle;    // ... and then this many more seconds
+};
+
+// The game from a fresh start, run headless at 60 frames a second to the screen asked for.
+void BM_FrameDraw(benchmark::State& state, Screen screen) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
   engine::TestDefaults::Apply(12345);
-  auto eng = std::make_unique<engine::Engine>();
-  app::RegisterScenes();
-  engine::SceneManager::LoadScene(app::kLogoScene);
-  while (eng->time().time < seconds) eng->StepFrame(1.0f / 60.0f);
+  BackendConnection::Open({"", 1, ""});
+  {
+    auto eng = std::make_unique<engine::Engine>();
+    app::RegisterScenes();
+    if (screen.answer) app::StartUpAnswers::Install();
+    engine::SceneManager::LoadScene(app::kLogoScene);
+    const auto step = [&] { eng->StepFrame(1.0f / 60.0f); };
+    while (eng->time().time < 60 && engine::SceneManager::GetActiveSceneBuildIndex() != screen.scene) step();
+    const double until = eng->time().time + screen.settle;
+    while (eng->time().time < until) step();
 
-  engine::Texture2D frame(1280, 720);
-  app::ScreenFrame::Draw(frame);  // warms the glyph cache
-  for (auto _ : state) {
-    app::ScreenFrame::Draw(frame);
-    benchmark::DoNotOptimize(frame.data());
+    engine::Texture2D frame(1280, 720);
+    app::ScreenFrame::Draw(frame);  // warms the glyph cache
+    for (auto _ : state) {
+      app::ScreenFrame::Draw(frame);
+      benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["scene"] = engine::SceneManager::GetActiveSceneBuildIndex();
+    state.counters["drawables"] = CountDrawables();
   }
-  state.counters["scene"] = engine::SceneManager::GetActiveSceneBuildIndex();
-  state.counters["drawables"] = CountDrawables();
-  eng.reset();
+  BackendConnection::Close();
   engine::Log::SetSink({});
 }
-BENCHMARK_CAPTURE(BM_FrameDraw, Logo, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameDraw, Consent, 4.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameDraw, Logo, Screen{false, app::kLogoScene, 1.0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameDraw, Consent, Screen{false, app::kLogoScene, 4.0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameDraw, Loading, Screen{true, app::kLoadingScene, 0.3})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameDraw, House, Screen{true, app::kHouseScene, 1.0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "house/QuillbitGameManager.h"
 
 #include "engine/Camera.h"
+#include "shell/ResolutionController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -22,7 +23,8 @@ void QuillbitGameManager::BuildScene() {
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
   cameraObject->transform()->SetPosition({0, 0, -1000});
-  cameraObject->AddComponent<engine::Camera>();
+  // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
+  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
   engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());

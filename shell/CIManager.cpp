@@ -121,7 +121,8 @@ void CIManager::BuildScene() {
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
   cameraObject->transform()->SetPosition({0, 0, -1000});
-  cameraObject->AddComponent<engine::Camera>();
+  // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
+  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
 
   auto* manager = engine::GameObject::Create("CIManager")->AddComponent<CIManager>();
   manager->LogoBackColor = {1, 1, 1, 1};

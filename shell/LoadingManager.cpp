@@ -199,7 +199,8 @@ void LoadingManager::BuildScene() {
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
   cameraObject->transform()->SetPosition({0, 0, -1000});
-  cameraObject->AddComponent<engine::Camera>();
+  // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
+  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
 
   // The tip's Start (which hides it) runs before the manager's, which shows the first tip.
   auto* root = engine::GameObject::Create("LoadingManager");

@@ -5,15 +5,27 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/WindowFrontEnd.h"
+#include "backend/BackendConnection.h"
+#include "backend/BackendManager.h"
+#include "backend/Popup_ConfirmService.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
+#include "house/QuillbitGameManager.h"
+#include "profile/UserManager.h"
+#include "sdk/backend/BackendService.h"
+#include "sdk/social/SocialSdk.h"
+#include "shell/Popup_Message.h"
 #include "tests/app/TouchLog.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/VirtualDisplay.h"
@@ -184,6 +196,76 @@ TEST_F(WindowTest, KeysWheelPauseResizeAndClose) {
   // Run ends at once and does not send the quit hook a second time.
   window_->Run(std::nullopt);
   EXPECT_EQ(log_->quits, 1);
+}
+
+// The start-up road played through the window: the consent popup is clicked through with the mouse,
+// the notification offer answered, and the house scene reached.
+class WindowRoadTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    BackendConnection::Open({"", 1, ""});
+    BackendConnection::Service()->Clock().Set(*sdk::BackendTime::Parse("2026-03-02T09:00:00Z"));
+    sdk::SocialSdk::ResetForTests();
+    UserManager::user.reset();
+    QuillbitGameManager::IsApplicationStart = false;
+    BackendManager::IsLoggedIn = false;
+    opened_ = true;
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    if (!opened_) return;
+    UserManager::user.reset();
+    BackendConnection::Close();
+  }
+
+  // Frames until the predicate holds, at most `seconds` of game time.
+  bool FramesUntil(const std::function<bool()>& predicate, double seconds) {
+    const double end = game_->engine().time().time + seconds;
+    while (!predicate()) {
+      if (game_->engine().time().time >= end) return false;
+      window_->Frame(kFrame);
+    }
+    return true;
+  }
+  // A click in the window on the object at the name path, where the UI camera shows it.
+  void ClickOn(std::string_view path) {
+    engine::GameObject* object = game_->Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    const engine::Vec3 world = object->transform()->position();
+    engine::Vec3 screen{world.x + engine::Screen::width * 0.5f, world.y + engine::Screen::height * 0.5f, 0};
+    if (const engine::Camera* ui = engine::Camera::ui()) screen = ui->WorldToScreenPoint(world);
+    const int x = static_cast<int>(screen.x), y = engine::Screen::height - 1 - static_cast<int>(screen.y);
+    PushButton(true, x, y);
+    PushButton(false, x, y);
+    Frames(3);
+  }
+
+  bool opened_ = false;
+};
+
+TEST_F(WindowRoadTest, ClicksThroughTheConsentPopupToTheHouse) {
+  engine::SceneManager::LoadScene(0);
+  ASSERT_TRUE(FramesUntil([this] { return game_->FindComponent<Popup_ConfirmService>() != nullptr; }, 10));
+  // Let the popup finish opening before aiming at its buttons.
+  FramesUntil([] { return false; }, 1.0);
+  // The window shows the popup's panel in the middle at one pixel a unit, and the dim layer around it.
+  const std::uint32_t panel = Rgb(window_->ShownPixel(300, 550).value_or(0));
+  const std::uint32_t around = Rgb(window_->ShownPixel(100, 650).value_or(0));
+  EXPECT_EQ(panel, 0xFFFFFFu);
+  EXPECT_NE(around, panel);
+  ClickOn("Popup_ConfirmService/Btn_SelectAll");
+  ClickOn("Popup_ConfirmService/Btn_Confirm");
+  ASSERT_TRUE(FramesUntil([this] { return game_->FindComponent<Popup_ConfirmService>() == nullptr; }, 2))
+      << "the consent popup stays after its boxes and the confirm button were clicked";
+  EXPECT_EQ(engine::CheckedPrefs::GetInt("AgreeGameUse", 0), 1);
+
+  ASSERT_TRUE(FramesUntil([this] { return game_->FindComponent<Popup_Message>() != nullptr; }, 2));
+  FramesUntil([] { return false; }, 1.0);
+  ClickOn("Popup_Message/Go_No");
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 20))
+      << "scene " << engine::SceneManager::GetActiveSceneBuildIndex();
 }
 
 }  // namespace
