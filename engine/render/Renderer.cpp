@@ -129,8 +129,15 @@ class Frame {
     // Dark writing on light fills and light on dark, at the fill's alpha.
     const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     const Color ink = luminance > 0.5f ? Color(0, 0, 0, color.a) : Color(1, 1, 1, color.a);
-    const int px = std::clamp(static_cast<int>(rectHeight * 0.4f), 8, 16);
     const std::u32string text = TextEncoding::ToCodePoints(label);
+    if (rounded_) {
+      // On the player's screen the name sits small in the top-left corner, clear of the texts and
+      // icons centred on the sprite.
+      const int px = std::clamp(static_cast<int>(rectHeight * 0.25f), 8, 12);
+      DrawGlyphs(text, kLabelFont, px, cx - hw + 5, cy + hh - 3 - px * 0.9f, ToRgba(ink), false, rect);
+      return;
+    }
+    const int px = std::clamp(static_cast<int>(rectHeight * 0.4f), 8, 16);
     const float lineWidth = PixelWidth(text, kLabelFont, px);
     DrawGlyphs(text, kLabelFont, px, cx - lineWidth * 0.5f, cy - px * 0.35f, ToRgba(ink), false, rect);
   }
@@ -146,8 +153,11 @@ class Frame {
     const float reach = kFarPixels;
     if (!(std::fabs(ax) < reach && std::fabs(ay) < reach && blockHeight < reach)) return;
     const ClipRect all{0, 0, width_, height_};
+    // On the player's screen a light text gets the dark rim too: with no art, most panels are white.
+    const float luminance = 0.299f * run.color.r + 0.587f * run.color.g + 0.114f * run.color.b;
+    const bool rimmed = font.outline || (rounded_ && luminance > 0.75f);
     // Rims first, so a rim never covers the neighbouring glyph.
-    for (int pass = font.outline ? 0 : 1; pass < 2; ++pass) {
+    for (int pass = rimmed ? 0 : 1; pass < 2; ++pass) {
       float lineTop = ay + blockHeight * 0.5f;
       for (const RichText::Line& line : lines) {
         const float maxPx = line.maxSize * ppu_;

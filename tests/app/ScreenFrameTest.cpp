@@ -3,6 +3,8 @@
 #include "app/ScreenFrame.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/PackedSprite.h"
 #include "engine/ui/UIInput.h"
 #include "tests/support/GameHarness.h"
@@ -51,6 +53,24 @@ TEST_F(ScreenFrameTest, SpritesAreCardsWithRoundCornersButBackdropsStaySquare) {
   EXPECT_TRUE(is(160, 60, red));
   EXPECT_TRUE(is(113, 63, red));
   EXPECT_TRUE(is(109, 90, green));
+}
+
+TEST_F(ScreenFrameTest, WhiteTextOnAWhitePanelStillReads) {
+  Sprite({0, 0, 10}, {400, 300}, {1, 1, 1, 1});
+  auto* title = engine::GameObject::Create("Title");
+  title->AddComponent<engine::TextMesh>("Hello")->SetFontSize(30);
+  const auto dark = [](const engine::Texture2D& picture) {
+    int count = 0;
+    for (int y = 60; y < 120; ++y)
+      for (int x = 100; x < 220; ++x)
+        if (picture.GetPixel(x, y).r < 0.3f) ++count;
+    return count;
+  };
+  app::ScreenFrame::Draw(image);
+  EXPECT_GT(dark(image), 50);
+  // A plain capture keeps the text's own look: white on white.
+  engine::Renderer::RenderScreen(image);
+  EXPECT_EQ(dark(image), 0);
 }
 
 TEST_F(ScreenFrameTest, TheInputBlockDimsTheWholeScreen) {
