@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -59,7 +60,9 @@ int RunGame(const CommandLine& options) {
   }
 
   // The backend service keeps its accounts and rows next to the stored settings.
-  BackendConnection::Open({(std::filesystem::path(options.dataDir) / "backend.db").string(), 0, ""});
+  // The local service starts with the shipped seed content (charts, a coupon, a post, the version).
+  BackendConnection::Open({(std::filesystem::path(options.dataDir) / "backend.db").string(), 0, "",
+                           (engine::Resources::Root() / "backend" / "seed.json").string()});
   // Closed on every way out, after the engine (declared below) has gone.
   struct CloseBackend {
     ~CloseBackend() { BackendConnection::Close(); }

@@ -1,7 +1,9 @@
 #include "backend/BackendConnection.h"
 
 #include "sdk/backend/BackendClient.h"
+#include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendService.h"
+#include "engine/Log.h"
 #include "sdk/backend/InProcessTransport.h"
 
 namespace {
@@ -23,6 +25,10 @@ void BackendConnection::Open(const Options& options) {
   serviceOptions.databasePath = options.databasePath;
   if (options.passwordIterations > 0) serviceOptions.passwordIterations = options.passwordIterations;
   connection->service = std::make_unique<sdk::BackendService>(serviceOptions);
+  if (!options.seedPath.empty()) {
+    const sdk::BackendResult seeded = sdk::BackendSeed::LoadFileIfEmpty(*connection->service, options.seedPath);
+    if (!seeded.isSuccess) engine::Log::Warning("backend seed not loaded: " + seeded.message);
+  }
   connection->transport = std::make_unique<sdk::InProcessTransport>(*connection->service);
   sdk::BackendClient::Options clientOptions;
   clientOptions.appSignatureHash = options.appSignatureHash;

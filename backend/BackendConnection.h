@@ -15,6 +15,7 @@ struct BackendConnection {
     std::string databasePath;     // empty: in memory
     int passwordIterations = 0;   // 0: the service's default
     std::string appSignatureHash;
+    std::string seedPath;         // content loaded into an empty service (charts, a coupon, a post)
   };
   // Replaces any open connection.
   static void Open(const Options& options);

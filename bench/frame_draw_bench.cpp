@@ -41,7 +41,7 @@ struct Screen {
 void BM_FrameDraw(benchmark::State& state, Screen screen) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
   engine::TestDefaults::Apply(12345);
-  BackendConnection::Open({"", 1, ""});
+  BackendConnection::Open({"", 1, "", ""});
   {
     auto eng = std::make_unique<engine::Engine>();
     app::RegisterScenes();

@@ -23,7 +23,7 @@ namespace {
 void BM_StartUpRoad(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
   // The service's own password rounds (the default when 0).
-  BackendConnection::Open({"", static_cast<int>(state.range(0)), ""});
+  BackendConnection::Open({"", static_cast<int>(state.range(0)), "", ""});
   double gameSeconds = 0;
   for (auto _ : state) {
     engine::TestDefaults::Apply(1);

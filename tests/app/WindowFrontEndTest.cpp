@@ -205,7 +205,7 @@ class WindowRoadTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    BackendConnection::Open({"", 1, ""});
+    BackendConnection::Open({"", 1, "", ""});
     BackendConnection::Service()->Clock().Set(*sdk::BackendTime::Parse("2026-03-02T09:00:00Z"));
     sdk::SocialSdk::ResetForTests();
     UserManager::user.reset();

@@ -22,7 +22,7 @@ using sdk::ScriptedOutcome;
 class BackendManagerTest : public ::testing::Test {
  protected:
   BackendManagerTest() {
-    BackendConnection::Open({"", 1, "test-hash"});
+    BackendConnection::Open({"", 1, "test-hash", ""});
     manager = BackendManager::FindOrCreate();
     manager->ShowLog = true;
     BackendManager::IsLoggedIn = false;

@@ -43,7 +43,7 @@ int Scene() { return engine::SceneManager::GetActiveSceneBuildIndex(); }
 class StartUpRoad : public ::testing::Test {
  protected:
   StartUpRoad() {
-    BackendConnection::Open({"", 1, ""});
+    BackendConnection::Open({"", 1, "", ""});
     // The service's clock stands still with the device's (both move only when a test moves them).
     BackendConnection::Service()->Clock().Set(*sdk::BackendTime::Parse("2026-03-02T09:00:00Z"));
     sdk::SocialSdk::ResetForTests();

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "backend/BackendConnection.h"
+#include "engine/Json.h"
+#include "sdk/backend/BackendClient.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+TEST(BackendConnection, TheProgramsServiceStartsWithTheShippedSeedAndTestsWithNothing) {
+  test::GameHarness game({.registerScenes = false});
+  BackendConnection::Open({"", 1, "", std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json"});
+  const auto seeded = BackendConnection::Client()->GetLatestVersion();
+  ASSERT_TRUE(seeded.isSuccess) << seeded.ToString();
+  EXPECT_EQ(engine::json::TypedString(seeded.body, "version"), "1.0.0");
+
+  BackendConnection::Open({"", 1, "", ""});
+  EXPECT_EQ(BackendConnection::Client()->GetLatestVersion().statusCode, "404");
+
+  BackendConnection::Open({"", 1, "", "/nowhere/seed.json"});  // a missing seed is logged, the service runs
+  EXPECT_TRUE(game.Logged("backend seed not loaded"));
+  EXPECT_NE(BackendConnection::Client(), nullptr);
+  BackendConnection::Close();
+}
+
+}  // namespace
