@@ -144,18 +144,18 @@ std::size_t CodePoints(const std::string& text) {
 
 }  // namespace
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view pattern) const {
   if (kind_ == Kind::Text) return text_;
   if (kind_ == Kind::Bool) return signed_ ? "True" : "False";
 
   char letter = 'G';
   int precision = -1;
-  if (!spec.empty()) {
-    letter = static_cast<char>(spec[0] & ~0x20);  // upper case
+  if (!pattern.empty()) {
+    letter = static_cast<char>(pattern[0] & ~0x20);  // upper case
     bool valid = letter == 'N' || letter == 'F' || letter == 'D' || letter == 'G';
-    if (spec.size() > 1) {
+    if (pattern.size() > 1) {
       precision = 0;
-      for (char c : spec.substr(1)) {
+      for (char c : pattern.substr(1)) {
         if (c < '0' || c > '9' || precision > 99) {
           valid = false;
           break;
@@ -164,7 +164,7 @@ std::string FormatArg::ToString(std::string_view spec) const {
       }
     }
     if (!valid) {
-      Log::Warning("Format: unknown spec '" + std::string(spec) + "', using the general format");
+      Log::Warning("Format: unknown pattern '" + std::string(pattern) + "', using the general format");
       letter = 'G';
       precision = -1;
     }
@@ -241,7 +241,7 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
     const std::string_view inside = format.substr(i + 1, close - i - 1);
     i = close + 1;
 
-    // index[,alignment][:spec]
+    // index[,alignment][:pattern]
     std::size_t p = 0;
     std::size_t index = 0;
     bool ok = p < inside.size() && inside[p] >= '0' && inside[p] <= '9';
@@ -259,10 +259,10 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
         alignment = alignment * 10 + (inside[p++] - '0');
       if (left) alignment = -alignment;
     }
-    std::string_view spec;
+    std::string_view pattern;
     if (ok && p < inside.size()) {
       if (inside[p] == ':') {
-        spec = inside.substr(p + 1);
+        pattern = inside.substr(p + 1);
       } else {
         ok = false;
       }
@@ -278,7 +278,7 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
       out.append(whole);
       continue;
     }
-    std::string value = args.begin()[index].ToString(spec);
+    std::string value = args.begin()[index].ToString(pattern);
     const std::size_t width = static_cast<std::size_t>(std::abs(alignment));
     const std::size_t length = CodePoints(value);
     if (length < width) {

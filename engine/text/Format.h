@@ -1,6 +1,6 @@
 #pragma once
 // The composite number formatter: "{0:N0} x{1}" with indexed placeholders, an optional alignment
-// ("{0,5}", "{0,-5}") and a format spec. The culture is fixed: "," groups thousands and "." is the
+// ("{0,5}", "{0,-5}") and a format pattern. The culture is fixed: "," groups thousands and "." is the
 // decimal point, whatever the device says.
 //
 // Specs: N<d> (grouped, d decimals, default 2), F<d> (fixed, default 2), D<d> (integer padded with
@@ -9,7 +9,7 @@
 // precision or drops below -4. Rounding is half away from zero on those digits.
 //
 // A placeholder whose index has no argument is kept as written ("{3}") and logged; "{{" and "}}"
-// are literal braces; an unclosed brace is kept as text. An unknown spec formats generally.
+// are literal braces; an unclosed brace is kept as text. An unknown pattern formats generally.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -41,8 +41,8 @@ class FormatArg {
   FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
   FormatArg(const std::string& value) : kind_(Kind::Text), text_(value) {}
 
-  // The value under one spec ("N0", "D2", "" ...).
-  std::string ToString(std::string_view spec = {}) const;
+  // The value under one pattern ("N0", "D2", "" ...).
+  std::string ToString(std::string_view pattern = {}) const;
 
  private:
   Kind kind_;
@@ -59,10 +59,10 @@ std::string Format(std::string_view format, const Args&... args) {
   return FormatArgs(format, {FormatArg(args)...});
 }
 
-// A single value under a spec, as `value.ToString("N0")` reads.
+// A single value under a pattern, as `value.ToString("N0")` reads.
 template <typename T>
-std::string FormatValue(const T& value, std::string_view spec = {}) {
-  return FormatArg(value).ToString(spec);
+std::string FormatValue(const T& value, std::string_view pattern = {}) {
+  return FormatArg(value).ToString(pattern);
 }
 
 }  // namespace engine

@@ -89,7 +89,7 @@ TEST(FormatTest, CompositionTextAndOtherArguments) {
       {Format("{{0}} {0}", 1), "{0} 1"},
       {Format("{0}", true), "True"},
       {Format("[{0,4}|{1,-4}]", 7, "ab"), "[   7|ab  ]"},
-      {Format("{0:N0}", "text"), "text"},  // a spec on text leaves it as it is
+      {Format("{0:N0}", "text"), "text"},  // a pattern on text leaves it as it is
       {Format("no placeholders"), "no placeholders"},
   });
 }
@@ -101,7 +101,7 @@ TEST(FormatTest, MissingArgumentsAndMalformedPlaceholdersStayAsWritten) {
   EXPECT_EQ(Format("{0} and {1:N0}", 5), "5 and {1:N0}");
   EXPECT_EQ(Format("{x} {0}", 1), "{x} 1");
   EXPECT_EQ(Format("open {0", 1), "open {0");
-  EXPECT_EQ(Format("{0:Q}", 12.5), "12.5");  // unknown spec: general
+  EXPECT_EQ(Format("{0:Q}", 12.5), "12.5");  // unknown pattern: general
   Log::SetSink(std::move(previous));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_NE(lines[0].find("{3}"), std::string::npos);
