@@ -28,6 +28,7 @@
 #include "shell/Popup_Message.h"
 #include "tests/app/TouchLog.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StartUpRoadState.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -205,19 +206,13 @@ class WindowRoadTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    BackendConnection::Open({"", 1, "", ""});
-    BackendConnection::Service()->Clock().Set(*sdk::BackendTime::Parse("2026-03-02T09:00:00Z"));
-    sdk::SocialSdk::ResetForTests();
-    UserManager::user.reset();
-    QuillbitGameManager::IsApplicationStart = false;
-    BackendManager::IsLoggedIn = false;
+    test::BeginStartUpRoad();
     opened_ = true;
   }
   void TearDown() override {
     WindowTest::TearDown();
     if (!opened_) return;
-    UserManager::user.reset();
-    BackendConnection::Close();
+    test::EndStartUpRoad();
   }
 
   // Frames until the predicate holds, at most `seconds` of game time.

@@ -35,6 +35,7 @@
 #include "shop/EnergyTimer.h"
 #include "shop/TreatDispenserTimer.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StartUpRoadState.h"
 
 namespace {
 
@@ -42,19 +43,8 @@ int Scene() { return engine::SceneManager::GetActiveSceneBuildIndex(); }
 
 class StartUpRoad : public ::testing::Test {
  protected:
-  StartUpRoad() {
-    BackendConnection::Open({"", 1, "", ""});
-    // The service's clock stands still with the device's (both move only when a test moves them).
-    BackendConnection::Service()->Clock().Set(*sdk::BackendTime::Parse("2026-03-02T09:00:00Z"));
-    sdk::SocialSdk::ResetForTests();
-    UserManager::user.reset();
-    QuillbitGameManager::IsApplicationStart = false;
-    BackendManager::IsLoggedIn = false;
-  }
-  ~StartUpRoad() override {
-    UserManager::user.reset();
-    BackendConnection::Close();
-  }
+  StartUpRoad() { test::BeginStartUpRoad(); }
+  ~StartUpRoad() override { test::EndStartUpRoad(); }
 
   double Now() { return game.engine().time().time; }
   bool RunUntilScene(int index, double limit = 30) {
