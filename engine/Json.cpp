@@ -118,7 +118,9 @@ Json M(Json object) { return Json{{"M", std::move(object)}}; }
 
 Json Unwrap(const Json& typed) {
   if (!typed.is_object() || typed.size() != 1) return typed;
-  const auto& [tag, inner] = *typed.items().begin();
+  const auto first = typed.begin();  // an iterator, not items(): its proxy would not outlive this line
+  const std::string& tag = first.key();
+  const Json& inner = first.value();
   if (tag == "S") return inner.is_string() ? inner : Json(ToString(inner));
   if (tag == "N") {
     auto number = NumberOf(inner);
