@@ -58,6 +58,11 @@ int RunGame(const CommandLine& options) {
     std::fprintf(stderr, "quillbit: cannot open the stored settings in %s\n", options.dataDir.c_str());
     return 1;
   }
+  // Every way out of the program closes the stored settings last, after the engine and the backend,
+  // so the file itself holds everything and the -wal is left empty.
+  struct ClosePrefs {
+    ~ClosePrefs() { engine::Prefs::Close(); }
+  } closePrefs;
 
   // The backend service keeps its accounts and rows next to the stored settings.
   // The local service starts with the shipped seed content (charts, a coupon, a post, the version).

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -294,6 +295,12 @@ void Engine::StepFrame(float dt) {
   FlushDestroys();
   // 9. end of frame
   scheduler_.RunEndOfFrame();
+  // Now and then the stored settings' -wal is copied into their file, between frames' work.
+  sinceSettingsCheckpoint_ += unscaled;
+  if (sinceSettingsCheckpoint_ >= kSettingsCheckpointSeconds) {
+    sinceSettingsCheckpoint_ = 0;
+    Prefs::Checkpoint();
+  }
 }
 
 int Engine::AddKitStep(KitStep step) {
@@ -308,6 +315,8 @@ void Engine::RemoveKitStep(int id) {
 
 void Engine::SetApplicationPause(bool paused) {
   paused_ = paused;
+  // A paused app may be ended by the system without another word.
+  if (paused) Prefs::Checkpoint();
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* component = components_[i];

@@ -91,6 +91,8 @@ class Engine {
   int buildDepth_ = 0;
   bool paused_ = false;
   bool tearingDown_ = false;
+  static constexpr float kSettingsCheckpointSeconds = 180;
+  float sinceSettingsCheckpoint_ = 0;
   TimeState time_;
   InputState input_;
   SceneState scenes_;

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/DeviceClock.h"
 #include "engine/Log.h"
+#include "engine/SqliteFiles.h"
 
 namespace engine {
 namespace {
@@ -47,10 +47,16 @@ struct Store {
   std::vector<std::string> pendingErrors;  // logged once the lock is released
   int batchDepth = 0;
   bool batchOpen = false;  // a transaction is open on `db`
+  bool sound = false;      // the file passed its checks: closing may write the -wal into it
 
   void Close() {
     if (batchOpen && db) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     batchOpen = false;
+    // A clean close leaves everything in the file itself and the -wal empty.
+    std::string error;
+    if (db && sound && !SqliteFiles::Checkpoint(db, true, error))
+      pendingErrors.push_back("Prefs: checkpoint of '" + path + "' at close failed: " + error);
+    sound = false;
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
     sqlite3_finalize(removeAll);
@@ -155,6 +161,7 @@ OpenResult TryOpen(Store& store, const std::string& path, std::string& reason) {
   }
   store.db = db;
   store.path = path;
+  SqliteFiles::KeepJournalFile(db);
   // Until the file is known to be sound, closing must not checkpoint a WAL into it: a damaged
   // file and its WAL are moved aside exactly as found.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -207,6 +214,7 @@ OpenResult TryOpen(Store& store, const std::string& path, std::string& reason) {
     return OpenResult::Failed;
   }
   if ((rc = Run(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+  if ((rc = Run(db, "PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return fail(rc);  // a -wal kept small
   if ((rc = Run(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)")) != SQLITE_OK)
     return fail(rc);
 
@@ -220,31 +228,19 @@ OpenResult TryOpen(Store& store, const std::string& path, std::string& reason) {
           SQLITE_OK) {
     return fail(rc);
   }
-  // Sound: a clean close may checkpoint and leave a single file again.
+  // Sound: a clean close may checkpoint again.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  store.sound = true;
   return OpenResult::Ok;
 }
 
-// Moves the damaged file and its companions to an unused name next to it. False if any could
-// not be moved (then nothing may be started at `path`, or the old WAL would be replayed into it).
+// Moves the damaged file and its companions aside. False if any could not be moved (then nothing
+// may be started at `path`, or the old WAL would be replayed into it).
 bool MoveAside(Store& store, const std::string& path, std::string& movedTo) {
-  const std::string stem = path + ".bad-" + DeviceClock::Now().ToString("yyyyMMdd-HHmmss");
-  std::error_code error;
-  std::string target = stem;
-  for (int n = 2; fs::exists(target, error) || fs::exists(target + "-wal", error) || fs::exists(target + "-shm", error);
-       ++n)
-    target = stem + "-" + std::to_string(n);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::string from = path + suffix;
-    if (!fs::exists(from, error)) continue;
-    fs::rename(from, target + suffix, error);
-    if (error) {
-      store.pendingErrors.push_back("Prefs: could not move '" + from + "' aside: " + error.message());
-      return false;
-    }
-  }
-  movedTo = target;
-  return true;
+  std::string error;
+  if (SqliteFiles::MoveAside(path, movedTo, error)) return true;
+  store.pendingErrors.push_back("Prefs: " + error);
+  return false;
 }
 
 void WriteThrough(Store& store, sqlite3_stmt* statement, std::string_view key, const Value* value) {
@@ -327,8 +323,11 @@ bool Prefs::Open(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, error);
 
+  // An emptied file must be caught before SQLite opens it: SQLite would drop the -wal beside it.
   std::string reason;
-  OpenResult result = TryOpen(store, path, reason);
+  OpenResult result = SqliteFiles::Inspect(path, reason) == SqliteFiles::Verdict::Damaged
+                          ? OpenResult::Damaged
+                          : TryOpen(store, path, reason);
   if (result == OpenResult::Damaged) {
     std::string movedTo;
     if (!MoveAside(store, path, movedTo)) {
@@ -371,6 +370,27 @@ Prefs::Batch::~Batch() {
     store.pendingErrors.push_back("Prefs: batch commit to '" + store.path + "' failed: " + Describe(store.db, rc));
     Run(store.db, "ROLLBACK");
   }
+}
+
+void Prefs::Checkpoint() {
+  Access access;
+  Store& store = access.store;
+  std::string error;
+  if (store.db && store.sound && !store.batchOpen && !SqliteFiles::Checkpoint(store.db, false, error))
+    store.pendingErrors.push_back("Prefs: checkpoint of '" + store.path + "' failed: " + error);
+}
+
+void Prefs::Close() {
+  std::string path;
+  {
+    Access access;
+    Store& store = access.store;
+    if (!store.db) return;
+    path = store.path;
+    store.Close();
+  }
+  // Logged outside the lock: a listener may keep lines in stored settings.
+  Log::Info("Prefs: stored settings '" + path + "' checkpointed and closed");
 }
 
 void Prefs::UseMemory() {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/SqliteFiles.h"
 
 namespace sdk {
 
@@ -92,69 +93,72 @@ void BackendDatabase::Release(const Statement* except) {
 void BackendDatabase::Close() {
   active_.clear();
   statements_.clear();
-  if (db_) sqlite3_close(db_);
+  if (!db_) return;
+  // A clean close leaves what it can in the file itself without waiting on other processes; the
+  // last connection to close copies the rest and empties the -wal.
+  std::string error;
+  const bool onDisk = healthy_ && path_ != ":memory:";
+  if (onDisk && !engine::SqliteFiles::Checkpoint(db_, false, error))
+    engine::Log::Info("backend database " + path_ + " left part of its -wal to other connections: " + error);
+  sqlite3_close(db_);
   db_ = nullptr;
+  healthy_ = false;
+  if (onDisk) engine::Log::Info("backend database " + path_ + " checkpointed and closed");
 }
 
 bool BackendDatabase::Open(const std::string& path) {
   Close();
   path_ = path.empty() ? ":memory:" : path;
-  // SQLite drops a -wal it cannot use when the connection closes; keep a second name for it until
-  // the file is known to be sound, so a damaged file's journal can go aside with it.
-  std::error_code error;
-  const std::string kept = path_ + "-wal.kept";
-  std::filesystem::remove(kept, error);
-  const bool haveJournal = path_ != ":memory:" && std::filesystem::exists(path_ + "-wal", error);
-  if (haveJournal) {
-    std::filesystem::create_hard_link(path_ + "-wal", kept, error);
-    if (error) std::filesystem::copy_file(path_ + "-wal", kept, error);
+  const bool onDisk = path_ != ":memory:";
+  // An emptied file is caught before SQLite opens it: SQLite would drop the -wal beside it.
+  std::string reason;
+  Health health = Health::Damaged;
+  if (!onDisk || engine::SqliteFiles::Inspect(path_, reason) != engine::SqliteFiles::Verdict::Damaged) {
+    if (!OpenFile(path_)) {
+      Close();
+      engine::Log::Error("backend database " + path_ + " cannot be opened");
+      return false;
+    }
+    health = CheckHealth();
+    if (health == Health::Damaged) reason = "it fails its integrity check";
   }
-  auto dropKept = [&] { std::filesystem::remove(kept, error); };
-  if (!OpenFile(path_)) {
-    Close();
-    dropKept();
-    engine::Log::Error("backend database " + path_ + " cannot be opened");
-    return false;
-  }
-  const Health health = CheckHealth();
   if (health == Health::Ok) {
-    dropKept();
+    healthy_ = true;
     return UseWal();
   }
-  if (health == Health::Unavailable || path_ == ":memory:") {
+  if (health == Health::Unavailable || !onDisk) {
     // Busy or locked by another process, or unreadable for a reason that says nothing about the
     // file's content: never move a good file aside for that.
     Close();
-    dropKept();
     engine::Log::Error("backend database " + path_ + " cannot be read now");
     return false;
   }
   // Move the damaged file aside with its journal files (they may hold committed pages) and start
   // over with an empty one. Nothing is deleted.
   Close();
-  std::string aside = path_ + ".corrupt";
-  for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = path_ + ".corrupt" + std::to_string(n);
-  std::filesystem::rename(path_, aside, error);
-  if (error) {
-    engine::Log::Error("backend database " + path_ + " is damaged and could not be moved aside: " + error.message());
+  std::string aside;
+  std::string error;
+  if (!engine::SqliteFiles::MoveAside(path_, aside, error)) {
+    engine::Log::Error("backend database " + path_ + " is damaged (" + reason + ") and " + error);
     return false;
   }
-  for (const char* journal : {"-wal", "-shm"})
-    if (std::filesystem::exists(path_ + journal, error)) std::filesystem::rename(path_ + journal, aside + journal, error);
-  if (haveJournal && !std::filesystem::exists(aside + "-wal", error)) std::filesystem::rename(kept, aside + "-wal", error);
-  dropKept();
-  engine::Log::Warning("backend database " + path_ + " was unreadable; moved to " + aside + ", starting a new one");
-  if (!OpenFile(path_) || CheckHealth() != Health::Ok || !UseWal()) {
+  engine::Log::Error("backend database " + path_ + " is damaged (" + reason + "); moved to " + aside +
+                     ", starting a new one");
+  if (!OpenFile(path_) || CheckHealth() != Health::Ok) {
     Close();
     engine::Log::Error("backend database " + path_ + " cannot be opened");
     return false;
   }
-  return true;
+  healthy_ = true;
+  return UseWal();
 }
 
 bool BackendDatabase::OpenFile(const std::string& path) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+  // Until the file is known to be sound, closing must not write its -wal into it or drop it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  engine::SqliteFiles::KeepJournalFile(db_);
   sqlite3_busy_timeout(db_, 5000);
   sqlite3_extended_result_codes(db_, 0);
   return true;
@@ -179,7 +183,10 @@ BackendDatabase::Health BackendDatabase::CheckHealth() {
 }
 
 bool BackendDatabase::UseWal() {
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (path_ != ":memory:" && !Exec("PRAGMA journal_mode=WAL")) return false;
+  // Any limit at all makes the last close empty the -wal it keeps.
+  if (path_ != ":memory:" && !Exec("PRAGMA journal_size_limit=1048576")) return false;
   return Exec("PRAGMA synchronous=NORMAL");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The service's SQLite file: prepared statements (cached, arguments always bound), immediate
-// write transactions, a busy timeout so two processes can share the file, and recovery from a
-// corrupt file (moved aside, a fresh one started).
+// write transactions, a busy timeout so two processes can share the file, recovery from a
+// damaged or emptied file (moved aside under a dated name, a fresh one started), and a checkpoint
+// at close that leaves everything in the file itself.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,6 +106,7 @@ class BackendDatabase {
   void Close();
 
   sqlite3* db_ = nullptr;
+  bool healthy_ = false;  // passed its checks: closing may checkpoint
   std::string path_;
   std::map<std::string, std::unique_ptr<Statement>> statements_;
   std::vector<Statement*> active_;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/DeviceClock.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "tests/support/TempFolder.h"
 
@@ -255,7 +256,7 @@ void MakeStore(const std::string& path) {
   for (int i = 0; i < 200; ++i) Prefs::SetString("key" + std::to_string(i), std::string(300 + i, char('a' + i % 26)));
   Prefs::SetString("big", std::string(20000, 'z'));
   Prefs::ResetForTests();
-  ASSERT_FALSE(fs::exists(path + "-wal"));
+  ASSERT_EQ(fs::file_size(path + "-wal"), 0u);  // kept, empty: everything is in the file
 }
 
 class PrefsBadFileTest : public ::testing::Test {
@@ -366,6 +367,57 @@ TEST_F(PrefsBadFileTest, AnEmptyFileIsAFreshStore) {
   Prefs::SetInt("a", 1);
   ASSERT_TRUE(Prefs::Open(path_));
   EXPECT_EQ(Prefs::GetInt("a"), 1);
+}
+
+// A store killed mid-run keeps its newest commits in the -wal only; SQLite would drop that -wal
+// beside an emptied or missing file, so the pair is kept aside untouched.
+TEST_F(PrefsBadFileTest, AnEmptiedOrMissingFileBesideItsJournalIsKeptAsideWithIt) {
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "missing" : "emptied");
+    StartOver();
+    ASSERT_TRUE(Prefs::Open(path_));
+    for (int i = 0; i < 20; ++i) Prefs::SetString("key" + std::to_string(i), std::string(500, 'k'));
+    const std::string journal = ReadBytes(path_ + "-wal");  // as a kill would leave it
+    ASSERT_GT(journal.size(), 4096u);
+    Prefs::ResetForTests();
+    for (const char* suffix : {"", "-shm"}) fs::remove(path_ + suffix);
+    if (!missing) WriteBytes(path_, "");
+    WriteBytes(path_ + "-wal", journal);
+    ExpectMovedAsideAndFresh("");
+    EXPECT_EQ(ReadBytes(folder_.File("prefs.db.bad-20260302-090000-wal")), journal);
+  }
+}
+
+// The file itself, without its -wal, holds every value after a clean close, a pause, and a few
+// minutes of play.
+TEST_F(PrefsBadFileTest, CloseAndCheckpointsLeaveTheValuesInTheFileItself) {
+  enum class Moment { Close, Pause, MinutesOfPlay };
+  for (const Moment moment : {Moment::Close, Moment::Pause, Moment::MinutesOfPlay}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    StartOver();
+    ASSERT_TRUE(Prefs::Open(path_));
+    Prefs::SetString("User1", std::string(3000, 'u'));
+    Prefs::SetInt("level", 7);
+    {
+      Engine engine;
+      if (moment == Moment::Pause) engine.SetApplicationPause(true);
+      if (moment == Moment::MinutesOfPlay)
+        for (int frame = 0; frame < 181 * 30; ++frame) engine.StepFrame(1.0f / 30);
+    }
+    if (moment == Moment::Close) {
+      Prefs::Close();
+      EXPECT_FALSE(Prefs::IsFileBacked());
+      EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u);
+    }
+    // Only the main file goes on: what it alone holds.
+    TempFolder copy;
+    fs::copy_file(path_, copy.File("prefs.db"));
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(copy.File("prefs.db")));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(Prefs::GetString("User1"), std::string(3000, 'u'));
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace json = engine::json;
 std::string FreshPath(const std::string& name) {
   // Per process: other checkouts may run the same tests on this machine at the same time.
   const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
-  for (const char* suffix : {"", "-wal", "-shm", ".corrupt", ".corrupt1", ".corrupt-wal", ".corrupt-shm"}) std::filesystem::remove(path + suffix);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
   return path;
 }
 
@@ -83,35 +83,57 @@ TEST(BackendDatabaseFile, TwoProcessesWritingAtOnceStayConsistent) {
   EXPECT_EQ(ids.size(), 80u);
 }
 
-TEST(BackendDatabaseFile, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
+// Unreadable bytes and an emptied file beside its -wal alike: the file goes aside with its -wal
+// under a dated name, a second damage under another name, and a fresh file starts.
+TEST(BackendDatabaseFile, ADamagedOrEmptiedFileIsMovedAsideAndAFreshOneStarted) {
   const std::string path = FreshPath("backend-corrupt.db");
-  {
-    std::ofstream file(path, std::ios::binary);
-    file << std::string(8192, '\x5a');
-    std::ofstream journal(path + "-wal", std::ios::binary);
-    journal << std::string(64, '\x11');
-  }
-  std::vector<std::string> lines;
-  auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& line) { lines.push_back(line); });
-  {
-    BackendTestWorld world(path);
-    EXPECT_TRUE(world.service.IsOpen());
-    Player player = world.Signed("device-1");
-    EXPECT_TRUE(player->GetMyData("User", 1).isSuccess);
-  }
-  engine::Log::SetSink(previous);
-  EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
-  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), 8192u);
-  ASSERT_TRUE(std::filesystem::exists(path + ".corrupt-wal"));  // the journal went along, not away
-  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-wal"), 64u);
-  EXPECT_FALSE(std::filesystem::exists(path + "-wal.kept"));
-  bool logged = false;
-  for (const auto& line : lines) logged = logged || line.find("moved to") != std::string::npos;
-  EXPECT_TRUE(logged);
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  auto asides = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().string();
+      if (name.rfind(path + ".bad-", 0) == 0 && name.find("-wal") == std::string::npos &&
+          name.find("-shm") == std::string::npos)
+        names.insert(name);
+    }
+    return names;
+  };
+  for (const std::size_t size : {std::size_t(8192), std::size_t(0)}) {
+    SCOPED_TRACE(size);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    {
+      std::ofstream file(path, std::ios::binary);
+      file << std::string(size, '\x5a');
+      std::ofstream journal(path + "-wal", std::ios::binary);
+      journal << std::string(64, '\x11');
+    }
+    const std::set<std::string> before = asides();
+    std::vector<std::string> lines;
+    auto previous = engine::Log::SetSink([&](engine::LogType, const std::string& line) { lines.push_back(line); });
+    {
+      BackendTestWorld world(path);
+      EXPECT_TRUE(world.service.IsOpen());
+      Player player = world.Signed("device-1");
+      EXPECT_TRUE(player->GetMyData("User", 1).isSuccess);
+    }
+    engine::Log::SetSink(previous);
+    std::set<std::string> added = asides();
+    for (const auto& name : before) added.erase(name);
+    ASSERT_EQ(added.size(), 1u);  // a new name, the earlier copy left as it was
+    const std::string aside = *added.begin();
+    EXPECT_EQ(std::filesystem::file_size(aside), size);
+    ASSERT_TRUE(std::filesystem::exists(aside + "-wal"));  // the journal went along, not away
+    EXPECT_EQ(std::filesystem::file_size(aside + "-wal"), 64u);
+    int logged = 0;
+    for (const auto& line : lines) logged += line.find("moved to " + aside) != std::string::npos;
+    EXPECT_EQ(logged, 1);
 
-  // The fresh file keeps its data across a restart.
-  BackendTestWorld again(path);
-  EXPECT_EQ(again.service.ListAccounts().size(), 1u);
+    // The fresh file keeps its data across a restart.
+    BackendTestWorld again(path);
+    EXPECT_EQ(again.service.ListAccounts().size(), 1u);
+  }
+  for (const auto& name : asides())
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(name + suffix);
 }
 
 }  // namespace
