@@ -368,7 +368,7 @@ class Content:
             weights.append(weight)
         return [rng.weighted(available, weights) for _ in range(count)]
 
-    def make_file(self, stage, sub, levels, prev_a):
+    def make_file(self, stage, sub, levels, prev_a, rest):
         design = self.design
         chapter = self.chapter_of[stage]
         section, local = divmod(stage, SECTION_STAGES)
@@ -422,9 +422,7 @@ class Content:
             fail = '-'
 
         # Patience from the difficulty figure: work over patience.
-        target = self.curve_value(curve, 'diff', local)
-        if stage in self.opening_stages and stage != self.first_stage[chapter]:
-            target *= self.settings['rest']
+        target = self.curve_value(curve, 'diff', local) * rest
         if hard:
             target *= self.settings['hard_bump']
         work = [sum(self.work(o, levels) for o in c) for c in customers]
@@ -465,7 +463,7 @@ class Content:
             goal_value = max(1, int(share * sum(golds)))
             pay = goal_value
         elif goal == 'l':
-            goal_value = max(1, round(share * len(customers)))
+            goal_value = max(1, round(share * self.settings['like_share'] * len(customers)))
             pay = sum(sorted(golds)[:goal_value])
         else:
             goal_value = max(1, round(share * len(items)))
@@ -489,15 +487,21 @@ class Content:
         spent = 0
         levels_of = {c: {s: 0 for s in DIGITS[c]} for c in CHAPTERS}
         prev_a = {}
+        rest = {}
         for stage in range(STAGES):
             chapter = self.chapter_of[stage]
             levels, cost = self.digits(stage, levels_of[chapter], budget - spent)
             levels_of[chapter] = levels
             spent += cost
-            figure_a, pay = self.make_file(stage, 0, levels, prev_a.get(chapter))
+            # A new station gives a short rest: the figure drops, then comes back over a few stages.
+            if stage in self.opening_stages:
+                rest[chapter] = self.settings['rest']
+            else:
+                rest[chapter] = min(1.0, rest.get(chapter, 1.0) + self.settings['rest_recover'])
+            figure_a, pay = self.make_file(stage, 0, levels, prev_a.get(chapter), rest[chapter])
             prev_a[chapter] = figure_a
             for sub in (1, 2):
-                self.make_file(stage, sub, levels, figure_a)
+                self.make_file(stage, sub, levels, figure_a, rest[chapter])
             budget += pay
             self.facts[(stage, 0)]['budget_after'] = budget - spent
 
@@ -592,6 +596,13 @@ def check_content(content):
             problems.append(name + ': a bonus stage has a happy-customer goal')
         if sub > 0 and facts['figure'] <= content.facts[(stage, 0)]['figure']:
             problems.append(name + ': not harder than its sub-stage A')
+    for chapter, stages in content.chapter_stages.items():
+        for before, stage in zip(stages, stages[1:]):
+            previous, figure = content.facts[(before, 0)]['figure'], content.facts[(stage, 0)]['figure']
+            if figure <= previous and stage not in content.opening_stages:
+                problems.append('%d-1: not harder than %d-1' % (stage + 1, before + 1))
+            if abs(figure - previous) > 0.2 * previous:
+                problems.append('%d-1: difficulty jumps from %d-1' % (stage + 1, before + 1))
     if problems:
         raise DesignError('\n'.join(problems))
 
