@@ -77,6 +77,9 @@ BREAKING = {'REPAIR_woodCreator', 'COOK_meatCreator', 'COOK_potatoCreator', 'PLA
             'DESSERT_waffleCreator', 'DESSERT_pancakeCreator', 'SEAFOOD_drinkCreator', 'GARDENPARTY_shrimpCreator',
             'GARDENPARTY_chickenCreator'}
 
+# What the game's explanation tutorials explain: the stage that plays one must use what it explains.
+TEACHES = {25: ('goal', 'r'), 9: ('goal', 'l'), 26: ('fail', 'L'), 27: ('fail', 'D'), 28: ('fail', 'B')}
+
 # Paint of a mixed colour (orders 4 to 6) needs two colours in the mixer, from this stage index on.
 MIXING_STAGE = 53
 # Chapters in which nothing can be thrown away on purpose with a failure attached.
@@ -548,8 +551,19 @@ def check_design(content):
             problems.append('%s: every upgrade has a price, the top level none' % station)
         if any(a < 1 for a in values['Amount'][:used]):
             problems.append('%s: Amount is at least 1 on every level' % station)
+        # An upgrade always helps: more gold, less time or more at once, and costs more than the one before.
+        for table, better in (('Score', lambda a, b: b > a), ('Time', lambda a, b: b < a),
+                              ('Amount', lambda a, b: b > a), ('Price', lambda a, b: b > a)):
+            row = values[table][:used - 1] if table == 'Price' else values[table][:used]
+            if any(row) and not all(better(a, b) for a, b in zip(row, row[1:])):
+                if not (table == 'Amount' and len(set(row)) == 1):
+                    problems.append('%s: %s must improve with every level' % (station, table))
     for stage, tutorial in design['tutorials'].items():
         chapter = content.chapter_of[stage]
+        if tutorial['index'] in TEACHES:
+            key, kind = TEACHES[tutorial['index']]
+            if tutorial[key] != kind:
+                problems.append('tutorial at stage %d explains %s %s' % (stage, key, kind))
         for station in tutorial['opens']:
             if station not in DIGITS[chapter]:
                 problems.append('tutorial at stage %d opens %s of another chapter' % (stage, station))
