@@ -215,16 +215,15 @@ def parse_design(path):
                     if args[1] not in CHAPTERS:
                         raise DesignError('unknown chapter ' + args[1])
                     design['sections'][int(args[0])] = args[1]
+                    design['marks'][int(args[0])] = {
+                        name: {(int(mark[:-1]), SUBS.index(mark[-1])) for mark in keys[name].split(',') if mark}
+                        for name in ('hard', 'bonus', 'keys')}
                 elif kind == 'curve':
                     design['curves'][(int(args[0]), args[1])] = {
                         'limit': keys['limit'], 'cust': parse_range(keys['cust']),
                         'items': parse_range(keys['items']), 'diff': parse_range(keys['diff']),
                         'goal': keys['goal'], 'share': parse_range(keys['share']), 'fail': keys['fail'],
                         'pauses': parse_range(keys['pauses']), 'pause': parse_range(keys['pause'])}
-                elif kind == 'marks':
-                    design['marks'][int(args[0])] = {
-                        name: {(int(mark[:-1]), SUBS.index(mark[-1])) for mark in keys[name].split(',') if mark}
-                        for name in ('hard', 'bonus', 'keys')}
                 elif kind == 'tutorial':
                     design['tutorials'][int(args[0])] = {
                         'index': int(args[1]),
@@ -255,8 +254,6 @@ def parse_design(path):
         for sub in SUBS:
             if (section, sub) not in design['curves']:
                 raise DesignError('no curve for section %d %s' % (section, sub))
-        if section not in design['marks']:
-            raise DesignError('no marks for section %d' % section)
     return design
 
 
