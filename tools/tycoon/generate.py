@@ -477,9 +477,8 @@ class Content:
         digits = ''.join(str(levels[s]) for s in DIGITS[chapter])
         self.files[(stage, sub)] = '|'.join(str(c) for c in columns) + '+' + digits
         self.facts[(stage, sub)] = {
-            'chapter': chapter, 'figure': figure(), 'goal': goal, 'share': share, 'pay': pay,
-            'customers': customers, 'patience': patience, 'floor': floor, 'levels': dict(levels),
-            'limit': limit, 'fail': fail, 'bonus': bonus, 'key': key, 'hard': hard}
+            'figure': figure(), 'goal': goal, 'share': share, 'pay': pay, 'customers': customers,
+            'patience': patience, 'floor': floor, 'levels': dict(levels), 'fail': fail, 'bonus': bonus, 'key': key}
         return figure(), pay
 
     def generate(self):
