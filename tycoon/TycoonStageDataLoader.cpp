@@ -206,8 +206,9 @@ std::optional<TycoonStageDataLoader::FullData> TycoonStageDataLoader::LoadFullDa
 }
 
 std::optional<TycoonStageDataLoader::FullData> TycoonStageDataLoader::LoadFullData(std::string_view fileName) {
+  // A server row with an empty level design is no copy, as for LoadData.
   if (const BackendManager* backend = BackendManager::Instance())
-    if (auto server = backend->GetFullSheetInfo(fileName)) return server;
+    if (auto server = backend->GetFullSheetInfo(fileName); server && !(*server)[0].empty()) return server;
   return ReadShipped(fileName);
 }
 
