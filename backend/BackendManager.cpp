@@ -64,6 +64,32 @@ engine::DateTime BackendManager::DateTimeNow() {
   return device;
 }
 
+namespace {
+
+const LevelDesignInfo* FindLevelDesign(const std::vector<LevelDesignInfo>& rows, std::string_view name) {
+  for (const LevelDesignInfo& row : rows)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string BackendManager::GetLevelDesign(std::string_view name) const {
+  const LevelDesignInfo* row = FindLevelDesign(levelDesignInfos, name);
+  return row ? row->levelDesign : std::string();
+}
+
+std::string BackendManager::GetUpgradeInfo(std::string_view name) const {
+  const LevelDesignInfo* row = FindLevelDesign(levelDesignInfos, name);
+  return row ? row->upgradeInfo : std::string();
+}
+
+std::optional<std::array<std::string, 2>> BackendManager::GetFullSheetInfo(std::string_view name) const {
+  const LevelDesignInfo* row = FindLevelDesign(levelDesignInfos, name);
+  if (!row) return std::nullopt;
+  return std::array<std::string, 2>{row->levelDesign, row->upgradeInfo};
+}
+
 int BackendManager::GetVariable(ChartVariableType, std::string_view, int defaultValue) { return defaultValue; }
 
 int BackendManager::GetVariable(ChartVariableType, std::string_view, std::string_view, int defaultValue) {

@@ -5,11 +5,15 @@
 // fixed step (asynchronous answers arrive only there) and then acts on the one pending result that
 // the session answers leave behind, corrects the clock to the server's (`DateTimeNow`), and gates an
 // outdated app. Debug lines begin "BackendManager : " and are written only while `ShowLog` is on.
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/ChartVariableType.h"
+#include "backend/LevelDesignInfo.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "sdk/backend/BackendResult.h"
@@ -39,6 +43,15 @@ class BackendManager : public engine::Component {
   // Server-tunable constants; for now every lookup answers the compiled default.
   static int GetVariable(ChartVariableType type, std::string_view code, int defaultValue);
   static int GetVariable(ChartVariableType type, std::string_view itemType, std::string_view code, int defaultValue);
+
+  // Stage data the server may send in place of the shipped stage files. Nothing fills the list yet,
+  // so the lookups answer "" or nothing and the shipped files are read.
+  std::vector<LevelDesignInfo> levelDesignInfos;
+  // The first row of that name: its level-design part, its tool part, or both; "" or nothing when
+  // no row has the name.
+  std::string GetLevelDesign(std::string_view name) const;
+  std::string GetUpgradeInfo(std::string_view name) const;
+  std::optional<std::array<std::string, 2>> GetFullSheetInfo(std::string_view name) const;
 
   // Whether the device reports any network reachability; otherwise a debug line and false.
   static bool IsConnectedInternet();

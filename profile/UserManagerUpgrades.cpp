@@ -79,8 +79,10 @@ int UserManager::GetTycoonUpgradeLevel(TycoonObjectType type, bool frenzyMode) {
   if (frenzyMode && std::find(kFrenzyStations.begin(), kFrenzyStations.end(), type) != kFrenzyStations.end())
     return TycoonCV::UpgradeMaxLevel(type) - 1;
   if (!user) {
-    const TycoonTest* test = TycoonTest::Instance();
-    return test ? test->GetLevel(type) : 0;
+#ifdef QUILLBIT_DEV_TOOLS
+    if (const TycoonTest* test = TycoonTest::Instance()) return test->GetLevel(type);
+#endif
+    return 0;
   }
   if (StaticSetting::IsEnterLiveOpsToGame)
     return TycoonStageDataLoader::GetToolUpgradeLevel(type, StaticSetting::EnteredStageIndex,

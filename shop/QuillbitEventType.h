@@ -3,5 +3,6 @@
 enum class QuillbitEventType : int {
   DiscountFurniture = 1,
   DiscountQuest = 3,
+  DiscountItem = 4,
   InfinityEnergy = 5,
 };

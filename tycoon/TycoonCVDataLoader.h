@@ -15,6 +15,7 @@ struct TycoonCVDataLoader {
   static inline std::map<DataType, std::map<TycoonObjectType, TycoonObjectData>> TycoonObjectDataList;
 
   // The cached table, read on first use; a missing file gives an empty table. Lines with fewer than
-  // six fields or an unknown station name are skipped with a log line.
+  // six fields or an unknown station name are skipped, and a repeated station keeps its first line,
+  // each with a log line.
   static const std::map<TycoonObjectType, TycoonObjectData>& GetTycoonObjectList(DataType type);
 };

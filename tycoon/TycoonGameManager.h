@@ -1,6 +1,7 @@
 #pragma once
 // The running tycoon game of a chapter scene. This first version offers what the shell asks of it:
-// whether a game runs, and the pause request of the back key.
+// whether a game runs, the pause request of the back key, and the start call of the start banner and
+// the developer harness (the stage itself arrives with the session).
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -12,6 +13,9 @@ class TycoonGameManager : public engine::Component {
   bool IsGame = false;
   int StageIndex = 0;
   int StageSubIndex = 0;
+
+  // Starts the stage once its start banner has shown.
+  void GameStart() {}
 
   // Opens the pause panel when pausing is allowed; raised for the session to answer.
   void PauseButton();

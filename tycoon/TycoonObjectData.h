@@ -1,7 +1,8 @@
 #pragma once
 // One row of a station balance table: the values of upgrade levels 0 to 4.
-#include <charconv>
 #include <string_view>
+
+#include "tycoon/TycoonText.h"
 
 struct TycoonObjectData {
   TycoonObjectData() = default;
@@ -28,8 +29,6 @@ struct TycoonObjectData {
   static int Read(std::string_view text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    return tycoon_text::ParseInt(text).value_or(0);
   }
 };

@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "engine/Resources.h"
 #include "tests/profile/HubFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TemporaryResourceRoot.h"
 
 namespace profile_test {
 namespace {
 
 class TycoonCVDataLoaderTest : public HubTest {
  protected:
-  TycoonCVDataLoaderTest() : savedRoot_(engine::Resources::Root()) { engine::Resources::SetRoot(folder_.Path()); }
-  ~TycoonCVDataLoaderTest() override { engine::Resources::SetRoot(savedRoot_); }
-
   void WriteTable(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(folder_.Path() / "TextAssets/TycoonCVData");
-    std::ofstream(folder_.Path() / "TextAssets/TycoonCVData" / (name + ".txt"), std::ios::binary) << text;
+    root_.Write("TextAssets/TycoonCVData/" + name + ".txt", text);
   }
 
-  testing_support::TempFolder folder_;
-  std::filesystem::path savedRoot_;
+  testing_support::TemporaryResourceRoot root_;
 };
 
 TEST_F(TycoonCVDataLoaderTest, ReadsTablesOnceAndSkipsLinesItCannotRead) {

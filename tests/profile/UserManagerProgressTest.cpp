@@ -6,7 +6,9 @@
 #include "story/QuestCV.h"
 #include "story/QuestTest.h"
 #include "tests/profile/HubFixture.h"
+#ifdef QUILLBIT_DEV_TOOLS
 #include "tycoon/TycoonTest.h"
+#endif
 
 namespace profile_test {
 namespace {
@@ -92,16 +94,22 @@ TEST_F(ProgressTest, UpgradeLevelByMode) {
   EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(T::COOK_water, true), 1);
   EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(T::COOK_cookie, false), 0);
 
+  // A live-ops game takes the levels the stage names for itself (digit 6 of a cooking stage is water).
+  FixtureStages stages;
+  stages.WriteStage(7, 1, "000000300000000");
   StaticSetting::IsEnterLiveOpsToGame = true;
   StaticSetting::EnteredStageIndex = 7;
-  TycoonStageDataLoader::ToolLevelSource = [](T type, int stage, int) { return type == T::COOK_water ? stage - 4 : 0; };
+  StaticSetting::EnteredStageSubIndex = 1;
   EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(T::COOK_water, false), 3);
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(T::COOK_meat, false), 0);
 
   // Without a profile the developer object decides.
   UserManager::user.reset();
   EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(T::COOK_water, false), 0);
-  Make<TycoonTest>("TycoonTest")->levels[T::COOK_water] = 4;
+#ifdef QUILLBIT_DEV_TOOLS
+  Make<TycoonTest>("TycoonTest")->types = {{T::COOK_water, 5}};
   EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(T::COOK_water, false), 4);
+#endif
 }
 
 TEST_F(ProgressTest, StationTables) {

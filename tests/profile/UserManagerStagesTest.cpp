@@ -42,6 +42,10 @@ TEST_F(StagesTest, OldSavesWithMoreThanThreeMedalsReadThree) {
 }
 
 TEST_F(StagesTest, SectionRecordsCountMedalSlotsAndKeys) {
+  FixtureStages stages;
+  stages.WriteStages(0, 59);
+  // Section 3 misses its odd stages.
+  stages.WriteStages(60, 79, [](int index) { return index % 2 == 0; });
   User& user = NewPlayer();
   user.sectionLevel = 1;
   UserManager::CreateSectionInformations();
@@ -58,10 +62,7 @@ TEST_F(StagesTest, SectionRecordsCountMedalSlotsAndKeys) {
   EXPECT_EQ(user.sectionLevel, 2);
   EXPECT_EQ(UserManager::sectionInformations.back().level, 2);
 
-  // Missing stage rows count neither slots nor keys.
-  TycoonStageDataLoader::RowSource = [](int index, int sub) {
-    return index % 2 == 0 ? FixtureStageRow(index, sub) : std::nullopt;
-  };
+  // Missing stage files count neither slots nor keys.
   UserManager::CreateSectionInformations(3);  // 60 to 79: keys at 60, 70
   EXPECT_EQ(UserManager::GetSectionKeyFullCount(3), 2);
 }

@@ -23,6 +23,12 @@ const char* const kBuiltKeys[] = {
     // LoadingTipText: "MainTip_" + 0 to 12.
     "MainTip_0", "MainTip_1", "MainTip_2", "MainTip_3", "MainTip_4", "MainTip_5", "MainTip_6",
     "MainTip_7", "MainTip_8", "MainTip_9", "MainTip_10", "MainTip_11", "MainTip_12",
+    // TycoonCV's booster texts: "TycoonItemName", "TycoonItemDescription", "TycoonItemPackName" + 0 to 6.
+    "TycoonItemName0", "TycoonItemName1", "TycoonItemName2", "TycoonItemName3", "TycoonItemName4",
+    "TycoonItemName5", "TycoonItemName6", "TycoonItemDescription0", "TycoonItemDescription1",
+    "TycoonItemDescription2", "TycoonItemDescription3", "TycoonItemDescription4", "TycoonItemDescription5",
+    "TycoonItemDescription6", "TycoonItemPackName0", "TycoonItemPackName1", "TycoonItemPackName2",
+    "TycoonItemPackName3", "TycoonItemPackName4", "TycoonItemPackName5", "TycoonItemPackName6",
 };
 
 std::string ReadFile(const fs::path& path) {

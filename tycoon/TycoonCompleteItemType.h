@@ -1,0 +1,50 @@
+#pragma once
+// What a station hands to a serving place or a customer, chapter by chapter.
+enum class TycoonCompleteItemType : int {
+  Paint = 0,
+  Wood_chapter1 = 1,
+  Nail = 2,
+  Screw = 3,
+  SettingItem_chapter1 = 4,  // an assembled basket
+  Rope_chapter1 = 5,
+  Water_chapter2 = 6,
+  RawMaterial_chapter2 = 7,
+  Decoration_chapter2 = 8,
+  Cookie_chapter2 = 9,
+  Bowl_chapter2 = 10,
+  SettingItem_chapter2 = 11,  // a served bowl
+  Flowerpot_chapter3 = 12,
+  Color_chapter3 = 13,
+  MainMaterial1_chapter3 = 14,
+  MainMaterial2_chapter3 = 15,
+  MainMaterial3_chapter3 = 16,
+  SubMaterial_chapter3 = 17,
+  SettingItem_chapter3 = 18,  // a finished pot
+  Water_chapter3 = 19,
+  SmallPlants_chapter3 = 20,
+  Icecream_chapter4 = 21,
+  RawMaterial_chapter4 = 22,
+  Decoration_chapter4 = 23,
+  Coffee_chapter4 = 24,
+  Bowl_chapter4 = 25,
+  SettingItem_chapter4 = 26,  // a served plate
+  Dish_chapter5 = 27,
+  Main_chapter5 = 28,
+  Garnish1_chapter5 = 29,
+  Garnish2_chapter5 = 30,
+  Garnish3_chapter5 = 31,
+  Sauce_chapter5 = 32,
+  SettingItem_chapter5 = 33,  // a finished dish
+  Drink_chapter5 = 34,
+  Rice_chapter5 = 35,
+  Chicken_chapter6 = 36,
+  ChickenGarnish1_chapter6 = 37,
+  ChickenGarnish2_chapter6 = 38,
+  ChickenGarnish3_chapter6 = 39,
+  ChickenGarnish4_chapter6 = 40,
+  Shrimp_chapter6 = 41,
+  Garnish1_chapter6 = 42,
+  Garnish2_chapter6 = 43,
+  Drink_chapter6 = 44,
+  Cake_chapter6 = 45,
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What was thrown away or broke, carried with a failure so the failure display can show it.
+enum class TycoonGameObjectTypeForDrop : int {
+  None = 0,
+  Paint_Chapter1 = 1,
+  Wood_Chapter1 = 2,
+  SettingPlace_Chapter1 = 3,
+  Meat_Chapter2 = 4,
+  Potato_Chapter2 = 5,
+  SettingPlaceMeat_Chapter2 = 6,
+  SettingPlacePotato_Chapter2 = 7,
+  SettingPlace_Chapter3 = 8,
+  SmallPlants_Chapter3 = 9,
+  Water_Chapter3 = 10,
+  Waffle_Chapter4 = 11,
+  Pancake_Chapter4 = 12,
+  SettingPlaceWaffle_Chapter4 = 13,
+  SettingPlacePancake_Chapter4 = 14,
+  SettingPlace_Chapter5 = 15,
+  Sushi_Chapter5 = 16,
+  Drink_Chapter5 = 17,
+  ChickenReady_Chapter6 = 18,
+  ChickenFire_Chapter6 = 19,
+  Shrimp_Chapter6 = 20,
+  SettingPlaceShrimp_Chapter6 = 21,
+};
