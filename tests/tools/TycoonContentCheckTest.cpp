@@ -63,7 +63,8 @@ class ContentCopy {
   // Rewrites every customer's patience of a stage.
   void ScalePatience(const std::string& name, double factor) const {
     std::string sequence;
-    for (std::string_view entry : tycoon_text::Split(Column(name, 8), '-')) {
+    const std::string entries = Column(name, 8);
+    for (std::string_view entry : tycoon_text::Split(entries, '-')) {
       std::string text(entry);
       if (text.starts_with("0~")) {
         auto fields = tycoon_text::Split(std::string_view(text).substr(2), '_');
