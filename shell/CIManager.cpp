@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
 #include "house/QuillbitGameManager.h"
+#include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "shell/BGMManager.h"
 #include "shell/Localization.h"
@@ -117,6 +118,8 @@ void CIManager::BuildScene() {
   engine::Transform* root = controller->transform();
   engine::GameObject::Create("BGMManager", root)->AddComponent<BGMManager>();
   engine::GameObject::Create("TimeWaitManager", root)->AddComponent<TimeWaitManager>();
+  // The device login of the loading scene seals its password with it.
+  engine::GameObject::Create("Mng_Encryption", root)->AddComponent<Mng_Encryption>();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
