@@ -10,6 +10,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "profile/Mng_Encryption.h"
 #include "sdk/backend/BackendCall.h"
 #include "sdk/backend/BackendClient.h"
 #include "sdk/backend/BackendService.h"
@@ -23,6 +24,7 @@ class BackendManagerTest : public ::testing::Test {
  protected:
   BackendManagerTest() {
     BackendConnection::Open({"", 1, "test-hash", ""});
+    engine::GameObject::Create("Mng_Encryption")->AddComponent<Mng_Encryption>();
     manager = BackendManager::FindOrCreate();
     manager->ShowLog = true;
     BackendManager::IsLoggedIn = false;
