@@ -57,6 +57,8 @@ void GamesSignIn::Authenticate(const std::function<void(bool)>& callback) {
 bool GamesSignIn::IsAuthenticated() { return engine::json::GetBool(Saved(), "authenticated"); }
 
 std::string GamesSignIn::GetIdToken() {
+  const auto outcome = S().script.Next("idToken");
+  if (outcome && outcome->kind == ScriptedOutcomeKind::Empty) return {};
   if (!IsAuthenticated() || !S().idToken) return {};
   return engine::json::GetString(Saved(), "token");
 }

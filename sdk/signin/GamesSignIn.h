@@ -4,7 +4,8 @@
 // the player is authenticated, and the player's ID token, which the backend service verifies.
 //
 // Scripts (SignInOutcome) on "authenticate": Refuse, Cancel, Late, Never, Throw (the call throws
-// std::runtime_error); Expire and Revoke authenticate and issue a token the backend refuses.
+// std::runtime_error); Expire and Revoke authenticate and issue a token the backend refuses. An
+// Empty on "idToken" answers one read with the empty text.
 #include <functional>
 #include <string>
 
