@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "profile/CipherSettings.h"
+#include "shell/Localization.h"
 #include "sdk/backend/BackendCall.h"
 #include "sdk/signin/GamesSignIn.h"
 #include "sdk/signin/OsAccountSignIn.h"
@@ -297,6 +298,22 @@ TEST_F(Logins, NicknameIsDrawnOnceForANewSocialAccount) {
   EXPECT_EQ(LoginWithGames(), LoginResult::Success);
   EXPECT_TRUE(game.Logged("CreateNickname : True"));
   EXPECT_EQ(manager->GetNickName().size(), 10u);
+}
+
+TEST_F(Logins, CountryFollowsTheLanguage) {
+  ASSERT_EQ(LoginWithGames(), LoginResult::Success);
+  for (auto [language, country] : {std::pair{Language::Korean, "South Korea"}, {Language::Chinese_S, "China"},
+                                   {Language::Chinese_T, "China"}, {Language::English, "United States"}}) {
+    Localization::Instance()->ChangeLanguage(language);
+    manager->SetUserDefaultInformation();
+    game.RunFor(0.1);
+    std::string stored;
+    client().GetUserInfo([&](const sdk::BackendResult& answer) {
+      stored = engine::json::GetString(engine::json::Get(answer.body, "row"), "countryCode");
+    });
+    game.RunFor(0.1);
+    EXPECT_EQ(stored, country) << static_cast<int>(language);
+  }
 }
 
 TEST_F(Logins, ChangeNickNameIsSuccessOnlyForATakenName) {

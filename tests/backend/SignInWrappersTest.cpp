@@ -50,6 +50,8 @@ TEST_F(SignInWrappers, GamesLoginAskedDuringTheStartAuthenticationWaitsForItAndT
   EXPECT_EQ(sdk::GamesSignIn::AuthenticateCount(), 1);
   EXPECT_FALSE(games->Token().empty());
   EXPECT_EQ(sdk::SignInLedger::Verify("Google", games->Token()), sdk::GamesSignIn::Player());
+  EXPECT_EQ(sdk::SignInLedger::Verify("Apple", games->Token()), std::nullopt) << "another provider's token";
+  EXPECT_EQ(sdk::SignInLedger::Verify("Google", games->Token() + "0"), std::nullopt) << "a forged token";
 
   games->Logout();
   EXPECT_FALSE(games->IsLoggedIn);
