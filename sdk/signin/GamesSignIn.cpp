@@ -46,6 +46,7 @@ void GamesSignIn::Authenticate(const std::function<void(bool)>& callback) {
   FrameDelivery::Post(
       [callback, refused, expired, revoked] {
         engine::Json& saved = Saved();
+        SignInLedger::Forget(engine::json::GetString(saved, "token"));
         saved["authenticated"] = !refused;
         saved["token"] = refused ? "" : SignInLedger::Issue(Provider, Player(), expired, revoked);
         SignInLedger::Save();

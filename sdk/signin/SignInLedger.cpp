@@ -93,6 +93,10 @@ void SignInLedger::SetDeviceAccount(const std::string& section, const std::strin
   Save();
 }
 
+void SignInLedger::Forget(const std::string& token) {
+  if (Tokens().erase(token) > 0) Save();
+}
+
 void SignInLedger::RevokeAccount(const std::string& provider, const std::string& account) {
   for (auto& entry : Tokens())
     if (engine::json::GetString(entry, "provider") == provider && engine::json::GetString(entry, "account") == account)

@@ -22,6 +22,8 @@ struct SignInLedger {
   // The provider account of a token this ledger issued, still valid; nothing for a forged, expired
   // or revoked one.
   static std::optional<std::string> Verify(const std::string& provider, const std::string& token);
+  // A token replaced by a newer one of the same sign-in is forgotten, so the state stays small.
+  static void Forget(const std::string& token);
   // Every token issued so far to the account is refused from now on.
   static void RevokeAccount(const std::string& provider, const std::string& account);
 

@@ -52,6 +52,7 @@ void SocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permiss
   FrameDelivery::Post(
       [callback, result, expired, revoked] {
         if (result == SocialLoginResult::Done) {
+          SignInLedger::Forget(CurrentAccessToken());
           Saved()["token"] = SignInLedger::Issue(Provider, Player(), expired, revoked);
           SignInLedger::Save();
         }
