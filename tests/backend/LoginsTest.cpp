@@ -195,6 +195,24 @@ TEST_F(Logins, ManualLoginFromTheDeviceAccountLogsItOutThenOpensTheFirstLoginPop
   EXPECT_TRUE(games->IsAutoLogin()) << "the next start logs in by itself";
 }
 
+TEST_F(Logins, FailedRowReadsOpenNoPopupButTheLoginStillSucceeds) {
+  client().Script().Push(sdk::BackendCall::PrivateRows, ScriptedOutcome::ErrorStatus("500"));
+  EXPECT_EQ(LoginWithGames(), LoginResult::Success);
+  EXPECT_TRUE(BackendManager::IsLoggedIn);
+  EXPECT_EQ(game.FindComponent<Popup_LoginSuccess>(), nullptr);
+}
+
+TEST_F(Logins, ASoftRestartLogsTheRememberedSocialAccountInAgain) {
+  ASSERT_EQ(LoginWithGames(), LoginResult::Success);
+  completions = 0;
+  Start();  // the loading scene of a soft restart
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(BackendManager::IsLoggedIn);
+  EXPECT_EQ(manager->loginType, BackendManager::LoginType::Auto);
+  EXPECT_TRUE(game.Logged("Auto login."));
+}
+
 TEST_F(Logins, AFailedFederatedLoginAfterTheDeviceLogoutLeavesNoAccount) {
   sdk::GamesSignIn::Script().Push("idToken", ScriptedOutcome::Empty());
   EXPECT_EQ(LoginWithGames(), LoginResult::Fail);
