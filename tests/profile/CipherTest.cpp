@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Crypto.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/text/TextEncoding.h"
 #include "profile/AES.h"
@@ -75,25 +77,29 @@ TEST_F(Cipher, EnvelopeSealsTheSameIdTheSameWayAndOnlyItsOwnTextUnseals) {
 }
 
 TEST_F(Cipher, WithoutUsableSettingsNothingIsSealed) {
-  const std::string good = *engine::Resources::LoadText("Settings/Cipher");
+  const engine::Json good = engine::Json::parse(*engine::Resources::LoadText("Settings/Cipher"));
   struct Case {
     const char* what;
-    std::string from;
-    std::string to;
+    std::function<void(engine::Json&)> spoil;
+  };
+  auto text = [](const char* name, std::function<std::string(std::string)> change) {
+    return [name, change](engine::Json& settings) { settings[name] = change(settings[name].get<std::string>()); };
   };
   const std::vector<Case> cases = {
-      {"a key of 31 characters", "\"envelopeKey\": \"t2Ev", "\"envelopeKey\": \"t2E"},
-      {"a key with a blank", "\"envelopeKey\": \"t2Ev", "\"envelopeKey\": \"t Ev"},
-      {"an IV of 32 characters", "\"envelopeIV\": \"L7JgLsGTjbT5Wrpe", "\"envelopeIV\": \"L7JgLsGTjbT5WrpeL7JgLsGTjbT5Wrpe"},
-      {"a pair word with a digit", "\"firstKeyWord\": \"QpRPJf", "\"firstKeyWord\": \"QpRPJ1"},
-      {"no mask", "\"sIntMask\"", "\"mask\""},
-      {"not JSON", "{", "["},
+      {"a key of 31 characters", text("envelopeKey", [](std::string v) { return v.substr(1); })},
+      {"a key with a blank", text("envelopeKey", [](std::string v) { return v.replace(3, 1, " "); })},
+      {"an IV of 32 characters", text("envelopeIV", [](std::string v) { return v + v; })},
+      {"a pair word with a digit", text("firstKeyWord", [](std::string v) { return v.replace(0, 1, "1"); })},
+      {"a DES key with a letter", text("desKey", [](std::string v) { return v.replace(0, 1, "x"); })},
+      {"no mask", [](engine::Json& settings) { settings.erase("sIntMask"); }},
+      {"a mask of 256", [](engine::Json& settings) { settings["sIntMask"] = 256; }},
+      {"not an object", [](engine::Json& settings) { settings = engine::Json::array(); }},
   };
   for (const Case& c : cases) {
-    std::string text = good;
-    text.replace(text.find(c.from), c.from.size(), c.to);
+    engine::Json settings = good;
+    c.spoil(settings);
     game.ClearLogs();
-    CipherSettings::UseText(text);
+    CipherSettings::UseText(settings.dump());
     EXPECT_EQ(CipherSettings::Current(), nullptr) << c.what;
     Mng_Encryption* envelope = MakeEnvelope();
     EXPECT_EQ(Encryptor::GetEncryptString("device-a", true), "") << c.what;
@@ -164,7 +170,7 @@ TEST_F(Cipher, Rc4DropZeroMatchesThePublishedVectorsAndEveryCallStartsAlike) {
 }
 
 TEST_F(Cipher, DesGzipAndBase64RoundTrips) {
-  WATCrypt des("94841398");
+  WATCrypt des(CipherSettings::Current()->desKey);
   const std::string sealed = des.Encrypt("Quillbit 하우스");
   EXPECT_EQ(des.Decrypt(sealed), "Quillbit 하우스");
   EXPECT_EQ(engine::Crypto::Base64Decode(sealed)->size(), 24u) << "19 bytes padded to three blocks";
