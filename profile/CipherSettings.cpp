@@ -46,7 +46,8 @@ void Install(std::string_view json, const std::string& source) {
 }
 
 void ReadFile() {
-  const auto text = engine::Resources::LoadText(kPath);
+  // Looked for first, so a missing file is the one error line below and no warning beside it.
+  const auto text = engine::Resources::HasText(kPath) ? engine::Resources::LoadText(kPath) : std::nullopt;
   if (!text) {
     State().read = true;
     State().settings.reset();
