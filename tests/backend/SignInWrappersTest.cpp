@@ -99,14 +99,14 @@ TEST_F(SignInWrappers, OneOfEachAfterASoftRestartsSecondCopy) {
 }
 
 TEST_F(SignInWrappers, WithoutThePlatformsSignInTheAccountWrapperIsAbsent) {
-  SIWAManager* account = Account();
-  game.Step();
-  EXPECT_EQ(SIWAManager::Instance(), nullptr);
+  engine::Ref<SIWAManager> account(Account());
+  // Before it starts it has no sign-in manager, and answers false.
   std::optional<bool> answer;
   account->CheckCreditialStateDoneConfirm([&](bool ok) { answer = ok; });
   EXPECT_EQ(answer, false);
   game.Step();
-  EXPECT_EQ(engine::CountObjectsOfType<SIWAManager>(true), 0u);
+  EXPECT_EQ(SIWAManager::Instance(), nullptr);
+  EXPECT_FALSE(account) << "it removed itself";
 }
 
 TEST_F(SignInWrappers, AccountLoginStoresTheTokenAndIdAndTheCheckAtStartSeesThem) {
