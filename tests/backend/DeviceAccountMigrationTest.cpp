@@ -50,6 +50,10 @@ TEST_F(DeviceAccountMigration, AnOldFormAccountSignsInAsItselfAndMovesToTheSeale
   EXPECT_EQ(Accounts(), 1u) << "no second account for the device";
   EXPECT_EQ(LoginWith(DevicePassword()), account) << "the same account, now with the sealed password";
   EXPECT_EQ(LoginWith(OldPassword()), "") << "the old form is no longer accepted";
+  ASSERT_TRUE(game.Logged("device account moved to the sealed password"));
+  for (const auto& line : game.Logs())
+    for (const std::string& secret : {DeviceId(), OldPassword(), DevicePassword()})
+      EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 
   // Later starts log in at the first try: one login request, no retry.
   client().Script().Push(sdk::BackendCall::CustomLogin, ScriptedOutcome::Answer(), 2);
