@@ -289,6 +289,32 @@ TEST_F(Logins, SocialLogoutForgetsTheRowIdsSignsOutAndLogsTheDeviceAccountBackIn
   EXPECT_EQ(loggedOut, 1);
 }
 
+TEST_F(Logins, RefusedLogoutsUnblockAndKeepTheAccount) {
+  // The device account's logout before a manual login: the device account stays, no report.
+  client().Script().Push(sdk::BackendCall::Logout, ScriptedOutcome::ErrorStatus("500"));
+  bool answered = false;
+  manager->GPGSLogin([&answered](LoginResult) { answered = true; });
+  game.RunFor(0.2);
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(manager->loginState, LoginState::Custom);
+  EXPECT_TRUE(client().IsLoggedIn());
+  EXPECT_FALSE(manager->Go_Block->activeSelf());
+  EXPECT_TRUE(game.Logged("로그아웃 실패: StatusCode : 500"));
+
+  // The social account's logout: it stays signed in, its row ids already forgotten.
+  ASSERT_EQ(LoginWithGames(), LoginResult::Success);
+  engine::CheckedPrefs::SetString("User_indate", "x");
+  client().Script().Push(sdk::BackendCall::Logout, ScriptedOutcome::ErrorStatus("500"));
+  int loggedOut = 0;
+  manager->FederationLogOut([&loggedOut] { ++loggedOut; });
+  game.RunFor(0.2);
+  EXPECT_EQ(loggedOut, 0);
+  EXPECT_TRUE(BackendManager::IsLoggedIn);
+  EXPECT_TRUE(client().IsLoggedIn());
+  EXPECT_EQ(engine::CheckedPrefs::GetString("User_indate", "?"), "");
+  EXPECT_FALSE(manager->Go_Block->activeSelf());
+}
+
 TEST_F(Logins, NoLogLineHoldsTheDeviceIdAPasswordOrAToken) {
   ASSERT_EQ(LoginWithGames(), LoginResult::Success);
   manager->FederationLogOut(nullptr);
