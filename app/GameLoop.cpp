@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "sdk/signin/SignInLedger.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,8 @@ int RunGame(const CommandLine& options) {
     ~ClosePrefs() { engine::Prefs::Close(); }
   } closePrefs;
 
+  // The sign-in providers keep who is signed in on this device, as the real ones do.
+  sdk::SignInLedger::Open((std::filesystem::path(options.dataDir) / "signin.json").string());
   // The backend service keeps its accounts and rows next to the stored settings.
   // The local service starts with the shipped seed content (charts, a coupon, a post, the version).
   BackendConnection::Open({(std::filesystem::path(options.dataDir) / "backend.db").string(), 0, "",

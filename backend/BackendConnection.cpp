@@ -5,6 +5,7 @@
 #include "sdk/backend/BackendService.h"
 #include "engine/Log.h"
 #include "sdk/backend/InProcessTransport.h"
+#include "sdk/signin/SignInLedger.h"
 
 namespace {
 struct Connection {
@@ -25,6 +26,9 @@ void BackendConnection::Open(const Options& options) {
   serviceOptions.databasePath = options.databasePath;
   if (options.passwordIterations > 0) serviceOptions.passwordIterations = options.passwordIterations;
   connection->service = std::make_unique<sdk::BackendService>(serviceOptions);
+  // Federated logins carry the tokens the sign-in providers issued; only those providers can vouch.
+  connection->service->SetTokenVerifier(
+      [](const std::string& provider, const std::string& token) { return sdk::SignInLedger::Verify(provider, token); });
   if (!options.seedPath.empty()) {
     const sdk::BackendResult seeded = sdk::BackendSeed::LoadFileIfEmpty(*connection->service, options.seedPath);
     if (!seeded.isSuccess) engine::Log::Warning("backend seed not loaded: " + seeded.message);

@@ -1,12 +1,13 @@
 #include "backend/BackendManager.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
-#include <cstdio>
 #include <exception>
 
 #include "backend/BackendConnection.h"
+#include "backend/GPGSManager.h"
+#include "backend/SIWAManager.h"
+#include "engine/CheckedPrefs.h"
+#include "engine/Crypto.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/DeviceClock.h"
@@ -16,11 +17,17 @@
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
 #include "engine/Transform.h"
+#include "house/MainUIManager.h"
+#include "platform/AnalyticsManager.h"
 #include "platform/ExternalCV.h"
 #include "platform/ExternalManager.h"
+#include "profile/Encryptor.h"
+#include "profile/UserManager.h"
 #include "sdk/backend/BackendClient.h"
+#include "sdk/social/SocialSdk.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
+#include "shell/Utilities.h"
 
 engine::Ref<BackendManager> BackendManager::cache_;
 
@@ -163,7 +170,7 @@ void BackendManager::Initialize(std::function<void()> completeCallback) {
     ShowMaintenancePopup();
     return;
   }
-  CustomLogin();
+  StartUpLogin();
 }
 
 void BackendManager::CompleteInit() {
@@ -277,34 +284,498 @@ void BackendManager::SetMyInformation() {
   if (!IsLoggedIn || !IsConnectedInternet()) return;
 }
 
-// ---- Logins ----
+// ---- Login flags ----
 
-std::string BackendManager::DevicePassword(const std::string& id) {
-  // Derived from the device id the same way on every start, so the account stays reachable.
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(id.data(), id.size(), digest, &length, EVP_sha256(), nullptr);
-  std::string hex;
-  char byte[3];
-  for (unsigned int i = 0; i < length; ++i) {
-    std::snprintf(byte, sizeof byte, "%02x", digest[i]);
-    hex += byte;
-  }
-  return hex;
+bool BackendManager::IsAutoLogin() {
+  if (sdk::SocialSdk::IsLoggedIn()) return true;
+  if (GPGSManager* games = GPGSManager::Instance(); games && games->IsAutoLogin()) return true;
+  if (SIWAManager* account = SIWAManager::Instance(); account && account->IsAutoLoggedIn) return true;
+  return false;
 }
+
+bool BackendManager::IsSocialLoggedIn() {
+  if (sdk::SocialSdk::IsLoggedIn()) return true;
+  if (GPGSManager* games = GPGSManager::Instance(); games && games->IsLoggedIn) return true;
+  if (SIWAManager* account = SIWAManager::Instance(); account && account->IsLoggedIn) return true;
+  return false;
+}
+
+// ---- Start-up login ----
+
+void BackendManager::StartUpLogin() {
+  if (!IsAutoLogin()) {
+    CustomLogin();
+    return;
+  }
+  engine::Ref<BackendManager> self(this);
+  if (sdk::SocialSdk::IsInitialized() && sdk::SocialSdk::IsLoggedIn()) {
+    DebugLog("페이스북 자동 로그인 성공");
+    AutoFederationLogin(sdk::SocialSdk::CurrentAccessToken(), sdk::FederationType::Facebook);
+    return;
+  }
+  if (GPGSManager* games = GPGSManager::Instance(); games && games->IsAutoLogin()) {
+    DebugLog("구글 자동 로그인 시작");
+    games->Login([self](bool success) {
+      BackendManager* manager = self.get();
+      if (!manager) return;
+      if (!success) {
+        manager->CustomLogin();
+        return;
+      }
+      manager->DebugLog("구글 자동 로그인 성공");
+      GPGSManager* games = GPGSManager::Instance();
+      manager->AutoFederationLogin(games ? games->Token() : std::string(), sdk::FederationType::Google);
+    });
+    return;
+  }
+  if (SIWAManager* account = SIWAManager::Instance()) {
+    DebugLog("애플 자동 로그인 시작");
+    account->CheckCreditialStateDoneConfirm([self](bool success) {
+      BackendManager* manager = self.get();
+      if (!manager) return;
+      SIWAManager* account = SIWAManager::Instance();
+      if (success && account)
+        manager->AutoFederationLogin(account->Token(), sdk::FederationType::Apple);
+      else
+        manager->CustomLogin();
+    });
+    return;
+  }
+  CustomLogin();
+}
+
+// ---- Device account ----
+
+std::string BackendManager::LegacyDevicePassword(const std::string& id) { return engine::Crypto::Sha256Hex(id); }
 
 void BackendManager::CustomLogin() {
   sdk::BackendClient* client = Client();
-  if (!client) return;
   const std::string id = engine::SystemInfo::deviceUniqueIdentifier;
-  const std::string password = DevicePassword(id);
+  const std::string password = client ? Encryptor::GetEncryptString(id, true) : std::string();
+  if (password.empty()) {
+    // Never an account, or a login, with an empty password: the start-up goes on with local data.
+    loginState = LoginState::None;
+    DebugLog("커스텀 로그인 실패: the device password could not be made");
+    SetBlock(false);
+    CompleteInit();
+    return;
+  }
   client->CustomSignUp(id, password);  // an existing account refuses, which changes nothing
-  DebugLog("유저 커스텀 아이디 : " + id);
+  // The id is not written: with it and the shipped settings anyone could make the password.
+  DebugLog("유저 커스텀 아이디 : (this device)");
   engine::Ref<BackendManager> self(this);
-  client->CustomLogin(id, password, [self](const sdk::BackendResult& result) {
-    if (BackendManager* manager = self.get()) manager->StorePending(result, CallState::CustomLogin);
+  client->CustomLogin(id, password, [self, password](const sdk::BackendResult& result) {
+    if (BackendManager* manager = self.get()) manager->DeviceLoginAnswered(result, false, password);
   });
 }
+
+void BackendManager::DeviceLoginAnswered(const sdk::BackendResult& result, bool legacyTried, const std::string& password) {
+  sdk::BackendClient* client = Client();
+  if (result.isSuccess || legacyTried || result.statusCode != "401" || !client) {
+    if (result.isSuccess && legacyTried) MoveDevicePassword(LegacyDevicePassword(engine::SystemInfo::deviceUniqueIdentifier), password);
+    StorePending(result, CallState::CustomLogin);
+    return;
+  }
+  // Refused: perhaps an account of an earlier build, made with the earlier password form.
+  engine::Ref<BackendManager> self(this);
+  client->CustomLogin(engine::SystemInfo::deviceUniqueIdentifier,
+                      LegacyDevicePassword(engine::SystemInfo::deviceUniqueIdentifier),
+                      [self, password, first = result](const sdk::BackendResult& retry) {
+                        BackendManager* manager = self.get();
+                        if (!manager) return;
+                        // A refusal of the old form too is reported as the first refusal.
+                        manager->DeviceLoginAnswered(retry.isSuccess ? retry : first, true, password);
+                      });
+}
+
+void BackendManager::MoveDevicePassword(const std::string& legacy, const std::string& password) {
+  const sdk::BackendResult changed = Client()->ChangePassword(legacy, password);
+  if (changed.isSuccess)
+    DebugLog("device account moved to the sealed password");
+  else
+    DebugLog("device password not changed (tried again at the next start): " + changed.ToString());
+}
+
+void BackendManager::HandleCustomLogin() {
+  if (pendingResult.isSuccess) {
+    DebugLog("커스텀 로그인 성공");
+    loginState = LoginState::Custom;
+    DownloadLiveOpsData();
+  } else {
+    loginState = LoginState::None;
+    DebugLog("커스텀 로그인 실패: " + pendingResult.ToString());
+  }
+  SetBlock(false);
+  ClearPending();
+  CompleteInit();
+}
+
+// ---- Social logins ----
+
+void BackendManager::AutoFederationLogin(const std::string& token, sdk::FederationType provider) {
+  federationType = provider;
+  if (token.empty()) {
+    CustomLogin();
+    return;
+  }
+  tokenString = token;
+  FederationLogin(LoginType::Auto);
+}
+
+void BackendManager::FederationLogin(LoginType type) {
+  sdk::BackendClient* client = Client();
+  if (!client) return;
+  engine::Ref<BackendManager> self(this);
+  client->FederationLogin(tokenString, federationType, "etc", [self, type](const sdk::BackendResult& result) {
+    BackendManager* manager = self.get();
+    if (!manager) return;
+    manager->StorePending(result, CallState::SocialLogin);
+    manager->loginType = type;
+  });
+}
+
+void BackendManager::ManualLogin(std::function<void(LoginResult)> callback, const std::function<void()>& startSignIn) {
+  if (!IsConnectedInternet()) return;
+  SetBlock(true);
+  bool online = false;
+  CheckServer([&online](bool value) { online = value; });
+  if (!online) {
+    SetBlock(false);
+    return;
+  }
+  LoginProcessListener = std::move(callback);
+  startSignIn();
+}
+
+void BackendManager::SignInWith(const std::function<void(std::function<void(bool)>)>& login,
+                                void (BackendManager::*answer)(bool)) {
+  if (!login) {
+    SetBlock(false);
+    return;
+  }
+  engine::Ref<BackendManager> self(this);
+  login([self, answer](bool success) {
+    if (BackendManager* manager = self.get()) (manager->*answer)(success);
+  });
+}
+
+void BackendManager::GPGSLogin(std::function<void(LoginResult)> callback) {
+  ManualLogin(std::move(callback), [this] {
+    DebugLog("구글 플레이 로그인 시작");
+    GPGSManager* games = GPGSManager::Instance();
+    SignInWith(games ? [games](std::function<void(bool)> done) { games->Login(std::move(done)); }
+                     : std::function<void(std::function<void(bool)>)>(),
+               &BackendManager::OnGPGSLogin);
+  });
+}
+
+void BackendManager::AppleLogin(std::function<void(LoginResult)> callback) {
+  ManualLogin(std::move(callback), [this] {
+    DebugLog("애플 로그인 시작");
+    SIWAManager* account = SIWAManager::Instance();
+    if (!account) DebugLog("SIWA manager is null.");
+    SignInWith(account ? [account](std::function<void(bool)> done) { account->Login(std::move(done)); }
+                       : std::function<void(std::function<void(bool)>)>(),
+               &BackendManager::OnAppleLogin);
+  });
+}
+
+void BackendManager::FacebookLogin(std::function<void(LoginResult)> callback) {
+  ManualLogin(std::move(callback), [this] {
+    engine::Ref<BackendManager> self(this);
+    sdk::SocialSdk::LogInWithReadPermissions({"email", "public_profile"}, [self](sdk::SocialLoginResult result) {
+      if (BackendManager* manager = self.get()) manager->OnFacebookLogin(result);
+    });
+  });
+}
+
+void BackendManager::ReportLogin(LoginResult result) {
+  auto listener = std::move(LoginProcessListener);
+  LoginProcessListener = nullptr;
+  if (listener) listener(result);
+}
+
+void BackendManager::OnGPGSLogin(bool success) {
+  if (success) {
+    DebugLog("구글 로그인 성공");
+    if (GPGSManager* games = GPGSManager::Instance()) tokenString = games->Token();
+    federationType = sdk::FederationType::Google;
+    SocialLoginStart();
+    return;
+  }
+  SetBlock(false);
+  DebugLog("구글 로그인 실패");
+  ReportLogin(LoginResult::Fail);
+}
+
+void BackendManager::OnAppleLogin(bool success) {
+  if (success) {
+    DebugLog("애플 로그인 성공");
+    if (SIWAManager* account = SIWAManager::Instance()) tokenString = account->Token();
+    federationType = sdk::FederationType::Apple;
+    SocialLoginStart();
+    return;
+  }
+  DebugLog("애플 로그인 실패");
+  ReportLogin(LoginResult::Fail);
+  SetBlock(false);
+}
+
+void BackendManager::OnFacebookLogin(sdk::SocialLoginResult result) {
+  if (sdk::SocialSdk::IsLoggedIn()) {
+    DebugLog("페이스북 로그인 성공");
+    tokenString = sdk::SocialSdk::CurrentAccessToken();
+    federationType = sdk::FederationType::Facebook;
+    SocialLoginStart();
+    return;
+  }
+  SetBlock(false);
+  DebugLog("페이스북 로그인 실패or취소");
+  ReportLogin(result == sdk::SocialLoginResult::Cancelled ? LoginResult::Cancel : LoginResult::Fail);
+}
+
+void BackendManager::SocialLoginStart() {
+  sdk::BackendClient* client = Client();
+  if (!client) return;
+  if (loginState == LoginState::Custom) {
+    // The device account leaves the session first; the LogOut handler goes on to the federated login.
+    DebugLog("커스텀 로그아웃 시작");
+    engine::Ref<BackendManager> self(this);
+    client->Logout([self](const sdk::BackendResult& result) {
+      BackendManager* manager = self.get();
+      if (!manager) return;
+      manager->StorePending(result, CallState::LogOut);
+      manager->loginState = LoginState::Custom;
+    });
+    return;
+  }
+  DebugLog(std::string("소셜 로그인 시작 : ") + sdk::FederationTypeName(federationType));
+  FederationLogin(LoginType::Manual);
+}
+
+void BackendManager::SignOutProvider(sdk::FederationType provider) {
+  switch (provider) {
+    case sdk::FederationType::Google:
+      if (GPGSManager* games = GPGSManager::Instance()) games->Logout();
+      break;
+    case sdk::FederationType::Facebook: sdk::SocialSdk::LogOut(); break;
+    case sdk::FederationType::Apple:
+      if (SIWAManager* account = SIWAManager::Instance()) account->Logout();
+      break;
+  }
+}
+
+bool BackendManager::ReadServerText(const std::string& table, std::string& text) {
+  const sdk::BackendResult answer = Client()->GetMyData(table, 1);
+  if (!answer.isSuccess) return false;
+  text.clear();
+  const engine::Json& rows = engine::json::Get(answer.body, "rows");
+  if (rows.is_array() && !rows.empty()) text = engine::json::GetString(engine::json::Get(rows.back(), "val"), "S");
+  return true;
+}
+
+void BackendManager::HandleSocialLogin() {
+  DebugLog("소셜 로그인 프로세스 시작");
+  if (pendingResult.isSuccess) {
+    IsLoggedIn = true;
+    DebugLog("로그인 성공");
+    SetUserDefaultInformation();
+    SetPushToken(UserManager::IsReceiveAlarm());
+    bool deferred = false;
+    if (loginType == LoginType::Auto) {
+      DebugLog("Auto login.");
+      pendingResult = sdk::BackendResult{};
+      if (IsNecessaryDataLoad()) {
+        callType = CallState::Wait;
+        // The start-up waits for the load, which writes the local save before the loading scene reads it.
+        engine::Ref<BackendManager> self(this);
+        deferred = LoadData(true, [self] {
+          BackendManager* manager = self.get();
+          if (!manager) return;
+          manager->SetBlock(false);
+          manager->LoginProcessListener = nullptr;
+          manager->CompleteInit();
+        });
+      }
+    } else {
+      std::string user, stage;
+      if (ReadServerText("User", user) && ReadServerText("Stage", stage)) {
+        PopupAdministrator::CreatePopupLoginSuccess(ValidationUserData(user), stage, {0, 0, -900});
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent("join_facebook");
+      }
+      if (auto listener = LoginProcessListener) listener(LoginResult::Success);
+    }
+    if (MainUIManager* lobby = MainUIManager::Instance()) {
+      lobby->SetActiveSocialLoginBtn(false);
+      lobby->SetChatBtn();
+    }
+    DownloadLiveOpsData();
+    DownloadMails();
+    if (deferred) return;
+  } else {
+    IsLoggedIn = false;
+    DebugLog("로그인 실패 : " + pendingResult.ToString());
+    SignOutProvider(federationType);
+    if (loginType == LoginType::Auto)
+      CustomLogin();
+    else if (auto listener = LoginProcessListener)
+      listener(LoginResult::Fail);
+  }
+  SetBlock(false);
+  LoginProcessListener = nullptr;
+  ClearPending();
+  CompleteInit();
+}
+
+// ---- Account information ----
+
+void BackendManager::SetUserDefaultInformation() {
+  if (!IsConnectedInternet()) return;
+  sdk::BackendClient* client = Client();
+  if (!client) return;
+  engine::Ref<BackendManager> self(this);
+  client->GetUserInfo([self](const sdk::BackendResult& answer) {
+    BackendManager* manager = self.get();
+    if (!manager || !answer.isSuccess) return;
+    const engine::Json& nickname = engine::json::Get(engine::json::Get(answer.body, "row"), "nickname");
+    if (nickname.is_null()) manager->CreateRandomNickname();
+  });
+  sdk::BackendCountry country = sdk::BackendCountry::UnitedStates;
+  switch (Localization::Instance()->currentLanguage()) {
+    case Language::Korean: country = sdk::BackendCountry::SouthKorea; break;
+    case Language::Chinese_S:
+    case Language::Chinese_T: country = sdk::BackendCountry::China; break;
+    default: break;
+  }
+  client->UpdateCountryCode(country, [self](const sdk::BackendResult& answer) {
+    if (BackendManager* manager = self.get())
+      manager->DebugLog(std::string("UpdateCountryCode : ") + (answer.isSuccess ? "True" : "False"));
+  });
+}
+
+void BackendManager::CreateRandomNickname() {
+  sdk::BackendClient* client = Client();
+  if (!client) return;
+  // Bounded: a service that refuses every name must not hold the main thread.
+  for (int attempt = 0; attempt < MaxNicknameAttempts; ++attempt) {
+    const std::string name = Utilities::RandomNickname();
+    const sdk::BackendResult free = client->CheckNicknameDuplication(name);
+    if (!free.isSuccess || free.statusCode != "204") continue;
+    if (client->CreateNickname(name).isSuccess) {
+      DebugLog("CreateNickname : True");
+      return;
+    }
+  }
+  DebugLog("CreateNickname : False (no free name in " + std::to_string(MaxNicknameAttempts) + " tries)");
+}
+
+void BackendManager::SetPushToken(bool activation) {
+  DebugLog("SetPushToken");
+  if (!IsConnectedInternet() || !IsLoggedIn) return;
+  sdk::BackendClient* client = Client();
+  if (!client) return;
+  engine::Ref<BackendManager> self(this);
+  client->PutDeviceToken(activation, [self](const sdk::BackendResult& answer) {
+    if (BackendManager* manager = self.get())
+      manager->DebugLog(std::string("PutDeviceToken : ") + (answer.isSuccess ? "True" : "False"));
+  });
+}
+
+std::string BackendManager::GetNickName() {
+  sdk::BackendClient* client = Client();
+  if (!client || !IsConnectedInternet() || !IsLoggedIn) return {};
+  return client->GetNickname();
+}
+
+void BackendManager::ChangeNickName(const std::string& name, std::function<void(NicknameChangeResult)> callback) {
+  sdk::BackendClient* client = Client();
+  if (!client || !IsConnectedInternet() || !IsLoggedIn) return;
+  const sdk::BackendResult answer = client->UpdateNickname(name);
+  // Only a name the server took counts as changed; a server error or a time-out is a failure.
+  const NicknameChangeResult result = answer.isSuccess              ? NicknameChangeResult::Success
+                                      : answer.statusCode == "409" ? NicknameChangeResult::Duplicate
+                                                                   : NicknameChangeResult::Fail;
+  if (callback) callback(result);
+}
+
+// ---- Logout ----
+
+void BackendManager::FederationLogOut(std::function<void()> callback) {
+  if (!IsConnectedInternet() || !IsLoggedIn) return;
+  SetBlock(true);
+  LogoutProcessListener = std::move(callback);
+  engine::Ref<BackendManager> self(this);
+  SaveData([self] {
+    BackendManager* manager = self.get();
+    if (!manager) return;
+    if (sdk::BackendClient* client = manager->Client())
+      client->Logout([self](const sdk::BackendResult& result) {
+        BackendManager* manager = self.get();
+        if (!manager) return;
+        manager->StorePending(result, CallState::LogOut);
+        manager->loginState = LoginState::Social;
+      });
+    for (const char* table : ServerTables) engine::CheckedPrefs::SetString(std::string(table) + "_indate", "");
+    if (sdk::SocialSdk::IsLoggedIn()) {
+      sdk::SocialSdk::LogOut();
+    } else if (GPGSManager* games = GPGSManager::Instance(); games && games->IsLoggedIn) {
+      games->Logout();
+    } else if (SIWAManager* account = SIWAManager::Instance(); account && account->IsLoggedIn) {
+      account->Logout();
+    }
+  });
+}
+
+void BackendManager::HandleLogOut() {
+  if (pendingResult.isSuccess) {
+    IsLoggedIn = false;
+    if (loginState == LoginState::Social) {
+      DebugLog("소셜 로그아웃 성공");
+      if (MainUIManager* lobby = MainUIManager::Instance()) {
+        lobby->SetActiveSocialLoginBtn(true);
+        lobby->SetMailBtn();
+        lobby->SetLiveOpsBtn();
+        lobby->SetChatBtn();
+      }
+      if (auto listener = std::move(LogoutProcessListener)) {
+        LogoutProcessListener = nullptr;
+        listener();
+      }
+      // The block stays until the device login's handler releases it.
+      CustomLogin();
+    } else {
+      DebugLog("커스텀 로그아웃 성공");
+      loginState = LoginState::None;
+      DebugLog(std::string("소셜 로그인 시작 : ") + sdk::FederationTypeName(federationType));
+      FederationLogin(LoginType::Manual);
+    }
+  } else {
+    DebugLog("로그아웃 실패: " + pendingResult.ToString());
+    SetBlock(false);
+  }
+  ClearPending();
+}
+
+// ---- First versions of the cloud save, mail and live-ops ----
+
+void BackendManager::SaveData(std::function<void()> endCallback) {
+  if (endCallback) endCallback();
+}
+
+bool BackendManager::IsNecessaryDataLoad() { return false; }
+
+bool BackendManager::LoadData(bool, std::function<void()> endCallback) {
+  if (endCallback) endCallback();
+  return true;
+}
+
+std::string BackendManager::ValidationUserData(const std::string& text) { return text; }
+
+void BackendManager::DownloadMails() {}
+
+void BackendManager::DownloadLiveOpsData() {}
+
+// ---- Pending result ----
 
 void BackendManager::StorePending(const sdk::BackendResult& result, CallState state) {
   pendingResult = result;
@@ -314,19 +785,6 @@ void BackendManager::StorePending(const sdk::BackendResult& result, CallState st
 void BackendManager::ClearPending() {
   callType = CallState::Wait;
   pendingResult = sdk::BackendResult{};
-}
-
-void BackendManager::HandleCustomLogin() {
-  if (pendingResult.isSuccess) {
-    DebugLog("커스텀 로그인 성공");
-    loginState = LoginState::Custom;
-  } else {
-    loginState = LoginState::None;
-    DebugLog("커스텀 로그인 실패: " + pendingResult.ToString());
-  }
-  SetBlock(false);
-  ClearPending();
-  CompleteInit();
 }
 
 // ---- Dispatch ----
@@ -344,16 +802,13 @@ void BackendManager::Dispatch() {
     }
   }
   switch (callType) {
-    case CallState::LogOut:
-    case CallState::SocialLogin:
+    case CallState::LogOut: HandleLogOut(); break;
+    case CallState::CustomLogin: HandleCustomLogin(); break;
+    case CallState::SocialLogin: HandleSocialLogin(); break;
     case CallState::SaveData:
-      // Their handlers come with the social logins and the cloud save.
+      // Its handler comes with the cloud save.
       ClearPending();
       break;
-    case CallState::CustomLogin:
-      HandleCustomLogin();
-      break;
-    case CallState::Wait:
-      break;
+    case CallState::Wait: break;
   }
 }

@@ -16,13 +16,14 @@
 #include "backend/LevelDesignInfo.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "sdk/backend/BackendClient.h"
 #include "sdk/backend/BackendResult.h"
 
 namespace engine {
 class GameObject;
 }
 namespace sdk {
-class BackendClient;
+enum class SocialLoginResult;
 }
 
 class BackendManager : public engine::Component {
@@ -30,6 +31,13 @@ class BackendManager : public engine::Component {
   enum class CallState { Wait = 0, CustomLogin = 1, SocialLogin = 2, LogOut = 3, SaveData = 4 };
   enum class LoginState { None = 0, Custom = 1, Social = 2 };
   enum class LoginType { Manual = 0, Auto = 1 };
+  enum class LoginResult { Success = 0, Fail = 1, Cancel = 2 };
+  enum class NicknameChangeResult { Duplicate = 0, Success = 1, Fail = 2 };
+
+  // Random nicknames tried per social login before the account is left without one.
+  static constexpr int MaxNicknameAttempts = 5;
+  // The server tables whose row ids a social logout forgets.
+  static constexpr const char* ServerTables[] = {"User", "Pet", "Dictionary", "Stage", "Skin", "Score"};
 
   static constexpr std::string_view LogPrefix = "BackendManager : ";
 
@@ -58,6 +66,11 @@ class BackendManager : public engine::Component {
 
   // A social account holds the session (set by the social logins).
   static inline bool IsLoggedIn = false;
+  // A social login is remembered for the start-up: the social network, the games service's
+  // auto-login flag or an authorised OS-account credential.
+  static bool IsAutoLogin();
+  // A social sign-in of this run holds: the social network, the games service or the OS account.
+  static bool IsSocialLoggedIn();
 
   engine::GameObject* Go_Block = nullptr;
   bool DeveloperMode = true;
@@ -73,6 +86,11 @@ class BackendManager : public engine::Component {
   CallState callType = CallState::Wait;
   LoginState loginState = LoginState::None;
   LoginType loginType = LoginType::Manual;
+  // The token and provider of the social login in progress or last tried; the token is never logged.
+  std::string tokenString;
+  sdk::FederationType federationType = sdk::FederationType::Google;
+  std::function<void(LoginResult)> LoginProcessListener;
+  std::function<void()> LogoutProcessListener;
 
   // The start-up entry: clock, version gate, then the start-up login. `completeCallback` runs once
   // the session is settled (at once when offline), never when the version gate stops the app.
@@ -93,11 +111,45 @@ class BackendManager : public engine::Component {
   // Major then minor; false when either text does not read as at least major.minor.
   static bool IsServerVersionNewer(std::string_view serverVersion, std::string_view appVersion);
 
-  // The silent device-account sign-up and login of the start-up.
+  // The start-up's login: a remembered social login (the social network first, then the games
+  // service, then the OS account), else the device account.
+  void StartUpLogin();
+  // The silent device-account sign-up and login. Its password is the device id sealed by
+  // `Encryptor`; an account made with the earlier password form is moved to it on the way.
   void CustomLogin();
+  // An empty token falls back to the device account.
+  void AutoFederationLogin(const std::string& token, sdk::FederationType provider);
+  // The player's social logins (nothing at all offline; a closed server unblocks without a report).
+  void GPGSLogin(std::function<void(LoginResult)> callback);
+  void AppleLogin(std::function<void(LoginResult)> callback);
+  void FacebookLogin(std::function<void(LoginResult)> callback);
+  void OnGPGSLogin(bool success);
+  void OnAppleLogin(bool success);
+  void OnFacebookLogin(sdk::SocialLoginResult result);
+  // The federated login with `tokenString`; the device account is logged out first.
+  void SocialLoginStart();
+  // A social account's nickname (drawn when it has none) and country.
+  void SetUserDefaultInformation();
+  void SetPushToken(bool activation);
+  // Uploads, logs the social account out, forgets the row ids, signs the platform out and logs the
+  // device account back in. Nothing offline or without a social login.
+  void FederationLogOut(std::function<void()> callback);
+  std::string GetNickName();
+  // Success only when the server took the name; "409" Duplicate; any other failure Fail.
+  void ChangeNickName(const std::string& name, std::function<void(NicknameChangeResult)> callback);
+
   // Writes the player's public profile row; only a social login has one (first version: nothing
-  // to write until the social logins arrive).
+  // to write yet).
   void SetMyInformation();
+  // First versions of the cloud save, mail and live-ops calls the logins make; each arrives whole
+  // with its own subsystem. The upload calls its end handler at once; the server is never ahead; the
+  // load calls back at once (true: it started); the check gives the text unchanged.
+  void SaveData(std::function<void()> endCallback);
+  bool IsNecessaryDataLoad();
+  bool LoadData(bool onlyString, std::function<void()> endCallback);
+  static std::string ValidationUserData(const std::string& text);
+  void DownloadMails();
+  void DownloadLiveOpsData();
 
   // Stores a session answer for the dispatch of this fixed step.
   void StorePending(const sdk::BackendResult& result, CallState state);
@@ -114,8 +166,23 @@ class BackendManager : public engine::Component {
 
  private:
   static bool DefaultShowLog();
-  static std::string DevicePassword(const std::string& id);
+  // The device password of earlier builds; accounts made with it are moved to the sealed one.
+  static std::string LegacyDevicePassword(const std::string& id);
   sdk::BackendClient* Client() const;
+  void DeviceLoginAnswered(const sdk::BackendResult& result, bool legacyTried, const std::string& password);
+  void MoveDevicePassword(const std::string& legacy, const std::string& password);
+  void ManualLogin(std::function<void(LoginResult)> callback, const std::function<void()>& startSignIn);
+  // Starts a wrapper's sign-in answered to `answer`; no wrapper (an empty login) unblocks.
+  void SignInWith(const std::function<void(std::function<void(bool)>)>& login, void (BackendManager::*answer)(bool));
+  void FederationLogin(LoginType type);
+  void ReportLogin(LoginResult result);
+  void SignOutProvider(sdk::FederationType provider);
+  // The "val" text of the player's own row of a server table (the last row of several); false on a
+  // failed read.
+  bool ReadServerText(const std::string& table, std::string& text);
+  void CreateRandomNickname();
+  void HandleLogOut();
+  void HandleSocialLogin();
   void HandleCustomLogin();
   void ClearPending();
   void CompleteInit();

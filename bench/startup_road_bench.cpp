@@ -1,6 +1,7 @@
 // The start-up road headless, from the logo scene to the house: 3.4 s of logos, the backend
-// session (device login over the in-process service), the timed loading bar and the delayed
-// activation, at 60 frames a second of game time. The player has accepted the terms before, so no
+// session (the device password sealed by the logo scene's cipher object, the device login over the
+// in-process service), the timed loading bar and the delayed activation, at 60 frames a second of
+// game time. The player has accepted the terms before, so no
 // popup waits for an answer. The figure to keep: at most 100 ms of wall time per road.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include "engine/SceneManager.h"
 #include "engine/TestDefaults.h"
 #include "profile/UserManager.h"
+#include "sdk/signin/GamesSignIn.h"
+#include "sdk/signin/SignInLedger.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/StaticSetting.h"
 
@@ -29,6 +32,8 @@ void BM_StartUpRoad(benchmark::State& state) {
     engine::TestDefaults::Apply(1);
     StaticSetting::ResetForTests();
     sdk::SocialSdk::ResetForTests();
+    sdk::SignInLedger::ResetForTests();
+    sdk::GamesSignIn::ResetForTests();
     UserManager::user.reset();
     engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
     engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);

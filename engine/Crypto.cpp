@@ -7,25 +7,32 @@
 namespace engine {
 namespace {
 
-std::array<unsigned char, 16> Md5(std::string_view bytes) {
-  std::array<unsigned char, 16> digest{};
+template <std::size_t N>
+std::array<unsigned char, N> Digest(std::string_view bytes, const EVP_MD* type) {
+  std::array<unsigned char, N> digest{};
   unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, type, nullptr);
   return digest;
 }
 
-}  // namespace
+std::array<unsigned char, 16> Md5(std::string_view bytes) { return Digest<16>(bytes, EVP_md5()); }
 
-std::string Crypto::Md5Hex(std::string_view bytes) {
+template <std::size_t N>
+std::string Hex(const std::array<unsigned char, N>& digest) {
   static constexpr char digits[] = "0123456789abcdef";
-  const auto digest = Md5(bytes);
-  std::string hex(32, '0');
-  for (std::size_t i = 0; i < digest.size(); ++i) {
+  std::string hex(2 * N, '0');
+  for (std::size_t i = 0; i < N; ++i) {
     hex[2 * i] = digits[digest[i] >> 4];
     hex[2 * i + 1] = digits[digest[i] & 0x0f];
   }
   return hex;
 }
+
+}  // namespace
+
+std::string Crypto::Md5Hex(std::string_view bytes) { return Hex(Md5(bytes)); }
+
+std::string Crypto::Sha256Hex(std::string_view bytes) { return Hex(Digest<32>(bytes, EVP_sha256())); }
 
 std::string Crypto::Md5Base64(std::string_view bytes) {
   const auto digest = Md5(bytes);

@@ -35,3 +35,8 @@ void MainUIManager::ManualGameStart() {
   MainTitleSceneBlock = false;
   engine::Application::targetFrameRate = 30;
 }
+
+void MainUIManager::SetActiveSocialLoginBtn(bool active) { socialLoginBtnActive = active; }
+void MainUIManager::SetMailBtn() { ++mailBtnRefreshes; }
+void MainUIManager::SetLiveOpsBtn() { ++liveOpsBtnRefreshes; }
+void MainUIManager::SetChatBtn() { ++chatBtnRefreshes; }

@@ -25,6 +25,18 @@ class MainUIManager : public engine::Component {
   // The title touch: the lobby runs at 30 frames per second.
   void ManualGameStart();
 
+  // The social login button shows while no social account is signed in. First version: the lobby's
+  // buttons arrive with the house and lobby, so these keep what they were told.
+  void SetActiveSocialLoginBtn(bool active);
+  bool socialLoginBtnActive = true;
+  // Mail, the live-ops entry and chat follow the social login; each call counts a refresh.
+  void SetMailBtn();
+  void SetLiveOpsBtn();
+  void SetChatBtn();
+  int mailBtnRefreshes = 0;
+  int liveOpsBtnRefreshes = 0;
+  int chatBtnRefreshes = 0;
+
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();
   bool treatDispenserAlert = false;

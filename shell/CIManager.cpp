@@ -1,6 +1,8 @@
 #include "shell/CIManager.h"
 
+#include "backend/GPGSManager.h"
 #include "backend/Popup_ConfirmService.h"
+#include "backend/SIWAManager.h"
 #include "engine/Camera.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
 #include "house/QuillbitGameManager.h"
+#include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "shell/BGMManager.h"
 #include "shell/Localization.h"
@@ -117,6 +120,11 @@ void CIManager::BuildScene() {
   engine::Transform* root = controller->transform();
   engine::GameObject::Create("BGMManager", root)->AddComponent<BGMManager>();
   engine::GameObject::Create("TimeWaitManager", root)->AddComponent<TimeWaitManager>();
+  // The device login of the loading scene seals its password with it.
+  engine::GameObject::Create("Mng_Encryption", root)->AddComponent<Mng_Encryption>();
+  // The platform sign-ins start here, so their answers are in by the loading scene's login.
+  engine::GameObject::Create("GPGSManager", root)->AddComponent<GPGSManager>();
+  engine::GameObject::Create("SIWAManager", root)->AddComponent<SIWAManager>();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);

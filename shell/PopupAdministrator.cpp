@@ -4,6 +4,7 @@
 
 #include "backend/BackendManager.h"
 #include "backend/Popup_ConfirmService.h"
+#include "backend/Popup_LoginSuccess.h"
 #include "backend/Popup_RecommandSocialLogin.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Engine.h"
@@ -247,6 +248,12 @@ void PopupAdministrator::CreatePopupRecommandSocialLogin(std::function<void(bool
     }
   }
   if (callback) callback(false);
+}
+
+void PopupAdministrator::CreatePopupLoginSuccess(const std::string& userData, const std::string& stageData,
+                                                 engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_LoginSuccess>("Prefabs/Popup/Popup_LoginSuccess", createPos))
+    popup->Initialize(userData, stageData);
 }
 
 void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {

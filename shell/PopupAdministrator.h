@@ -66,6 +66,8 @@ struct PopupAdministrator {
   // Only online, without a social login and once a day; otherwise the callback hears false at once.
   static void CreatePopupRecommandSocialLogin(std::function<void(bool)> callback, engine::Vec3 spawnPos,
                                               const std::string& description);
+  // The first-login popup of a manual social login, with the server's "User" and "Stage" texts.
+  static void CreatePopupLoginSuccess(const std::string& userData, const std::string& stageData, engine::Vec3 createPos);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);
 

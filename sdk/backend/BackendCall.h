@@ -14,6 +14,7 @@ struct BackendCall {
   static constexpr const char* CustomLogin = "customLogin";
   static constexpr const char* FederationLogin = "federationLogin";
   static constexpr const char* Logout = "logout";
+  static constexpr const char* ChangePassword = "changePassword";
   static constexpr const char* UserInfo = "userInfo";
   static constexpr const char* CheckNickname = "checkNickname";
   static constexpr const char* CreateNickname = "createNickname";
@@ -66,7 +67,7 @@ struct BackendCall {
   static constexpr const char* ChatBlock = "chatBlock";
   static constexpr const char* ChatUnblock = "chatUnblock";
 
-  static constexpr std::array<const char*, 59> All = {
+  static constexpr std::array<const char*, 60> All = {
       Initialize,       ServerTime,         ServerStatus,        LatestVersion,         CustomSignUp,
       CustomLogin,      FederationLogin,    Logout,              UserInfo,              CheckNickname,
       CreateNickname,   UpdateNickname,     UpdateCountry,       PushToken,             PrivateRows,
@@ -78,7 +79,7 @@ struct BackendCall {
       SendMessage,      ReadReceivedMessage, ReadSentMessage,    DeleteReceivedMessage, DeleteSentMessage,
       RankTables,       MyRank,             RankRange,           ChatConnected,         ChatEnabled,
       ChatChannels,     ChatJoin,           ChatOptions,         ChatLeave,             ChatSend,
-      ChatPoll,         ChatReset,          ChatBlock,           ChatUnblock};
+      ChatPoll,         ChatReset,          ChatBlock,           ChatUnblock,           ChangePassword};
 };
 
 }  // namespace sdk

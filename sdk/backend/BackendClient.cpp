@@ -209,6 +209,10 @@ void BackendClient::Logout(Callback callback) {
   });
 }
 
+BackendResult BackendClient::ChangePassword(const std::string& current, const std::string& password) {
+  return Sync(BackendCall::ChangePassword, {{"current", current}, {"password", password}});
+}
+
 void BackendClient::GetUserInfo(Callback callback) {
   Async(BackendCall::UserInfo, Json::object(), std::move(callback), [this](const BackendResult& result) {
     if (result.isSuccess) nickname_ = json::GetString(json::Get(result.body, "row"), "nickname");

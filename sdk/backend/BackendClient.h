@@ -59,6 +59,8 @@ class BackendClient {
   void CustomLogin(const std::string& id, const std::string& password, Callback callback);
   void FederationLogin(const std::string& token, FederationType type, const std::string& etc, Callback callback);
   void Logout(Callback callback);
+  // The session's own custom-account password; "401" when `current` is not it.
+  BackendResult ChangePassword(const std::string& current, const std::string& password);
   bool IsLoggedIn() const { return !session_.empty(); }
   void GetUserInfo(Callback callback);  // {"row": {"nickname", "inDate", "subscriptionType", ...}}
   BackendResult CheckNicknameDuplication(const std::string& nickname);  // "204" when free

@@ -303,6 +303,7 @@ const std::map<std::string, BackendService::Handler>& BackendService::Handlers()
       {BackendCall::CustomLogin, &BackendService::Login},
       {BackendCall::FederationLogin, &BackendService::FederationLogin},
       {BackendCall::Logout, &BackendService::Logout},
+      {BackendCall::ChangePassword, &BackendService::ChangePassword},
       {BackendCall::UserInfo, &BackendService::UserInfo},
       {BackendCall::CheckNickname, &BackendService::CheckNickname},
       {BackendCall::CreateNickname, &BackendService::CreateNickname},
@@ -414,6 +415,8 @@ BackendResult BackendService::SignUp(Context& context) {
   const std::string password = json::GetString(context.args, "password");
   if (auto refusal = CheckPlainText(id, 128, "the id")) return *refusal;
   if (password.empty() || password.size() > 256) return BadRequest("bad password");
+  // A taken id is refused before the slow hash; the unique column still decides a race.
+  if (database_.Query("SELECT 1 FROM accounts WHERE custom_id = ?1", id).Step()) return Duplicate("that id is taken");
   const auto hashed = hasher_.Hash(password);
   const std::string account = NewId();
   auto& insert = database_.Query(
@@ -472,6 +475,25 @@ BackendResult BackendService::FederationLogin(Context& context) {
   BackendResult result = BackendResult::Ok({{"inDate", account}, {"nickname", NicknameOf(account)}}, status);
   result.session = StartSession(account);
   return result;
+}
+
+BackendResult BackendService::ChangePassword(Context& context) {
+  const std::string current = json::GetString(context.args, "current");
+  const std::string next = json::GetString(context.args, "password");
+  if (next.empty() || next.size() > 256) return BadRequest("bad password");
+  auto& query = database_.Query(
+      "SELECT password_salt, password_key, password_iterations FROM accounts WHERE in_date = ?1 AND custom_id IS NOT NULL",
+      context.account);
+  if (!query.Step()) return BadRequest("the account has no password");
+  if (!PasswordHasher::Verify(current, query.Text(0), query.Text(1), static_cast<int>(query.Int(2))))
+    return BackendResult::Fail("401", "BadUnauthorizedException", "bad password");
+  const auto hashed = hasher_.Hash(next);
+  auto& update = database_.Query(
+      "UPDATE accounts SET password_salt = ?1, password_key = ?2, password_iterations = ?3 WHERE in_date = ?4",
+      hashed.salt, hashed.key, hashed.iterations, context.account);
+  update.Run();
+  if (!update.Ok()) return Stored();
+  return BackendResult::Ok(Json::object(), "204");
 }
 
 BackendResult BackendService::Logout(Context& context) {

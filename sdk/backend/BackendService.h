@@ -99,6 +99,7 @@ class BackendService {
   BackendResult Login(Context&);
   BackendResult FederationLogin(Context&);
   BackendResult Logout(Context&);
+  BackendResult ChangePassword(Context&);
   BackendResult UserInfo(Context&);
   BackendResult CheckNickname(Context&);
   BackendResult CreateNickname(Context&);

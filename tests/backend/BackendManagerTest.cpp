@@ -10,39 +10,24 @@
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "profile/Mng_Encryption.h"
 #include "sdk/backend/BackendCall.h"
 #include "sdk/backend/BackendClient.h"
 #include "sdk/backend/BackendService.h"
+#include "tests/backend/LoginFixture.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 using sdk::ScriptedOutcome;
 
-class BackendManagerTest : public ::testing::Test {
+class BackendManagerTest : public ::testing::Test, public test::LoginFixture {
  protected:
-  BackendManagerTest() {
-    BackendConnection::Open({"", 1, "test-hash", ""});
-    manager = BackendManager::FindOrCreate();
-    manager->ShowLog = true;
-    BackendManager::IsLoggedIn = false;
-  }
-  ~BackendManagerTest() override { BackendConnection::Close(); }
-
-  sdk::BackendService& service() { return *BackendConnection::Service(); }
-  sdk::BackendClient& client() { return *BackendConnection::Client(); }
   // Pins the server clock `seconds` behind the device clock.
   void ServerBehind(double seconds) {
     const auto device = sdk::BackendTime::Parse("2026-03-02T09:00:00Z");
     service().Clock().Set(*device - static_cast<std::int64_t>(seconds * 1000));
   }
-  void Start() {
-    manager->Initialize([this] { ++completions; });
-  }
-
-  test::GameHarness game;
-  BackendManager* manager = nullptr;
-  int completions = 0;
 };
 
 TEST_F(BackendManagerTest, ServerClockBehindGivesTheGapAndServerTimeNow) {

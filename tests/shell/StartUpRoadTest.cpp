@@ -8,6 +8,7 @@
 
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
+#include "backend/GPGSManager.h"
 #include "backend/Popup_ConfirmService.h"
 #include "engine/Application.h"
 #include "engine/CheckedPrefs.h"
@@ -21,6 +22,7 @@
 #include "pets/PetActionEnergyTimer.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/KRVMManager.h"
+#include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/social/SocialSdk.h"
@@ -278,9 +280,10 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
         engine::CountObjectsOfType<TimeWaitManager>(true),      engine::CountObjectsOfType<BGMManager>(true),
         engine::CountObjectsOfType<TopInfoBar>(true),           engine::CountObjectsOfType<EnergyTimer>(true),
         engine::CountObjectsOfType<PetActionEnergyTimer>(true), engine::CountObjectsOfType<TreatDispenserTimer>(true),
-        engine::CountObjectsOfType<AnalyticsManager>(true),     engine::CountObjectsOfType<KRVMManager>(true)};
+        engine::CountObjectsOfType<AnalyticsManager>(true),     engine::CountObjectsOfType<KRVMManager>(true),
+        engine::CountObjectsOfType<Mng_Encryption>(true),       engine::CountObjectsOfType<GPGSManager>(true)};
   };
-  const std::vector<std::size_t> one(10, 1);
+  const std::vector<std::size_t> one(12, 1);
   EXPECT_EQ(countManagers(), one);
   for (int restart = 0; restart < 2; ++restart) {
     StaticSetting::GamePlayCount = 4;

@@ -14,6 +14,10 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
+#include "sdk/signin/GamesSignIn.h"
+#include "sdk/signin/OsAccountSignIn.h"
+#include "sdk/signin/SignInLedger.h"
+#include "sdk/social/SocialSdk.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/StaticSetting.h"
 
@@ -30,6 +34,11 @@ GameHarness::GameHarness(Options options) {
   engine::Resources::SetRoot(QUILLBIT_RESOURCES_DIR);
   engine::TestDefaults::Apply(options.seed);
   StaticSetting::ResetForTests();
+  // The sign-in providers keep their state in memory, fresh for every test.
+  sdk::SignInLedger::ResetForTests();
+  sdk::GamesSignIn::ResetForTests();
+  sdk::OsAccountSignIn::ResetForTests();
+  sdk::SocialSdk::ResetForTests();
   PopupAdministrator::PopupOpenCount = 0;  // popups of an earlier test never closed
   engine_ = std::make_unique<engine::Engine>();
   if (options.registerScenes) app::RegisterScenes();

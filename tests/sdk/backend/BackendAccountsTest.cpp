@@ -80,6 +80,31 @@ TEST(BackendAccounts, CustomSignUpAndLogin) {
   }
 }
 
+TEST(BackendAccounts, PasswordChangeNeedsTheSessionAndTheCurrentPassword) {
+  BackendTestWorld world;
+  Player player = world.Signed("device-1");
+  Player guest = world.Guest();
+  EXPECT_EQ(guest->ChangePassword("pw-device-1", "new").statusCode, "401") << "no session";
+  EXPECT_EQ(player->ChangePassword("wrong", "new").statusCode, "401");
+  EXPECT_EQ(player->ChangePassword("pw-device-1", "").statusCode, "400");
+  player->Script().Push(BackendCall::ChangePassword, ScriptedOutcome::ErrorStatus("500"));
+  EXPECT_EQ(player->ChangePassword("pw-device-1", "new").statusCode, "500");
+  auto login = [&](const std::string& password) {
+    Player other = world.Guest();
+    return BackendTestWorld::Await(other, [&](auto done) { other->CustomLogin("device-1", password, done); });
+  };
+  EXPECT_TRUE(login("pw-device-1").isSuccess) << "a refused change leaves the password as it was";
+  const BackendResult changed = player->ChangePassword("pw-device-1", "new");
+  EXPECT_TRUE(changed.isSuccess) << changed.ToString();
+  EXPECT_FALSE(login("pw-device-1").isSuccess);
+  const BackendResult again = login("new");
+  EXPECT_TRUE(again.isSuccess);
+  EXPECT_EQ(json::GetString(again.body, "inDate"), player.account) << "the same account";
+  Player social = world.Guest();
+  BackendTestWorld::Await(social, [&](auto done) { social->FederationLogin("signed:g1", FederationType::Google, "etc", done); });
+  EXPECT_EQ(social->ChangePassword("", "new").statusCode, "400") << "a federated account has no password";
+}
+
 TEST(BackendAccounts, FederatedLoginOnlyWithAnIssuedToken) {
   BackendTestWorld world;
   struct Case {

@@ -159,6 +159,7 @@ TEST(BackendClient, EveryCallTakesItsScript) {
   c.CustomLogin("x", "y", keep);
   c.FederationLogin("t", FederationType::Google, "etc", keep);
   c.Logout(keep);
+  answers.push_back(c.ChangePassword("y", "z"));
   c.GetUserInfo(keep);
   answers.push_back(c.CheckNicknameDuplication("n"));
   answers.push_back(c.CreateNickname("n"));
@@ -214,7 +215,7 @@ TEST(BackendClient, EveryCallTakesItsScript) {
   c.ResetConnection();
   c.ChatPoll();
   for (const auto& answer : answers) EXPECT_EQ(answer.statusCode, "499") << answer.ToString();
-  EXPECT_EQ(answers.size(), 52u);
+  EXPECT_EQ(answers.size(), 53u);
   for (const char* call : BackendCall::All) EXPECT_EQ(c.Script().Pending(call), 0u) << call;
 }
 

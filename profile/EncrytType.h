@@ -1,0 +1,3 @@
+#pragma once
+
+enum class EncrytType { GameData = 0, LevelSheet = 1, ListLocalFriends = 2 };
