@@ -30,6 +30,8 @@ void BM_StartUpRoad(benchmark::State& state) {
     StaticSetting::ResetForTests();
     sdk::SocialSdk::ResetForTests();
     UserManager::user.reset();
+    // A returning player: past this version's one-time wipe, terms accepted.
+    engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
     engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
     engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
     engine::Prefs::SetInt("ShowCartoonFlag", 1);

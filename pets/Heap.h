@@ -7,11 +7,16 @@
 template <typename T>
 class Heap {
  public:
-  explicit Heap(int maxHeapSize) : items(static_cast<std::size_t>(maxHeapSize), nullptr) {}
+  // The slots are reserved for the capacity and filled as items arrive, so a search over a large
+  // grid pays nothing for the slots it never reaches.
+  explicit Heap(int maxHeapSize) { items.reserve(static_cast<std::size_t>(maxHeapSize)); }
 
   void Add(T* item) {
     item->HeapIndex(currentItemCount);
-    items[static_cast<std::size_t>(currentItemCount)] = item;
+    if (static_cast<std::size_t>(currentItemCount) == items.size())
+      items.push_back(item);
+    else
+      items[static_cast<std::size_t>(currentItemCount)] = item;
     SortUp(item);
     ++currentItemCount;
   }

@@ -16,9 +16,10 @@ class Node {
   void HeapIndex(int value) { heapIndex = value; }
   // Positive when this node ranks higher in the open set: the smaller fCost, then the smaller hCost.
   int CompareTo(const Node& other) const {
-    int compare = fCost() < other.fCost() ? -1 : fCost() > other.fCost() ? 1 : 0;
-    if (compare == 0) compare = hCost < other.hCost ? -1 : hCost > other.hCost ? 1 : 0;
-    return -compare;
+    const int f = fCost(), otherF = other.fCost();
+    if (f != otherF) return f < otherF ? 1 : -1;
+    if (hCost != other.hCost) return hCost < other.hCost ? 1 : -1;
+    return 0;
   }
 
   GridType type = GridType::walkable;

@@ -77,27 +77,30 @@ Pathfinding::Result Pathfinding::Search(engine::Vec3 startPos, engine::Vec3 targ
   if (targetNode->type != GridType::walkable && !IsForcedMove) return result;
 
   const int sizeX = grid->GridSizeX(), sizeY = grid->GridSizeY();
+  // Held in locals: the stores into nodes below would otherwise make the grid's fields be read again.
+  Node* const nodes = &grid->At(0, 0);
   Heap<Node> openSet(grid->MaxSize());
-  std::vector<bool> closedSet(static_cast<std::size_t>(grid->MaxSize()), false);
-  auto closedIndex = [sizeY](const Node& node) { return static_cast<std::size_t>(node.gridX * sizeY + node.gridY); };
+  std::vector<unsigned char> closedSet(static_cast<std::size_t>(grid->MaxSize()), 0);
   openSet.Add(startNode);
   bool found = false;
   while (openSet.Count() > 0) {
     Node* currentNode = openSet.RemoveFirst();
-    closedSet[closedIndex(*currentNode)] = true;
+    const int cx = currentNode->gridX, cy = currentNode->gridY;
+    closedSet[static_cast<std::size_t>(cx * sizeY + cy)] = 1;
     if (currentNode == targetNode) {
       found = true;
       break;
     }
     // The neighbours in GetNeighbours order, without building its list.
     for (int dx = -1; dx <= 1; ++dx) {
-      const int x = currentNode->gridX + dx;
+      const int x = cx + dx;
       if (x < 0 || x >= sizeX) continue;
       for (int dy = -1; dy <= 1; ++dy) {
-        const int y = currentNode->gridY + dy;
+        const int y = cy + dy;
         if ((dx == 0 && dy == 0) || y < 0 || y >= sizeY) continue;
-        Node* neighbour = &grid->At(x, y);
-        if ((neighbour->type == GridType::block && !IsForcedMove) || closedSet[closedIndex(*neighbour)]) continue;
+        const std::size_t index = static_cast<std::size_t>(x * sizeY + y);
+        Node* neighbour = nodes + index;
+        if ((neighbour->type == GridType::block && !IsForcedMove) || closedSet[index]) continue;
         const int newCost = currentNode->gCost + GetDistance(*currentNode, *neighbour) + neighbour->movementPenalty;
         const bool open = openSet.Contains(neighbour);
         if (newCost < neighbour->gCost || !open) {

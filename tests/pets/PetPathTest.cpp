@@ -119,7 +119,9 @@ TEST_F(PetPath, TheHeapServesTheSmallestCostThenTheSmallestEstimate) {
   const Node* previous = nullptr;
   while (heap.Count() > 0) {
     const Node* next = heap.RemoveFirst();
-    if (previous) EXPECT_GE(previous->CompareTo(*next), 0);
+    if (previous) {
+      EXPECT_GE(previous->CompareTo(*next), 0);
+    }
     previous = next;
   }
   Node a, b;
@@ -229,7 +231,9 @@ TEST_F(PetPath, RequestsAreAnsweredInOrderOnePerFrame) {
     EXPECT_EQ(answers[i].request, i);
     EXPECT_EQ(answers[i].frame, i + 1);
     EXPECT_EQ(answers[i].success, targets[i].second);
-    if (targets[i].second) EXPECT_EQ(answers[i].waypoints.back(), targets[i].first);
+    if (targets[i].second) {
+      EXPECT_EQ(answers[i].waypoints.back(), targets[i].first);
+    }
   }
   EXPECT_FALSE(PathRequestManager::Instance()->IsProcessingPath());
 }

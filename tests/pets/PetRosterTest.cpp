@@ -66,7 +66,9 @@ TEST(PetRosterStart, AFirstStartThroughTheLoadingSceneLeavesOneConfirmedStarterP
   std::set<std::string> keys;
   for (const auto& [key, value] : entry.items()) {
     keys.insert(key);
-    if (value.is_number()) EXPECT_TRUE(value.is_number_integer()) << key;
+    if (value.is_number()) {
+      EXPECT_TRUE(value.is_number_integer()) << key;
+    }
   }
   EXPECT_EQ(keys, kSaveKeys);
   EXPECT_EQ(entry["code"], pet.Code);
@@ -112,7 +114,9 @@ TEST_F(PetRoster, LoadGivesEachSaveItsRosterAndKeepsEveryFallback) {
     EXPECT_EQ(Kinds(), c.kinds);
     // Confirmed when made here; the saved pet keeps its own flag.
     for (const auto& pet : PetManager::Pets) EXPECT_TRUE(pet->IsConfirmInUI) << pet->Index;
-    if (c.kinds != std::vector<int>{3, 7, 13}) EXPECT_EQ(SavedRoster()["list"].size(), c.kinds.size());
+    if (c.kinds != std::vector<int>{3, 7, 13}) {
+      EXPECT_EQ(SavedRoster()["list"].size(), c.kinds.size());
+    }
   }
 }
 
@@ -220,7 +224,9 @@ TEST_F(PetRoster, MissingKeysTakeTheirDefaults) {
     PetManager::Load(Json{{"list", Json::array({pet})}}.dump());
     ASSERT_EQ(PetManager::PetCount(), 1);
     c.expect(*PetManager::Pets[0]);
-    if (c.logged) EXPECT_TRUE(harness_.Logged(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(harness_.Logged(c.logged));
+    }
   }
 }
 
@@ -295,9 +301,13 @@ TEST_F(PetRoster, CareCycleFollowsTheClockAndTheNetwork) {
       EXPECT_EQ(pet->IsPlayedAllGame(), row.allDone);
       EXPECT_EQ(pet->IsOpenPlayedGameEffect, row.allDone);
       EXPECT_EQ(pet->OpenEffectType, row.allDone ? 0 : -1);
-      if (row.actTime) EXPECT_EQ(pet->ActCompleteTime, *row.actTime);
+      if (row.actTime) {
+        EXPECT_EQ(pet->ActCompleteTime, *row.actTime);
+      }
       EXPECT_EQ(engine::Prefs::GetInt(Pet::NotConnectFlagKey(code), 0), row.flag);
-      if (row.step == Step::Care || row.step == Step::Check) EXPECT_GT(checks, checksBefore);
+      if (row.step == Step::Care || row.step == Step::Check) {
+        EXPECT_GT(checks, checksBefore);
+      }
     }
   }
   // The first meal counted the daily food mission, which one meal completes.
