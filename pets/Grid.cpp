@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -24,6 +25,18 @@ constexpr int kRandomDraws = 64;
 constexpr int kBlurSize = 3;
 // Rays look for the ground from this far above each node centre.
 constexpr float kGroundRayHeight = 200.0f;
+constexpr int kMaxSide = 1024;
+
+// Scene data that would ask for no node, or for an array no house needs, gives an empty grid.
+int SideCount(float extent, float nodeDiameter) {
+  if (!(nodeDiameter > 0) || !(extent > 0)) return 0;
+  const float count = extent / nodeDiameter;
+  if (!(count < static_cast<float>(kMaxSide))) {
+    engine::Log::Warning("Grid: a side of " + std::to_string(count) + " nodes is more than the grid takes; no nodes");
+    return 0;
+  }
+  return Utilities::RoundToInt(count);
+}
 
 }  // namespace
 
@@ -31,8 +44,9 @@ Grid* Grid::Instance() { return engine::CachedInstance(instance); }
 
 void Grid::Awake() {
   nodeDiameter = nodeRadius * 2;
-  gridSizeX = Utilities::RoundToInt(gridWorldSize.x / nodeDiameter);
-  gridSizeY = Utilities::RoundToInt(gridWorldSize.y / nodeDiameter);
+  gridSizeX = SideCount(gridWorldSize.x, nodeDiameter);
+  gridSizeY = SideCount(gridWorldSize.y, nodeDiameter);
+  if (gridSizeX == 0 || gridSizeY == 0) gridSizeX = gridSizeY = 0;
   walkableMask = 0;
   walkableRegionsDictionary.clear();
   for (const TerrainType& region : walkableRegions) {
@@ -88,9 +102,11 @@ void Grid::BlurPenaltyMap(int blurSize) {
   const int kernelExtents = (kernelSize - 1) / 2;
   auto index = [Y](int x, int y) { return static_cast<std::size_t>(x * Y + y); };
   std::vector<int> horizontal(grid.size()), vertical(grid.size());
+  // The first sums sample the first kernelExtents + 1 nodes; a grid narrower than that repeats its
+  // last node instead of reading past it.
   for (int y = 0; y < Y; ++y) {
     for (int s = -kernelExtents; s <= kernelExtents; ++s)
-      horizontal[index(0, y)] += At(std::clamp(s, 0, kernelExtents), y).movementPenalty;
+      horizontal[index(0, y)] += At(std::clamp(s, 0, std::min(kernelExtents, X - 1)), y).movementPenalty;
     for (int x = 1; x < X; ++x) {
       const int removeIndex = std::clamp(x - kernelExtents - 1, 0, X);
       const int addIndex = std::clamp(x + kernelExtents, 0, X - 1);
@@ -103,7 +119,7 @@ void Grid::BlurPenaltyMap(int blurSize) {
   const float area = static_cast<float>(kernelSize * kernelSize);
   for (int x = 0; x < X; ++x) {
     for (int s = -kernelExtents; s <= kernelExtents; ++s)
-      vertical[index(x, 0)] += horizontal[index(x, std::clamp(s, 0, kernelExtents))];
+      vertical[index(x, 0)] += horizontal[index(x, std::clamp(s, 0, std::min(kernelExtents, Y - 1)))];
     At(x, 0).movementPenalty = Utilities::RoundToInt(static_cast<float>(vertical[index(x, 0)]) / area);
     for (int y = 1; y < Y; ++y) {
       const int removeIndex = std::clamp(y - kernelExtents - 1, 0, Y);

@@ -259,6 +259,28 @@ TEST_F(PetPath, FreeNodesAvoidThePetsAndTheDrawAlwaysEnds) {
   EXPECT_TRUE(harness_.Logged("centre node"));
 }
 
+TEST_F(PetPath, FloorsTooSmallOrWithoutNodesStaySafe) {
+  engine::Destroy(grid->gameObject());
+  harness_.Step();
+  // Two by two nodes, one an obstacle: the blur repeats the last node instead of reading past it.
+  Grid* tiny = HouseLayout::BuildFloor(Json::parse(R"({"floor": {"gridWorldSize": [2, 2], "nodeRadius": 0.5,
+      "obstacles": {"layer": "Obstacle", "nodes": [[1, 1, 1, 1]]}}})"))->GetComponent<Grid>();
+  ASSERT_EQ(tiny->MaxSize(), 4);
+  // (0, 0) sums 4 x 4 copies of (0, 0) and 3 x 3 of the rest: 10 on (1, 1) counts 9 times, 90 / 49.
+  EXPECT_EQ(tiny->At(0, 0).movementPenalty, 2);
+  EXPECT_EQ(tiny->At(1, 1).type, GridType::block);
+  for (const char* layout : {R"({"floor": {"gridWorldSize": [10, 10], "nodeRadius": 0}})",
+                             R"({"floor": {"gridWorldSize": [1e9, 10], "nodeRadius": 0.5}})"}) {
+    SCOPED_TRACE(layout);
+    auto* root = HouseLayout::BuildFloor(Json::parse(layout));
+    Grid* empty = root->GetComponent<Grid>();
+    EXPECT_EQ(empty->MaxSize(), 0);
+    EXPECT_EQ(empty->NodeFromWorldPoint({}), nullptr);
+    EXPECT_EQ(empty->GetMoveValidVector(), engine::Vec3{});
+    EXPECT_FALSE(root->GetComponent<Pathfinding>()->Search({}, {1, 0, 1}, true).success);
+  }
+}
+
 TEST_F(PetPath, ASceneWithoutThePathServiceAnswersFailure) {
   engine::Destroy(grid->gameObject());
   harness_.Step();
