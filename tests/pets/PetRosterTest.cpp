@@ -2,9 +2,9 @@
 // the care cycle, accessories and the look-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <set>
 
 #include "engine/CheckedPrefs.h"
@@ -27,6 +27,14 @@ using engine::DateTime;
 
 const std::set<std::string> kSaveKeys = {"code",  "index", "name",    "nameLang", "act1",   "act2",
                                          "act3",  "act4",  "confirm", "actTime",  "actType", "skin"};
+
+// "PET" and a decimal number 0 to 999 written without leading zeros.
+bool IsPetCode(const std::string& code) {
+  const std::string digits = code.substr(std::min<std::size_t>(3, code.size()));
+  if (code.rfind("PET", 0) != 0 || digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0'))
+    return false;
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 Json SavedRoster() { return engine::json::Parse(engine::CheckedPrefs::GetString("User2")).value_or(Json()); }
 
@@ -57,7 +65,7 @@ TEST(PetRosterStart, AFirstStartThroughTheLoadingSceneLeavesOneConfirmedStarterP
   const Pet& pet = *PetManager::Pets[0];
   EXPECT_EQ(pet.Index, 0);
   EXPECT_TRUE(pet.IsConfirmInUI);
-  EXPECT_TRUE(std::regex_match(pet.Code, std::regex("PET(0|[1-9][0-9]{0,2})"))) << pet.Code;
+  EXPECT_TRUE(IsPetCode(pet.Code)) << pet.Code;
   EXPECT_EQ(pet.CustomName, "Maltese");
   const Json saved = SavedRoster();
   ASSERT_TRUE(saved.is_object());
