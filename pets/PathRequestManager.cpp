@@ -13,6 +13,18 @@ PathRequestManager* PathRequestManager::Instance() { return engine::CachedInstan
 
 void PathRequestManager::Awake() { pathfinding = GetComponent<Pathfinding>(); }
 
+void PathRequestManager::OnDisable() {
+  if (!isProcessingPath && pathRequestQueue.empty()) return;
+  engine::Log::Warning("PathRequestManager: the path service stopped; its pending path requests fail");
+  std::deque<PathRequest> pending = std::move(pathRequestQueue);
+  pathRequestQueue.clear();
+  if (currentPathRequest) pending.push_front(std::move(*currentPathRequest));
+  currentPathRequest.reset();
+  isProcessingPath = false;
+  for (PathRequest& request : pending)
+    if (request.callback) request.callback({}, false);
+}
+
 void PathRequestManager::RequestPath(engine::Vec3 pathStart, engine::Vec3 pathEnd, Callback callback, bool IsForcedMove) {
   PathRequestManager* manager = Instance();
   if (!manager) {

@@ -25,6 +25,9 @@ class PathRequestManager : public engine::Component {
   static PathRequestManager* Instance();
 
   void Awake() override;
+  // A deactivated or destroyed path service ends its search; every request it holds is answered
+  // with failure rather than never.
+  void OnDisable() override;
 
   // Queues a search; in a scene without the path service the callback gets (empty, false) at once.
   static void RequestPath(engine::Vec3 pathStart, engine::Vec3 pathEnd, Callback callback, bool IsForcedMove);

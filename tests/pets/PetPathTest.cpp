@@ -236,6 +236,17 @@ TEST_F(PetPath, RequestsAreAnsweredInOrderOnePerFrame) {
     }
   }
   EXPECT_FALSE(PathRequestManager::Instance()->IsProcessingPath());
+
+  // A service switched off in the middle answers what it holds with failure.
+  std::vector<bool> late;
+  for (int i = 0; i < 2; ++i)
+    PathRequestManager::RequestPath(Centre(0, 0), Centre(3, 0),
+                                    [&late](const std::vector<engine::Vec3>&, bool ok) { late.push_back(ok); }, false);
+  grid->gameObject()->SetActive(false);
+  EXPECT_EQ(late, (std::vector<bool>{false, false}));
+  grid->gameObject()->SetActive(true);
+  harness_.Steps(3);
+  EXPECT_EQ(late.size(), 2u);
 }
 
 TEST_F(PetPath, FreeNodesAvoidThePetsAndTheDrawAlwaysEnds) {
