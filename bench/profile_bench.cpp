@@ -48,16 +48,17 @@ void MakeLateGameProfile() {
   mission.DailyMissionCompleteAccumulateCount = 40;
   mission.ReceivedDCCRewardList = {4, 10, 20, 40};
 
-  PetManager::list = engine::Json::array();
+  engine::Json pets = engine::Json::array();
   for (int i = 0; i < 40; ++i) {
     engine::Json skins = engine::Json::array();
     for (int s = 0; s < 3; ++s) skins.push_back({{"t", s}, {"i", i % 7}, {"e", 1}});
-    PetManager::list.push_back({{"code", "P" + std::to_string(100000 + i)}, {"index", i}, {"name", "Pet" + std::to_string(i)},
-                                {"nameLang", 1}, {"act1", 1}, {"act2", 0}, {"act3", 1}, {"act4", 0}, {"confirm", 1},
-                                {"actTime", "20260302080000"}, {"actType", 2}, {"skin", skins}});
+    pets.push_back({{"code", "PET" + std::to_string(100 + i)}, {"index", i % 39}, {"name", "Pet" + std::to_string(i)},
+                    {"nameLang", 1}, {"act1", 1}, {"act2", 0}, {"act3", 1}, {"act4", 0}, {"confirm", 1},
+                    {"actTime", "20260302080000"}, {"actType", 1}, {"skin", skins}});
   }
-  DictionaryManager::list = engine::Json::array();
-  for (int i = 0; i < 60; ++i) DictionaryManager::list.push_back({{"t", i % 2}, {"i", i}, {"show", 1}});
+  PetManager::Load(engine::Json{{"list", pets}}.dump());
+  DictionaryManager::dictionaryList.clear();
+  for (int i = 0; i < 60; ++i) DictionaryManager::dictionaryList.push_back({static_cast<DictionaryType>(i % 2), i, true});
 }
 
 void BM_UserManagerSave(benchmark::State& state) {

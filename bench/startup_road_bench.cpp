@@ -35,6 +35,8 @@ void BM_StartUpRoad(benchmark::State& state) {
     sdk::SignInLedger::ResetForTests();
     sdk::GamesSignIn::ResetForTests();
     UserManager::user.reset();
+    // A returning player: past this version's one-time wipe, terms accepted.
+    engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
     engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
     engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
     engine::Prefs::SetInt("ShowCartoonFlag", 1);

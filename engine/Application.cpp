@@ -80,7 +80,7 @@ void Application::ApplyEnvironment() {
 
 void Application::ResetForTests() {
   targetFrameRate = 60;
-  version = "1.0.0";
+  version = std::string(kVersion);
   identifier = "com.quillbit.house";
   platform = RuntimePlatform::Android;
   appleSignInSupported = false;

@@ -37,7 +37,9 @@ struct Application {
   static std::string DefaultFolder(const char* variable, const char* homeRelative);
 
   static inline int targetFrameRate = 60;
-  static inline std::string version = "1.0.0";
+  // The app's own version; the backend seed's latest version (resources/backend/seed.json) follows it.
+  static constexpr std::string_view kVersion = "3.8.0";
+  static inline std::string version = std::string(kVersion);
   static inline std::string identifier = "com.quillbit.house";
   // The game's platform branches are written for phones, so the stand-in runs as Android.
   static inline RuntimePlatform platform = RuntimePlatform::Android;

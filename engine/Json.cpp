@@ -57,6 +57,55 @@ std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view 
   return parsed;
 }
 
+namespace {
+// The value of the four hex digits at text[at], or -1.
+int HexUnit(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return -1;
+  int value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+bool IsHigh(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLow(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+}  // namespace
+
+std::string ReplaceLoneSurrogateEscapes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out += text[i++];
+      continue;
+    }
+    if (text[i + 1] != 'u') {
+      // Any other escape (a doubled backslash too) is copied whole: its second character starts nothing.
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    const int unit = HexUnit(text, i + 2);
+    const bool paired = IsHigh(unit) && i + 7 < text.size() && text[i + 6] == '\\' && text[i + 7] == 'u' &&
+                        IsLow(HexUnit(text, i + 8));
+    if (paired) {
+      out.append(text.substr(i, 12));
+      i += 12;
+    } else if (IsHigh(unit) || IsLow(unit)) {
+      out += "\\ufffd";
+      i += 6;
+    } else {
+      out.append(text.substr(i, 2));
+      i += 2;
+    }
+  }
+  return out;
+}
+
 const Json& Get(const Json& object, std::string_view key) {
   if (!object.is_object()) return NullValue();
   auto it = object.find(key);

@@ -20,6 +20,9 @@ namespace json {
 // Parses text; on failure logs one line naming `what` and returns nothing.
 std::optional<Json> Parse(std::string_view text, std::string_view what = "json");
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view what = "json");
+// The text with every \u escape of an unpaired UTF-16 surrogate turned into \ufffd, which other
+// writers leave in names and the parser would reject together with the whole text.
+std::string ReplaceLoneSurrogateEscapes(std::string_view text);
 
 // Member readers; numbers written as text ("12") are accepted where a number is asked.
 double GetDouble(const Json& object, std::string_view key, double fallback = 0.0);

@@ -13,7 +13,7 @@ struct Named {
   std::string_view name;
   int layer;
 };
-constexpr std::array<Named, 8> kTable{{
+constexpr std::array<Named, 11> kTable{{
     {"Default", Layers::Default},
     {"UI", Layers::UI},
     {"Ground", Layers::Ground},
@@ -22,6 +22,9 @@ constexpr std::array<Named, 8> kTable{{
     {"PetUI", Layers::PetUI},
     {"TycoonReady", Layers::TycoonReady},
     {"TycoonComplete", Layers::TycoonComplete},
+    {"Obstacle", Layers::Obstacle},
+    {"NotDestination", Layers::NotDestination},
+    {"Rug", Layers::Rug},
 }};
 }  // namespace
 

@@ -19,6 +19,11 @@ struct Layers {
   // The tycoon stations that can be tapped, and the finished items that can be handed on.
   static constexpr int TycoonReady = 12;
   static constexpr int TycoonComplete = 13;
+  // The house floor: what pets cannot cross, floor that is never a walk's destination, and rugs,
+  // floor that costs more to cross.
+  static constexpr int Obstacle = 14;
+  static constexpr int NotDestination = 15;
+  static constexpr int Rug = 16;
   static constexpr int kCount = 32;
 
   static constexpr int kEverything = ~0;

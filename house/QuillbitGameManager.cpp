@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "house/HouseLayout.h"
 #include "house/MainUIManager.h"
 #include "shell/PopupAdministrator.h"
 
@@ -26,6 +27,8 @@ void QuillbitGameManager::BuildScene() {
   // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
   cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
   engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
+  // The walk grid of the pets, from the house layout; an open floor when the layout is missing.
+  HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()));
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
   lobby->AddComponent<MainUIManager>()->Tf_LogoParent = logoParent->transform();

@@ -1,6 +1,6 @@
 #pragma once
-// The house scene's start. First version: a fresh popup count, and the scene's lobby and camera; the
-// house itself (furniture, pets, music) arrives with the house and lobby.
+// The house scene's start. First version: a fresh popup count, and the scene's lobby, camera and the
+// pets' walk grid; the house itself (furniture, pets, music) arrives with the house and lobby.
 #include "engine/Component.h"
 
 class QuillbitGameManager : public engine::Component {

@@ -8,4 +8,6 @@ engine::Ref<QuillbitGenerator> instance;
 
 QuillbitGenerator* QuillbitGenerator::Instance() { return engine::CachedInstance(instance); }
 
-void QuillbitGenerator::CreatePetAI(const engine::Json& pet, engine::Vec3 /*position*/) { spawned.push_back(pet); }
+void QuillbitGenerator::CreatePetAI(Pet* pet, engine::Vec3 /*position*/) {
+  if (pet) spawned.push_back(pet);
+}

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Json.h"
 #include "engine/Math.h"
+
+class Pet;
 
 class QuillbitGenerator : public engine::Component {
  public:
   static QuillbitGenerator* Instance();
 
   // Spawns the walking pet of a roster entry at a position in the house.
-  void CreatePetAI(const engine::Json& pet, engine::Vec3 position);
+  void CreatePetAI(Pet* pet, engine::Vec3 position);
 
-  std::vector<engine::Json> spawned;
+  std::vector<Pet*> spawned;
 };

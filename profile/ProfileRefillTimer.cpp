@@ -7,11 +7,18 @@ void ProfileRefillTimer::Initialize() {
   StartCoroutine(Tick());
 }
 
+void ProfileRefillTimer::StopTicking() {
+  StopAllCoroutines();
+  // A stopped routine never resumes to clear the flag itself.
+  running_ = false;
+}
+
 engine::Routine ProfileRefillTimer::Tick() {
   running_ = true;
-  while (UserManager::user) {
+  while (UserManager::user && NeedsTicking()) {
     Refill();
     co_await engine::Seconds(1.0f);
   }
   running_ = false;
+  if (UserManager::user) TickingEnded();
 }

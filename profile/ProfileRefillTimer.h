@@ -1,6 +1,7 @@
 #pragma once
 // The shared shape of the long-lived refill timers (energy, pet-action energy, treat dispenser):
-// started by the loading scene, they run their profile rule once a second while a profile is loaded.
+// started by the loading scene, they run their profile rule once a second while a profile is loaded
+// and, for the timers that say so, only while their value still needs refilling.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -12,6 +13,12 @@ class ProfileRefillTimer : public engine::Component {
 
  protected:
   virtual void Refill() = 0;
+  // Checked before every tick; ticking ends once it answers false.
+  virtual bool NeedsTicking() const { return true; }
+  // Runs when ticking ended because NeedsTicking answered false.
+  virtual void TickingEnded() {}
+  // Stops the routine, so that the next Initialize starts a fresh one.
+  void StopTicking();
 
  private:
   engine::Routine Tick();

@@ -131,12 +131,13 @@ void UserManager::AddInAppItem(InAppItemType type, int index, std::function<void
     if (index == 1) user->PurchasedToSpecial2 = 1;
     if (index >= 5 && index <= 9) petKind = bundlePets[static_cast<std::size_t>(index - 5)];
   }
-  const bool petCreated = petKind >= 0;
+  // A full roster makes no pet; the package's other contents still arrive and show.
+  Pet* newPet = petKind >= 0 ? PetManager::Create(petKind, false) : nullptr;
+  const bool petCreated = newPet != nullptr;
   if (petCreated) {
-    PetManager::Create(petKind, false);
     if (QuillbitGenerator* generator = QuillbitGenerator::Instance()) {
-      const Grid* grid = Grid::Instance();
-      generator->CreatePetAI(PetManager::list.back(), grid ? grid->GetMoveValidVector() : engine::Vec3{});
+      Grid* grid = Grid::Instance();
+      generator->CreatePetAI(newPet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
     }
   }
   Save(true);

@@ -25,14 +25,15 @@ void UserManager::AddItemForRewardType(RewardType type, int amount, const std::s
       break;
     }
     case RewardType::Buff_InfinityGamePlayCurrency: SetInfinityGamePlayCurrency(amount); break;
-    case RewardType::pet:
-      PetManager::Create(amount, false);
-      if (MainUIManager::Instance())
+    case RewardType::pet: {
+      Pet* pet = PetManager::Create(amount, false);
+      if (pet && MainUIManager::Instance())
         if (QuillbitGenerator* generator = QuillbitGenerator::Instance()) {
-          const Grid* grid = Grid::Instance();
-          generator->CreatePetAI(PetManager::list.back(), grid ? grid->GetMoveValidVector() : engine::Vec3{});
+          Grid* grid = Grid::Instance();
+          generator->CreatePetAI(pet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
         }
       break;
+    }
     case RewardType::StoryCurrency: AddStoryCurrency(amount, isUpdateToUI); break;
     case RewardType::Currency_Decoration: AddDecorationCurrency(amount, isUpdateToUI); break;
     case RewardType::Currency_RankCash: AddRankCurrency(amount, isUpdateToUI); break;

@@ -53,6 +53,11 @@ Localization* Localization::Instance() {
   return object->AddComponent<Localization>();
 }
 
+Language Localization::CurrentLanguage() {
+  const Localization* instance = Instance();
+  return instance ? instance->currentLanguage() : Language::Korean;
+}
+
 std::string Localization::Get(std::string_view key) {
   Localization* instance = Instance();
   return instance ? instance->Lookup(key) : std::string(key);

@@ -30,6 +30,8 @@ class Localization : public engine::Component {
   // In Korean, gives each paired postposition marker the form that fits the syllable before it.
   std::string CheckKoreanTraditionalSystem(std::string_view text) const;
   Language currentLanguage() const { return currentLanguage_; }
+  // The instance's language; Korean, the table's default, when no engine runs to hold one.
+  static Language CurrentLanguage();
 
   // One file's entries in file order, later duplicates kept (the table keeps the last of a file).
   using Entries = std::vector<std::pair<std::string, std::string>>;

@@ -1,11 +1,29 @@
 #include "shop/QuillbitEventManager.h"
 
+#include "backend/BackendManager.h"
 #include "engine/Engine.h"
+#include "shell/Utilities.h"
 
 engine::Ref<QuillbitEventManager> QuillbitEventManager::cache_;
 
+bool QuillbitEvent::IsAvailable() const {
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  return now >= StartDate && now < EndDate;
+}
+
 QuillbitEventManager* QuillbitEventManager::Instance() { return engine::CachedInstance(cache_); }
 
-int QuillbitEventManager::ApplyPrice(QuillbitEventType, int basePrice) const { return basePrice; }
+const QuillbitEvent* QuillbitEventManager::Running(QuillbitEventType type) const {
+  for (const QuillbitEvent& event : events)
+    if (event.type == type && event.IsAvailable()) return &event;
+  return nullptr;
+}
 
-bool QuillbitEventManager::IsAvailable(QuillbitEventType) const { return false; }
+int QuillbitEventManager::ApplyPrice(QuillbitEventType type, int basePrice) const {
+  const QuillbitEvent* event = Running(type);
+  if (!event) return basePrice;
+  const float factor = event->value > 1.0f ? event->value : 1.0f - event->value;
+  return Utilities::RoundToInt(static_cast<float>(basePrice) * factor);
+}
+
+bool QuillbitEventManager::IsAvailable(QuillbitEventType type) const { return Running(type) != nullptr; }

@@ -17,9 +17,12 @@ class AchievementManager : public engine::Component {
   int allChecks = 0;
   void CheckAdoptCount() { ++adoptChecks; }
   void CheckFurnitureCount() { ++furnitureChecks; }
+  // Re-counts the accessories owned over all pets.
+  void CheckPetSkinCount() { ++petSkinChecks; }
   void CheckTycoonUpgrade(const std::vector<TycoonGameType>& type) { upgradeChecks.push_back(type); }
 
   int adoptChecks = 0;
   int furnitureChecks = 0;
+  int petSkinChecks = 0;
   std::vector<std::vector<TycoonGameType>> upgradeChecks;
 };

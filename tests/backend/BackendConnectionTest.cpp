@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendConnection.h"
+#include "engine/Application.h"
 #include "engine/Json.h"
 #include "sdk/backend/BackendClient.h"
 #include "tests/support/GameHarness.h"
@@ -12,7 +13,8 @@ TEST(BackendConnection, TheProgramsServiceStartsWithTheShippedSeedAndTestsWithNo
   BackendConnection::Open({"", 1, "", std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json"});
   const auto seeded = BackendConnection::Client()->GetLatestVersion();
   ASSERT_TRUE(seeded.isSuccess) << seeded.ToString();
-  EXPECT_EQ(engine::json::TypedString(seeded.body, "version"), "1.0.0");
+  // The seed offers the app's own version, so the shipped program passes its version gate.
+  EXPECT_EQ(engine::json::TypedString(seeded.body, "version"), engine::Application::version);
 
   BackendConnection::Open({"", 1, "", ""});
   EXPECT_EQ(BackendConnection::Client()->GetLatestVersion().statusCode, "404");

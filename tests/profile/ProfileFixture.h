@@ -25,8 +25,8 @@ class ProfileTest : public ::testing::Test {
     // The harness put settings, clock and application values in their test state.
     engine::CheckedPrefs::ReloadSettings();
     UserManager::user.reset();
-    PetManager::list = engine::Json::array();
-    DictionaryManager::list = engine::Json::array();
+    PetManager::Pets.clear();
+    DictionaryManager::dictionaryList.clear();
     engine::Application::version = "3.8.1";
   }
   ~ProfileTest() override {

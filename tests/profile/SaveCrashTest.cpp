@@ -33,7 +33,8 @@ void Shape(User& user, int i) {
   for (int s = 0; s <= i % 240; ++s) user.PlayedStageInfo.emplace_back(s, 3);
   user.FurnitureSkins.clear();
   for (int s = 0; s < i % 100; ++s) user.FurnitureSkins.emplace_back(static_cast<FurnitureSkinItemType>(1 + s % 36), s);
-  PetManager::list = engine::Json::array({engine::Json{{"index", 0}, {"name", "pet" + std::to_string(i)}}});
+  if (PetManager::Pets.empty()) PetManager::Create(0, true);
+  PetManager::Pets[0]->CustomName = "pet" + std::to_string(i);
 }
 
 [[noreturn]] void RunChild(const char* path) {
@@ -84,13 +85,14 @@ TEST(SaveCrashTest, TheLastReportedSaveSurvivesSigkill) {
     EXPECT_EQ(user.PlayedStageInfo.size(), static_cast<std::size_t>(1 + saved % 240));
     EXPECT_EQ(user.FurnitureSkins.size(), static_cast<std::size_t>(saved % 100));
     if (saved > 0) {
-      EXPECT_EQ(engine::json::GetString(PetManager::list[0], "name"), "pet" + std::to_string(saved));
+      ASSERT_FALSE(PetManager::Pets.empty());
+      EXPECT_EQ(PetManager::Pets[0]->CustomName, "pet" + std::to_string(saved));
     }
   }
   EXPECT_GT(reported, 30);
   engine::Log::SetSink(previous);
   UserManager::user.reset();
-  PetManager::list = engine::Json::array();
+  PetManager::Pets.clear();
   engine::Prefs::ResetForTests();
 }
 

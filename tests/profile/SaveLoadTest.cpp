@@ -139,20 +139,26 @@ class SaveLoadTest : public ProfileTest {};
 TEST_F(SaveLoadTest, SaveThenLoadRestoresEveryField) {
   User& saved = NewPlayer();
   Populate(saved);
-  PetManager::list = Json::array({Json{{"index", 3}, {"name", "Mochi"}}});
-  DictionaryManager::list = Json::array({Json{{"t", 1}, {"i", 4}, {"show", 1}}});
+  PetManager::Create(3, true);
+  PetManager::SetName(PetManager::Pets[0]->Code, "Mochi");
   UserManager::Save(false);
+  const std::string pets = engine::CheckedPrefs::GetString("User2");
   const std::unique_ptr<User> before = std::move(UserManager::user);
-  PetManager::list = Json::array();
-  DictionaryManager::list = Json::array();
+  PetManager::Pets.clear();
+  DictionaryManager::dictionaryList.clear();
 
   UserManager::Load();
   PetManager::Load("");
   DictionaryManager::Load("");
   ASSERT_TRUE(UserManager::user);
   ExpectSameProfile(*UserManager::user, *before);
-  EXPECT_EQ(PetManager::list, Json::array({Json{{"index", 3}, {"name", "Mochi"}}}));
-  EXPECT_EQ(DictionaryManager::list.size(), 1u);
+  ASSERT_EQ(PetManager::PetCount(), 1);
+  EXPECT_EQ(PetManager::Pets[0]->CustomName, "Mochi");
+  EXPECT_EQ(PetManager::GetData(), pets);
+  // The new pet's kind is in the dictionary, not yet looked at.
+  ASSERT_EQ(DictionaryManager::dictionaryList.size(), 1u);
+  EXPECT_EQ(DictionaryManager::dictionaryList[0].Index, DictionaryManager::IndexToDicIndex(DictionaryType::Pet, 3));
+  EXPECT_FALSE(DictionaryManager::dictionaryList[0].IsConfirm);
   // What was saved is what a second save writes again.
   const std::string text = engine::Prefs::GetString("User1");
   UserManager::Save(false);

@@ -177,9 +177,10 @@ TEST_F(ItemsTest, APetBundleAddsThePetAndRevealsItBeforeTheCandy) {
   bool completed = false;
   UserManager::AddInAppItem(InAppItemType::Package, 5, [&] { completed = true; });
   EXPECT_EQ(user.decorationCurrency, 1000);
-  ASSERT_FALSE(PetManager::list.empty());
-  EXPECT_EQ(engine::json::GetInt(PetManager::list.back(), "index"), 2);
-  EXPECT_EQ(generator->spawned.size(), 1u);
+  ASSERT_EQ(PetManager::PetCount(), 1);
+  EXPECT_EQ(PetManager::Pets.back()->Index, 2);
+  ASSERT_EQ(generator->spawned.size(), 1u);
+  EXPECT_EQ(generator->spawned[0], PetManager::Pets.back().get());
   EXPECT_NE(engine::Prefs::GetString("User2").find("\"index\":2"), std::string::npos);
 
   // The new-pet reveal is up; the package's reveal follows its close.
@@ -200,7 +201,7 @@ TEST_F(ItemsTest, APetBundleWithoutItsRevealStillCompletes) {
   engine::Resources::RegisterTemplate(Effect_CreatePet::TemplatePath, Effect_CreatePet::Build);
   EXPECT_TRUE(completed);
   EXPECT_EQ(user.decorationCurrency, 5000);
-  EXPECT_EQ(engine::json::GetInt(PetManager::list.back(), "index"), 15);
+  EXPECT_EQ(PetManager::Pets.back()->Index, 15);
 }
 
 TEST_F(ItemsTest, WithoutAProfileBoostersReadThreeAndNothingChanges) {
@@ -212,7 +213,7 @@ TEST_F(ItemsTest, WithoutAProfileBoostersReadThreeAndNothingChanges) {
   UserManager::AddInAppItem(InAppItemType::Package, 5, [&] { completed = true; });
   EXPECT_TRUE(completed);
   EXPECT_TRUE(analytics->sent.empty());
-  EXPECT_TRUE(PetManager::list.empty());
+  EXPECT_TRUE(PetManager::Pets.empty());
   EXPECT_FALSE(engine::Prefs::HasKey("User1"));
 }
 

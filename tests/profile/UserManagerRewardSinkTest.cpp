@@ -33,7 +33,7 @@ TEST_F(RewardSinkTest, EveryRewardTypeCreditsItsOwnValue) {
       {RewardType::Item_CureOne, 2, [](const User& u) { return u.item_CureOne_count; }, 2},
       {RewardType::Buff_InfinityGamePlayCurrency, 900, [](const User& u) { return u.RemainTime_InfinityGamePlayCurrency(); },
        900},
-      {RewardType::pet, 7, [](const User&) { return engine::json::GetInt(PetManager::list.back(), "index"); }, 7},
+      {RewardType::pet, 7, [](const User&) { return PetManager::Pets.back()->Index; }, 7},
       {RewardType::StoryCurrency, 4, [](const User& u) { return u.storyCurrency; }, 4},
       {RewardType::Currency_Decoration, 40, [](const User& u) { return u.decorationCurrency; }, 40},
       {RewardType::Currency_RankCash, 5, [](const User& u) { return u.rankCurrency; }, 5},
@@ -42,7 +42,8 @@ TEST_F(RewardSinkTest, EveryRewardTypeCreditsItsOwnValue) {
   for (const RewardCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     engine::Prefs::DeleteKey("User1");
-    PetManager::list = engine::Json::array({engine::Json{{"code", 0}, {"index", 0}}});
+    PetManager::Pets.clear();
+    PetManager::Create(0, true);
     User& user = NewPlayer();
     UserManager::AddItemForRewardType(c.type, c.amount, "reward", "mission", true, true);
     EXPECT_EQ(c.read(user), c.expected);
@@ -67,13 +68,13 @@ TEST_F(RewardSinkTest, BoosterRewardsReportTheirSourceAndVisibleCreditsAnnounce)
   Make<MainUIManager>("MainUI");
   UserManager::AddItemForRewardType(RewardType::pet, 4, "", "", true, true);
   ASSERT_EQ(generator->spawned.size(), 1u);
-  EXPECT_EQ(engine::json::GetInt(generator->spawned[0], "index"), 4);
+  EXPECT_EQ(generator->spawned[0]->Index, 4);
 }
 
 TEST_F(RewardSinkTest, WithoutAProfileNothingIsCredited) {
   UserManager::AddItemForRewardType(RewardType::pet, 3, "", "", true, true);
   UserManager::AddItemForRewardType(RewardType::Currency_Cash, 3, "", "", true, true);
-  EXPECT_TRUE(PetManager::list.empty());
+  EXPECT_TRUE(PetManager::Pets.empty());
   EXPECT_FALSE(engine::Prefs::HasKey("User1"));
 }
 

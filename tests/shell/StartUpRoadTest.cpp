@@ -52,8 +52,10 @@ class StartUpRoad : public ::testing::Test {
   bool RunUntilScene(int index, double limit = 30) {
     return game.RunUntil([index] { return Scene() == index; }, limit);
   }
-  // A player who has accepted the terms, answered the offer and seen the cartoon.
+  // A player who has accepted the terms, answered the offer and seen the cartoon, on a device that
+  // had this version's one-time wipe already.
   void SecondRunSettings() {
+    engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
     engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
     engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
     engine::CheckedPrefs::SetInt("IsLocalAlarm", 1);

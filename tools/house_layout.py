@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the house layout resources/Scenes/House.json from its compact source.
+
+The source, tools/house/floor.txt, draws the house floor one character per grid node, the top line
+being the far row (the largest y): '.' floor, '#' an obstacle, 'x' floor that is never a walk's
+destination, '~' a rug (floor that costs more to cross). Each kind becomes a list of node rectangles
+[x0, y0, x1, y1] (inclusive), which the house scene turns into colliders.
+
+  python3 tools/house_layout.py          rewrite the layout
+  python3 tools/house_layout.py --check  fail when the committed layout is not what the source gives
+"""
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SOURCE = ROOT / "tools" / "house" / "floor.txt"
+OUTPUT = ROOT / "resources" / "Scenes" / "House.json"
+
+SIZE = 46
+# Nodes the story needs walkable: the bathroom, its door and where the tutorial pet stands.
+REQUIRED_WALKABLE = [(34, 22), (34, 25), (34, 28)]
+RUG_PENALTY = 5
+KINDS = {"#": "obstacles", "x": "notDestinations", "~": "rugs"}
+
+
+def read_floor(path):
+    lines = [line.rstrip("\n") for line in path.read_text(encoding="utf-8").splitlines() if line.strip()]
+    if len(lines) != SIZE or any(len(line) != SIZE for line in lines):
+        raise SystemExit(f"{path}: the floor must be {SIZE} lines of {SIZE} characters")
+    floor = {}
+    for row, line in enumerate(lines):
+        y = SIZE - 1 - row
+        for x, char in enumerate(line):
+            if char not in ".#x~":
+                raise SystemExit(f"{path}: unknown character {char!r} at node ({x}, {y})")
+            floor[(x, y)] = char
+    return floor
+
+
+def rectangles(floor, char):
+    """Runs along x, merged upwards while the next row has the same run."""
+    runs = []
+    for y in range(SIZE):
+        x = 0
+        while x < SIZE:
+            if floor[(x, y)] != char:
+                x += 1
+                continue
+            start = x
+            while x < SIZE and floor[(x, y)] == char:
+                x += 1
+            runs.append((start, y, x - 1))
+    open_rects = {}
+    done = []
+    for x0, y, x1 in runs:
+        key = (x0, x1)
+        rect = open_rects.get(key)
+        if rect and rect[3] == y - 1:
+            rect[3] = y
+        else:
+            if rect:
+                done.append(rect)
+            open_rects[key] = [x0, y, x1, y]
+    done.extend(open_rects.values())
+    return sorted(done, key=lambda r: (r[1], r[0], r[3], r[2]))
+
+
+def check_floor(floor):
+    for node in REQUIRED_WALKABLE:
+        if floor[node] != ".":
+            raise SystemExit(f"node {node} must be plain floor, is {floor[node]!r}")
+    open_nodes = {node for node, char in floor.items() if char != "#"}
+    start = next(iter(sorted(open_nodes)))
+    seen = {start}
+    todo = [start]
+    while todo:
+        x, y = todo.pop()
+        for step in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            other = (x + step[0], y + step[1])
+            if other in open_nodes and other not in seen:
+                seen.add(other)
+                todo.append(other)
+    if seen != open_nodes:
+        lost = sorted(open_nodes - seen)[:5]
+        raise SystemExit(f"the floor is not one region; cut off, for example: {lost}")
+
+
+def layout_text():
+    floor = read_floor(SOURCE)
+    check_floor(floor)
+    kinds = {name: rectangles(floor, char) for char, name in KINDS.items()}
+    layout = {
+        "about": "Written by tools/house_layout.py from tools/house/floor.txt; change those, not this file.",
+        "floor": {
+            "gridWorldSize": [SIZE, SIZE],
+            "nodeRadius": 0.5,
+            "obstacleProximityPenalty": 10,
+            "ground": {"layer": "Ground", "penalty": 0},
+            "obstacles": {"layer": "Obstacle", "nodes": kinds["obstacles"]},
+            "notDestinations": {"layer": "NotDestination", "nodes": kinds["notDestinations"]},
+            "penaltyRegions": [{"layer": "Rug", "penalty": RUG_PENALTY, "nodes": kinds["rugs"]}],
+        },
+    }
+    text = json.dumps(layout, indent=1)
+    # One rectangle a line keeps the file short and its diffs readable.
+    text = text.replace("[\n     ", "[").replace(",\n     ", ", ").replace("\n    ]", "]")
+    return text + "\n"
+
+
+def main():
+    text = layout_text()
+    if "--check" in sys.argv[1:]:
+        current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
+        if current != text:
+            raise SystemExit(f"{OUTPUT.relative_to(ROOT)} is not what tools/house_layout.py writes; run it")
+        return
+    OUTPUT.parent.mkdir(parents=True, exist_ok=True)
+    OUTPUT.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the pet texts "PetName{0}", "PetNote{0}" and "PetDescription{0}" of kinds 0 to 38 into the
+four language files, from tools/pets/pet_texts.json. They go between the two marker lines below,
+which the script adds at the end of a file that has none; the rest of each file stays as written.
+
+  python3 tools/pet_texts.py          rewrite the pet block of each language file
+  python3 tools/pet_texts.py --check  fail when a language file's block is not what the source gives
+"""
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SOURCE = ROOT / "tools" / "pets" / "pet_texts.json"
+LANGUAGES = ROOT / "resources" / "TextAssets" / "Languages"
+BEGIN = "// Pets: written by tools/pet_texts.py from tools/pets/pet_texts.json"
+END = "// End of the pets"
+KIND_COUNT = 39
+
+
+def block(source, language_index):
+    kinds = source["kinds"]
+    if len(kinds) != KIND_COUNT:
+        raise SystemExit(f"{SOURCE}: {len(kinds)} kinds, expected {KIND_COUNT}")
+    lines = [BEGIN]
+    for index, kind in enumerate(kinds):
+        name = kind["names"][language_index]
+        note = source["notes"][kind["category"]][language_index]
+        story = source["story"][language_index].replace("{name}", name)
+        lines += [f"PetName{index} = {name}", f"PetNote{index} = {note}", f"PetDescription{index} = {story}"]
+    lines.append(END)
+    return lines
+
+
+def with_block(text, lines):
+    current = text.splitlines()
+    if BEGIN in current and END in current:
+        start, end = current.index(BEGIN), current.index(END)
+        current[start:end + 1] = lines
+    else:
+        current += lines
+    return "\n".join(current) + "\n"
+
+
+def main():
+    source = json.loads(SOURCE.read_text(encoding="utf-8"))
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for language_index, language in enumerate(source["languages"]):
+        path = LANGUAGES / f"{language}.txt"
+        text = path.read_text(encoding="utf-8")
+        wanted = with_block(text, block(source, language_index))
+        if wanted == text:
+            continue
+        if check:
+            stale.append(path.name)
+        else:
+            path.write_text(wanted, encoding="utf-8")
+    if stale:
+        raise SystemExit("not what tools/pet_texts.py writes: " + ", ".join(stale) + "; run it")
+
+
+if __name__ == "__main__":
+    main()
