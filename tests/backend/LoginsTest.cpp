@@ -10,6 +10,7 @@
 #include "engine/CheckedPrefs.h"
 #include "engine/Crypto.h"
 #include "engine/Prefs.h"
+#include "profile/UserManager.h"
 #include "engine/SceneManager.h"
 #include "profile/CipherSettings.h"
 #include "shell/Localization.h"
@@ -56,6 +57,8 @@ void RememberAppleUser() {
 
 TEST_P(StartUpLogin, EndsCompleteInTheSessionItsTableNames) {
   const StartUpCase& c = GetParam();
+  // A device past this version's one-time wipe, whose player accepted the terms and saw the cartoon.
+  engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
   engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
   engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
   engine::Prefs::SetInt("ShowCartoonFlag", 1);
