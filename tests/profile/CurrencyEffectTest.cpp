@@ -19,9 +19,9 @@
 
 namespace {
 
-// The flight model's "move" lasts 0.5 s with its one event key at 0.45 s.
-constexpr double kBeforeEvent = 0.3;
-constexpr double kPastLanding = 0.6;
+// The flight model's "move" lasts 1 s with its one event key at 0.9 s.
+constexpr double kBeforeEvent = 0.8;
+constexpr double kPastLanding = 1.1;
 
 class CurrencyEffectTest : public profile_test::ProfileTest {
  protected:
