@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/TimedRuns.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -76,19 +77,7 @@ void BM_CurrencyFlight200(benchmark::State& state) {
     eng->StepFrame(1.0f / 60.0f);
   };
   for (int warm = 0; warm < 60; ++warm) frame();
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  std::sort(micros.begin(), micros.end());
-  if (!micros.empty()) {
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  }
+  RunTimed(state, frame);
   int flying = 0;
   for (CurrencyEffect* effect : effects) flying += effect->IsProcessing ? 1 : 0;
   state.counters["in_the_air"] = flying;
