@@ -15,7 +15,10 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "house/TopInfoBar.h"
+#include "engine/text/Format.h"
+#include "profile/CurrencyEffect.h"
 #include "profile/Effect_GetReward.h"
+#include "profile/UserCV.h"
 #include "profile/Effect_OpenGiftBox.h"
 #include "profile/UserManager.h"
 #include "shell/EffectListObject.h"
@@ -290,6 +293,23 @@ TEST_F(PackageInTheHouse, RevealSlidesInTapsOpenAndClosedThenTheJewelsCount) {
   EXPECT_EQ(game.FindComponent<Effect_GetReward>(), nullptr);
   game.RunFor(1);
   EXPECT_EQ(completes, 1);
+
+  // A gold flight in the same house: credited at the call, shown when the icon lands.
+  auto* flight = engine::Resources::Build(CurrencyEffect::Build)->GetComponent<CurrencyEffect>();
+  flight->Initialize();
+  flight->Set(CurrencyType::Upgrade, true, false);
+  const int gold = UserManager::user->upgradeCurrency;
+  const std::string shownGold = bar->Text_UpgradeCurrency->GetText();
+  int landed = 0;
+  flight->Play(CurrencyType::Upgrade, {0, 0, -900}, UserCV::RewardEffectTargetPosition(CurrencyType::Upgrade), 1, 1,
+               250, true, [&] { ++landed; });
+  EXPECT_EQ(UserManager::user->upgradeCurrency, gold + 250);
+  game.RunFor(0.9);
+  EXPECT_EQ(bar->Text_UpgradeCurrency->GetText(), shownGold);
+  EXPECT_EQ(landed, 0);
+  game.RunFor(0.7);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(bar->Text_UpgradeCurrency->GetText(), engine::FormatGroupedForDevice(gold + 250));
 }
 
 }  // namespace
