@@ -159,6 +159,13 @@ TEST_F(CurrencyEffectTest, FlightsThatCannotRunStillReport) {
          effect->Play({0, 0, 0}, {1, 1, 0}, 1, 1, [] {}, [] {});
          return effect;
        }},
+      // An inactive icon never steps its skeleton: the flight would never land.
+      {"hidden",
+       [](CurrencyEffectTest& t) {
+         CurrencyEffect* effect = t.MakeEffect(CurrencyType::Cash);
+         effect->gameObject()->SetActive(false);
+         return effect;
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
