@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/TimedRuns.h"
 #include "engine/Prefs.h"
 #include "pets/PetManager.h"
 #include "profile/UserManager.h"
@@ -69,20 +70,10 @@ void BM_UserManagerSave(benchmark::State& state) {
   }
   MakeLateGameProfile();
   UserManager::Save(false);
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  for (auto _ : state) {
+  RunTimed(state, [] {
     ++UserManager::user->upgradeCurrency;  // a new profile every time
-    const auto start = std::chrono::steady_clock::now();
     UserManager::Save(false);
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  std::sort(micros.begin(), micros.end());
-  if (!micros.empty()) {
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  }
+  });
   state.counters["user1_bytes"] = static_cast<double>(engine::Prefs::GetString("User1").size());
   UserManager::user.reset();
   engine::Prefs::UseMemory();

@@ -53,8 +53,14 @@ JsonWriter& JsonWriter::String(std::string_view text) {
   BeforeValue();
   static constexpr char hex[] = "0123456789abcdef";
   out_ += '"';
-  for (const char c : text) {
+  // Runs of plain bytes go in whole: saves are written on every change, so this is a hot path.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && c != '"' && c != '\\') continue;  // UTF-8 passes through
+    out_.append(text.data() + run, i - run);
+    run = i + 1;
     switch (c) {
       case '"': out_ += "\\\""; break;
       case '\\': out_ += "\\\\"; break;
@@ -64,15 +70,12 @@ JsonWriter& JsonWriter::String(std::string_view text) {
       case '\r': out_ += "\\r"; break;
       case '\t': out_ += "\\t"; break;
       default:
-        if (byte < 0x20) {
-          out_ += "\\u00";
-          out_ += hex[byte >> 4];
-          out_ += hex[byte & 0x0f];
-        } else {
-          out_ += c;  // UTF-8 passes through
-        }
+        out_ += "\\u00";
+        out_ += hex[byte >> 4];
+        out_ += hex[byte & 0x0f];
     }
   }
+  out_.append(text.data() + run, text.size() - run);
   out_ += '"';
   return *this;
 }

@@ -4,6 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/text/TextMesh.h"
+#include "engine/tween/Tweens.h"
+#include "shell/TextCounter.h"
 
 engine::Ref<TopInfoBar> TopInfoBar::cache_;
 
@@ -39,7 +42,101 @@ void TopInfoBar::Close() {
   history.clear();
 }
 
+namespace {
+
+TextCounter* MakeFigure(engine::Transform* parent, const char* name, float x) {
+  auto* object = engine::GameObject::Create(name, parent);
+  object->transform()->SetLocalPosition({x, 320, -1});
+  object->AddComponent<engine::TextMesh>("0");
+  return object->AddComponent<TextCounter>();
+}
+
+void Count(TextCounter* figure, int& shown, int val) {
+  if (figure) figure->Counting(TopInfoBar::CountSeconds, shown, val, "", "", 0, nullptr);
+  shown = val;
+}
+
+}  // namespace
+
+void TopInfoBar::Awake() {
+  if (!Text_UpgradeCurrency) Text_UpgradeCurrency = MakeFigure(transform(), "Text_UpgradeCurrency", -300);
+  if (!Text_CashCurrency) Text_CashCurrency = MakeFigure(transform(), "Text_CashCurrency", -100);
+  if (!Text_StoryCurrency) Text_StoryCurrency = MakeFigure(transform(), "Text_StoryCurrency", 100);
+  if (!Text_DecorationCurrency) Text_DecorationCurrency = MakeFigure(transform(), "Text_DecorationCurrency", 300);
+  if (!Text_DecorationCurrencyLeft)
+    Text_DecorationCurrencyLeft = MakeFigure(transform(), "Text_DecorationCurrencyLeft", -500);
+}
+
+void TopInfoBar::Unsubscribe() {
+  // A profile replaced since is gone, and its listeners with it.
+  User* user = UserManager::user.get();
+  if (subscribedUser_ && user == subscribedUser_ && user->serial == subscribedSerial_) {
+    user->OnUpdateUpgradeCurrency.Remove(listenerIds_[0]);
+    user->OnUpdateCashCurrency.Remove(listenerIds_[1]);
+    user->OnUpdateDecorationCurrency.Remove(listenerIds_[2]);
+    user->OnUpdateStoryCurrency.Remove(listenerIds_[3]);
+  }
+  subscribedUser_ = nullptr;
+  subscribedSerial_ = 0;
+}
+
+void TopInfoBar::OnDestroy() { Unsubscribe(); }
+
 void TopInfoBar::Initialize() {
-  if (!UserManager::user) return;
+  User* user = UserManager::user.get();
+  if (!user) return;
+  Unsubscribe();
+  subscribedUser_ = user;
+  subscribedSerial_ = user->serial;
+  listenerIds_[0] = user->OnUpdateUpgradeCurrency.Add([this](int val) { OnUpdateUpgradeCurrency(val); });
+  listenerIds_[1] = user->OnUpdateCashCurrency.Add([this](int val) { OnUpdateCashCurrency(val); });
+  listenerIds_[2] = user->OnUpdateDecorationCurrency.Add([this](int val) { OnUpdateDecorationCurrency(val); });
+  listenerIds_[3] = user->OnUpdateStoryCurrency.Add([this](int val) { OnUpdateStoryCurrency(val); });
   initialized = true;
+  UpdateInformationImmediatly();
+}
+
+void TopInfoBar::OnUpdateUpgradeCurrency(int val) { Count(Text_UpgradeCurrency, upgradeValue, val); }
+void TopInfoBar::OnUpdateCashCurrency(int val) { Count(Text_CashCurrency, cashValue, val); }
+void TopInfoBar::OnUpdateStoryCurrency(int val) { Count(Text_StoryCurrency, storyValue, val); }
+
+void TopInfoBar::OnUpdateDecorationCurrency(int val) {
+  // One candy balance behind both positions.
+  int left = decorationValue;
+  Count(Text_DecorationCurrencyLeft, left, val);
+  Count(Text_DecorationCurrency, decorationValue, val);
+}
+
+void TopInfoBar::UpdateInformationImmediatly() {
+  const User* user = UserManager::user.get();
+  if (!user) return;
+  upgradeValue = user->upgradeCurrency;
+  cashValue = user->cashCurrency;
+  storyValue = user->storyCurrency;
+  decorationValue = user->decorationCurrency;
+  if (Text_UpgradeCurrency) Text_UpgradeCurrency->SetText(upgradeValue);
+  if (Text_CashCurrency) Text_CashCurrency->SetText(cashValue);
+  if (Text_StoryCurrency) Text_StoryCurrency->SetText(storyValue);
+  if (Text_DecorationCurrency) Text_DecorationCurrency->SetText(decorationValue);
+  if (Text_DecorationCurrencyLeft) Text_DecorationCurrencyLeft->SetText(decorationValue);
+}
+
+void TopInfoBar::Bouncing(CurrencyType type) {
+  engine::Transform* icon = nullptr;
+  switch (type) {
+    case CurrencyType::Upgrade: icon = Tf_UpgradeCurrencyIcon; break;
+    case CurrencyType::Cash: icon = Tf_CashCurrencyIcon; break;
+    case CurrencyType::Decoration_Right: icon = Tf_DecorationCurrencyIcon; break;
+    case CurrencyType::Decoration_Left: icon = Tf_DecorationCurrencyIconLeft; break;
+    case CurrencyType::Story: icon = Tf_StoryCurrencyIcon; break;
+    default: return;
+  }
+  if (!icon) return;
+  engine::Tweens::Kill(icon);
+  icon->SetLocalScale(1);
+  engine::TweenPtr grow = engine::Tweens::Scale(icon, 1.2f, 0.1f);
+  grow->SetEase(engine::Ease::OutElastic);
+  auto bounce = engine::Tweens::MakeSequence();
+  bounce->Append(grow);
+  bounce->Append(engine::Tweens::Scale(icon, 1.0f, 0.1f));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The currency bar, made in the loading scene and kept across scenes.
 //
-// First version: what the profile calls. The bar's groups, counting and layouts arrive with the
-// house and lobby.
+// The figures count up when the profile raises a currency's change event. The bar's groups, energies
+// and store buttons arrive with the house and lobby.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -11,16 +12,45 @@
 namespace engine {
 class Transform;
 }
+class TextCounter;
+class User;
 #include "profile/CurrencyType.h"
 
 class TopInfoBar : public engine::Component {
  public:
   static TopInfoBar* Instance();
 
-  // Does nothing without a loaded profile; otherwise the bar follows the profile (first version:
-  // it only notes that it was started).
+  // Does nothing without a loaded profile; otherwise the bar follows the gold, jewel, candy and star
+  // events of the profile loaded now (one subscription each, however often it is called) and shows
+  // its values at once.
   void Initialize();
   bool initialized = false;
+
+  // Each counts its figure from the value last shown to val in 0.5 s and remembers val.
+  void OnUpdateUpgradeCurrency(int val);
+  void OnUpdateCashCurrency(int val);
+  void OnUpdateDecorationCurrency(int val);
+  void OnUpdateStoryCurrency(int val);
+  // A landing icon's bounce on the bar (gold, jewels, candy, stars).
+  void Bouncing(CurrencyType type);
+  // The profile's values at once, without counting; later counts start from them.
+  void UpdateInformationImmediatly();
+
+  // The figures; made by the bar itself when its template binds none.
+  TextCounter* Text_UpgradeCurrency = nullptr;
+  TextCounter* Text_CashCurrency = nullptr;
+  TextCounter* Text_StoryCurrency = nullptr;
+  TextCounter* Text_DecorationCurrency = nullptr;
+  TextCounter* Text_DecorationCurrencyLeft = nullptr;
+  // What each figure shows now (or is counting to).
+  int upgradeValue = 0;
+  int cashValue = 0;
+  int storyValue = 0;
+  int decorationValue = 0;
+  static constexpr float CountSeconds = 0.5f;
+
+  void Awake() override;
+  void OnDestroy() override;
 
   // Restarts the infinite-energy countdown display.
   void SetInfinityTimer();
@@ -56,5 +86,11 @@ class TopInfoBar : public engine::Component {
   bool storeButtonsActive = true;
 
  private:
+  void Unsubscribe();
+
   static engine::Ref<TopInfoBar> cache_;
+  // The profile the bar listens to, told apart by its serial, and the listener ids.
+  User* subscribedUser_ = nullptr;
+  std::uint64_t subscribedSerial_ = 0;
+  int listenerIds_[4] = {0, 0, 0, 0};
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The new-pet reveal ("Prefabs/Effects/Effect_CreatePet").
 //
-// First version: it keeps the pet kind and closes on "Close", running its close callback; the reveal
-// itself arrives with the pets.
+// First version: it keeps the pet kind, holds the house camera while it shows over no popup, and
+// closes on "Close", running its close callback; the reveal itself arrives with the pets.
 #include <functional>
 
 #include "engine/Component.h"
@@ -26,4 +26,5 @@ class Effect_CreatePet : public engine::Component {
 
  private:
   std::function<void()> close_;
+  bool blockedCamera_ = false;
 };

@@ -6,6 +6,7 @@
 //
 // Sources: User.cpp (record, currencies, skins, quest lists), UserSaveForm.cpp (the saved JSON),
 // UserTimedRules.cpp (regeneration, dispenser, buff, ladder).
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ class User {
   // A stored profile: the "User1" object and the "list" arrays of "User4" and "User5".
   User(const engine::Json& profile, const engine::Json& stageList, const engine::Json& skinList);
   User(const User&) = delete;
+  inline static std::uint64_t lastSerial_ = 0;
   User& operator=(const User&) = delete;
 
   // The saved forms: the "User1" object, and the {"list": [...]} objects of "User4" and "User5".
@@ -115,6 +117,9 @@ class User {
   int item_CureAll_count = 0;
   int item_AddTime_count = 0;
   int item_AddCustomer_count = 0;
+
+  // Tells one loaded profile from the next, even at a reused address (the bar's subscriptions).
+  const std::uint64_t serial = ++lastSerial_;
 
   engine::Event<int> OnUpdateUpgradeCurrency;
   engine::Event<int> OnUpdateCashCurrency;

@@ -3,6 +3,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "pets/Effect_CreatePet.h"
@@ -11,6 +12,7 @@
 #include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/ExternalCV.h"
+#include "profile/Effect_GetReward.h"
 #include "profile/UserCV.h"
 #include "profile/UserManager.h"
 #include "shell/ResolutionController.h"
@@ -167,7 +169,24 @@ void UserManager::AddInAppItem(InAppItemType type, int index, std::function<void
   }
 }
 
-void UserManager::RewardReceiveEffect(int /*cash*/, int /*candy*/, int /*item*/, std::function<void()> effectComplete) {
-  // The reveal of the package's contents arrives with the reward effects; until then it closes at once.
-  RevealClose(std::move(effectComplete))();
+void UserManager::RewardReceiveEffect(int cash, int candy, int item, std::function<void()> effectComplete) {
+  auto* reveal = engine::Resources::Instantiate<Effect_GetReward>(Effect_GetReward::TemplatePath);
+  if (!reveal) {
+    // Nothing to show it with: the figures and the shop still hear that the grant is over.
+    engine::Log::Warning("RewardReceiveEffect: no package reveal; closing at once");
+    RevealClose(std::move(effectComplete))();
+    return;
+  }
+  std::vector<EffectListItem> list;
+  if (cash > 0) list.emplace_back(RewardType::Currency_Cash, cash);
+  if (candy > 0) list.emplace_back(RewardType::Currency_Decoration, candy);
+  if (item > 0) {
+    for (RewardType booster : {RewardType::Item_NotBreak, RewardType::Item_ImmediatelyCreate,
+                               RewardType::Item_DoubleUpgradeCurrency, RewardType::Item_CureAll})
+      list.emplace_back(booster, item);
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  const float cameraZ = camera ? camera->transform()->position().z : 0.0f;
+  reveal->transform()->SetPosition({0, 0, cameraZ + 50});
+  reveal->Initialize(nullptr, std::move(list), false, RevealClose(std::move(effectComplete)), 0.7f, "");
 }

@@ -1,9 +1,6 @@
 #pragma once
-// The mission-complete banner ("Prefabs/Popup/MissionBanner"): the mission's title slides in and
-// out, and the callback runs when the banner is gone.
-//
-// First version: it holds the title for its showing time and then removes itself; the slide arrives
-// with the missions.
+// The mission-complete banner ("Prefabs/Popup/MissionBanner"): the mission's title slides up from
+// below the screen, stays 1.5 s and slides back; the callback runs whenever the banner is destroyed.
 #include <functional>
 #include <string>
 
@@ -12,12 +9,21 @@
 
 namespace engine {
 class GameObject;
-}
+class TextMesh;
+class Transform;
+}  // namespace engine
 
 class MissionBanner : public engine::Component {
  public:
-  static constexpr float ShowSeconds = 2.5f;
+  static constexpr float SlideSeconds = 0.5f;
+  static constexpr float HoldSeconds = 1.5f;
+  static constexpr float ShowSeconds = 2 * SlideSeconds + HoldSeconds;
   static constexpr const char* TemplatePath = "Prefabs/Popup/MissionBanner";
+
+  engine::Transform* Tf_BannerParent = nullptr;
+  engine::TextMesh* Text_Title = nullptr;
+  // The banner's height: it starts this far below the bottom of the screen.
+  float myLength = 120;
 
   void Initialize(MissionBannerDataStruct data, std::function<void()> callback);
   void OnDestroy() override;
@@ -28,5 +34,8 @@ class MissionBanner : public engine::Component {
   static engine::GameObject* Build();
 
  private:
-  std::function<void()> callback_;
+  engine::Routine Slide();
+
+  std::function<void()> DestroyCallback;
+  bool arrived_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -292,6 +293,20 @@ std::string FormatArgs(std::string_view format, std::initializer_list<FormatArg>
     } else {
       out += value;
     }
+  }
+  return out;
+}
+
+std::string FormatGroupedForDevice(long long value) {
+  const std::string grouped = FormatValue(value, "N0");
+  const std::string& separator = Application::numberGroupSeparator;
+  if (separator == ",") return grouped;
+  std::string out;
+  for (char c : grouped) {
+    if (c == ',')
+      out += separator;
+    else
+      out += c;
   }
   return out;
 }

@@ -65,4 +65,8 @@ std::string FormatValue(const T& value, std::string_view pattern = {}) {
   return FormatArg(value).ToString(pattern);
 }
 
+// A whole number grouped in thousands by the device's group separator (Application's number
+// format), as counters and wallets show amounts.
+std::string FormatGroupedForDevice(long long value);
+
 }  // namespace engine

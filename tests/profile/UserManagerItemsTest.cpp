@@ -5,6 +5,7 @@
 
 #include "engine/Resources.h"
 #include "pets/Effect_CreatePet.h"
+#include "profile/Effect_GetReward.h"
 #include "pets/PetManager.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
@@ -17,6 +18,15 @@ namespace profile_test {
 namespace {
 
 using Sent = std::vector<std::string>;
+
+// Taps the package reveal open and closed; false when none is up.
+bool CloseReveal() {
+  auto* reveal = engine::FindObjectOfType<Effect_GetReward>();
+  if (!reveal) return false;
+  reveal->Touch();
+  reveal->Touch();
+  return true;
+}
 
 class ItemsTest : public HubTest {
  protected:
@@ -139,6 +149,8 @@ TEST_P(InAppItemTest, GrantsTheProductsContents) {
   User& user = NewPlayer();
   bool completed = false;
   UserManager::AddInAppItem(p.type, p.index, [&] { completed = true; });
+  EXPECT_FALSE(completed);
+  EXPECT_TRUE(CloseReveal());
   EXPECT_TRUE(completed);
   EXPECT_EQ(user.cashCurrency, p.cash);
   EXPECT_EQ(user.decorationCurrency, p.candy);
@@ -167,6 +179,8 @@ TEST_F(ItemsTest, APackageRefreshesTheBarOnlyWhenItsRevealCloses) {
   std::vector<std::string> order;
   user.OnUpdateCashCurrency.Add([&](int value) { order.push_back("cash " + std::to_string(value)); });
   UserManager::AddInAppItem(InAppItemType::Package, 2, [&] { order.push_back("complete"); });
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(CloseReveal());
   EXPECT_EQ(order, (std::vector<std::string>{"cash 1000", "complete"}));
   EXPECT_EQ(analytics->sent.back(), "Resource source jewel 1000 purchase Package_2");
 }
@@ -189,6 +203,8 @@ TEST_F(ItemsTest, APetBundleAddsThePetAndRevealsItBeforeTheCandy) {
   EXPECT_EQ(reveal->kind, 2);
   EXPECT_FALSE(completed);
   EXPECT_TRUE(engine::CallHandler(reveal, "Close"));
+  EXPECT_FALSE(completed);
+  EXPECT_TRUE(CloseReveal());
   EXPECT_TRUE(completed);
   EXPECT_EQ(analytics->sent.back(), "Resource source candy 1000 purchase Package_5");
 }
@@ -199,6 +215,7 @@ TEST_F(ItemsTest, APetBundleWithoutItsRevealStillCompletes) {
   bool completed = false;
   UserManager::AddInAppItem(InAppItemType::Package, 6, [&] { completed = true; });
   engine::Resources::RegisterTemplate(Effect_CreatePet::TemplatePath, Effect_CreatePet::Build);
+  EXPECT_TRUE(CloseReveal());
   EXPECT_TRUE(completed);
   EXPECT_EQ(user.decorationCurrency, 5000);
   EXPECT_EQ(PetManager::Pets.back()->Index, 15);

@@ -148,7 +148,7 @@ TEST_F(BackKey, TutorialLockAndRevealTakeThePressFirst) {
   auto* reveal = engine::GameObject::Create("Effect_GetReward")->AddComponent<Effect_GetReward>();
   game_.RunFor(0.7);
   game_.PressBack();
-  EXPECT_EQ(reveal->touchCount, 1);
+  EXPECT_TRUE(reveal->IsAllOpenedItem);
   engine::Destroy(reveal->gameObject());
 
   EXPECT_TRUE(answers.empty());
