@@ -57,11 +57,7 @@ void RememberAppleUser() {
 
 TEST_P(StartUpLogin, EndsCompleteInTheSessionItsTableNames) {
   const StartUpCase& c = GetParam();
-  // A device past this version's one-time wipe, whose player accepted the terms and saw the cartoon.
-  engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
-  engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
-  engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
-  engine::Prefs::SetInt("ShowCartoonFlag", 1);
+  test::ReturningPlayerSettings();
   c.arrange();
   game.LoadScene(0);
   ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 15));

@@ -248,10 +248,7 @@ class PackageInTheHouse : public ::testing::Test {
 };
 
 TEST_F(PackageInTheHouse, RevealSlidesInTapsOpenAndClosedThenTheJewelsCount) {
-  engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
-  engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
-  engine::CheckedPrefs::SetInt("IsLocalAlarm", 1);
-  engine::Prefs::SetInt("ShowCartoonFlag", 1);
+  test::ReturningPlayerSettings();
   engine::Prefs::SetInt("firstAppOpen", 1);
   game.LoadScene(0);
   ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 30));

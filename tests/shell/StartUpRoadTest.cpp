@@ -54,13 +54,7 @@ class StartUpRoad : public ::testing::Test {
   }
   // A player who has accepted the terms, answered the offer and seen the cartoon, on a device that
   // had this version's one-time wipe already.
-  void SecondRunSettings() {
-    engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
-    engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
-    engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
-    engine::CheckedPrefs::SetInt("IsLocalAlarm", 1);
-    engine::Prefs::SetInt("ShowCartoonFlag", 1);
-  }
+  void SecondRunSettings() { test::ReturningPlayerSettings(); }
   Popup_ConfirmService* Consent() const { return game.FindComponent<Popup_ConfirmService>(); }
   Popup_Message* Message() const { return game.FindComponent<Popup_Message>(); }
   void Accept() {

@@ -2,6 +2,8 @@
 
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
+#include "engine/CheckedPrefs.h"
+#include "engine/Prefs.h"
 #include "house/QuillbitGameManager.h"
 #include "profile/UserManager.h"
 #include "sdk/backend/BackendService.h"
@@ -17,6 +19,14 @@ void BeginStartUpRoad() {
   UserManager::user.reset();
   QuillbitGameManager::IsApplicationStart = false;
   BackendManager::IsLoggedIn = false;
+}
+
+void ReturningPlayerSettings() {
+  engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
+  engine::CheckedPrefs::SetInt("AgreeGameUse", 1);
+  engine::CheckedPrefs::SetInt("FirstOfferAlarm", 1);
+  engine::CheckedPrefs::SetInt("IsLocalAlarm", 1);
+  engine::Prefs::SetInt("ShowCartoonFlag", 1);
 }
 
 void EndStartUpRoad() {

@@ -4,6 +4,9 @@
 namespace test {
 
 void BeginStartUpRoad();
+// The stored settings of a returning player: past this version's one-time wipe, the terms accepted,
+// the notification offer answered (alarms on) and the opening cartoon seen.
+void ReturningPlayerSettings();
 void EndStartUpRoad();
 
 }  // namespace test
