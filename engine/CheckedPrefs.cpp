@@ -1,5 +1,7 @@
 #include "engine/CheckedPrefs.h"
 
+#include <unordered_map>
+
 #include "engine/Crypto.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -21,6 +23,9 @@ struct Secrets {
   // Which key string a write uses carries no meaning; its own generator keeps the game's shared
   // random sequence untouched by saves.
   SeededRandom pick{20260302u};
+  // The check text this process last wrote for each text value, so that rewriting a value that has
+  // not changed (a save rewrites every key) can leave all three entries as they are.
+  std::unordered_map<std::string, std::pair<int, std::string>> written;  // key index and check text
 };
 
 Secrets& TheSecrets() {
@@ -30,6 +35,7 @@ Secrets& TheSecrets() {
 
 void LoadSettings(Secrets& secrets) {
   secrets.loaded = true;
+  secrets.written.clear();
   secrets.privateKey.clear();
   secrets.keys = {};
   const auto text = Resources::LoadText(kSettingsPath);
@@ -60,6 +66,15 @@ std::string CheckValue(std::string_view kind, int keyIndex, std::string_view val
 
 void Write(std::string_view key, std::string_view kind, std::string_view value) {
   Secrets& secrets = Loaded();
+  const std::string checkName = CheckedPrefs::CheckName(key);
+  if (kind == kStringKind) {
+    // Unchanged since this process wrote it, check included: nothing to write.
+    const auto last = secrets.written.find(std::string(key));
+    if (last != secrets.written.end() && Prefs::HoldsString(key, value) &&
+        Prefs::HoldsString(checkName, last->second.second) &&
+        Prefs::GetInt(CheckedPrefs::UsedKeyName(key), -1) == last->second.first)
+      return;
+  }
   const int keyIndex = secrets.pick.Range(0, static_cast<int>(secrets.keys.size()));
   // One commit for the three entries: a crash never leaves a value beside a stale check.
   Prefs::Batch batch;
@@ -68,7 +83,9 @@ void Write(std::string_view key, std::string_view kind, std::string_view value) 
   else
     Prefs::SetString(key, value);
   Prefs::SetInt(CheckedPrefs::UsedKeyName(key), keyIndex);
-  Prefs::SetString(CheckedPrefs::CheckName(key), CheckValue(kind, keyIndex, value));
+  std::string check = CheckValue(kind, keyIndex, value);
+  Prefs::SetString(checkName, check);
+  if (kind == kStringKind) secrets.written[std::string(key)] = {keyIndex, std::move(check)};
 }
 
 bool Passes(std::string_view key, std::string_view kind, std::string_view value) {
@@ -123,6 +140,7 @@ void CheckedPrefs::DeleteKey(std::string_view key) {
 void CheckedPrefs::Configure(std::string privateKey, std::array<std::string, 5> keyStrings) {
   Secrets& secrets = TheSecrets();
   secrets.loaded = true;
+  secrets.written.clear();
   secrets.privateKey = std::move(privateKey);
   secrets.keys = std::move(keyStrings);
 }

@@ -235,6 +235,21 @@ std::string DateTime::ToString() const { return ToString("yyyy-MM-dd HH:mm:ss", 
 std::string DateTime::ToString(std::string_view format, int utcOffsetMinutes) const {
   int y, m, d;
   DateParts(y, m, d);
+  // The game's own stamps ("yyyyMMddHHmmss", "yyyyMMddHH", "yyyyMMdd") are written on every save: digits
+  // straight into a short buffer, which the string keeps without allocating.
+  if (format == "yyyyMMddHHmmss" || format == "yyyyMMddHH" || format == "yyyyMMdd") {
+    char digits[14];
+    auto put = [&digits](int at, int value, int width) {
+      for (int k = width - 1; k >= 0; --k, value /= 10) digits[at + k] = static_cast<char>('0' + value % 10);
+    };
+    put(0, y, 4);
+    put(4, m, 2);
+    put(6, d, 2);
+    put(8, Hour(), 2);
+    put(10, Minute(), 2);
+    put(12, Second(), 2);
+    return std::string(digits, format.size());
+  }
   const long fraction = static_cast<long>(ticks_ % TimeSpan::TicksPerSecond);
   std::string out;
   out.reserve(format.size() + 8);

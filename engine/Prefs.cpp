@@ -298,6 +298,15 @@ bool Prefs::HasKey(std::string_view key) {
   return store.cache.find(key) != store.cache.end();
 }
 
+bool Prefs::HoldsString(std::string_view key, std::string_view value) {
+  Access access;
+  Store& store = access.store;
+  const auto it = store.cache.find(key);
+  if (it == store.cache.end()) return false;
+  const std::string* text = std::get_if<std::string>(&it->second);
+  return text && *text == value;
+}
+
 void Prefs::DeleteKey(std::string_view key) {
   Access access;
   Store& store = access.store;

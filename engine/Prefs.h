@@ -21,6 +21,8 @@ struct Prefs {
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
+  // Whether the key holds exactly this text (no copy is made).
+  static bool HoldsString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 

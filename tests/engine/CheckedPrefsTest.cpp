@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/CheckedPrefs.h"
 #include "engine/Crypto.h"
 #include "engine/Prefs.h"
@@ -64,6 +68,29 @@ TEST_F(CheckedPrefsTest, AnythingChangedOutsideReadsAsTheDefault) {
 
   CheckedPrefs::DeleteKey("i");
   EXPECT_FALSE(Prefs::HasKey("i") || Prefs::HasKey("i_used_key") || Prefs::HasKey("i_encryption_check"));
+}
+
+// A save rewrites every key, most of them unchanged; such a rewrite may leave the entries alone,
+// but only while they are exactly what this process wrote: any damage in between is repaired.
+TEST_F(CheckedPrefsTest, RewritingAnUnchangedValueRepairsAnyDamageToItsEntries) {
+  const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+      {"nothing", [] {}},
+      {"check edited", [] { Prefs::SetString("s_encryption_check", "0000"); }},
+      {"check gone", [] { Prefs::DeleteKey("s_encryption_check"); }},
+      {"key index moved", [] { Prefs::SetInt("s_used_key", (Prefs::GetInt("s_used_key") + 1) % 5); }},
+      {"key index gone", [] { Prefs::DeleteKey("s_used_key"); }},
+      {"value edited", [] { Prefs::SetString("s", "valuf"); }},
+      {"store emptied", [] { Prefs::DeleteAll(); }},
+      {"other secrets", [] { CheckedPrefs::Configure("other", {"k0", "k1", "k2", "k3", "k4"}); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    CheckedPrefs::Configure("private", {"k0", "k1", "k2", "k3", "k4"});
+    CheckedPrefs::SetString("s", "value");
+    damage();
+    CheckedPrefs::SetString("s", "value");
+    EXPECT_EQ(CheckedPrefs::TryGetString("s"), "value");
+  }
 }
 
 TEST_F(CheckedPrefsTest, OtherSecretsRejectTheValues) {
