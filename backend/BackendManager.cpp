@@ -715,7 +715,7 @@ void BackendManager::FederationLogOut(std::function<void()> callback) {
         manager->StorePending(result, CallState::LogOut);
         manager->loginState = LoginState::Social;
       });
-    for (const char* table : ServerTables) engine::CheckedPrefs::SetString(std::string(table) + "_indate", "");
+    manager->InitDataSavedIndates();
     if (sdk::SocialSdk::IsLoggedIn()) {
       sdk::SocialSdk::LogOut();
     } else if (GPGSManager* games = GPGSManager::Instance(); games && games->IsLoggedIn) {
@@ -756,20 +756,7 @@ void BackendManager::HandleLogOut() {
   ClearPending();
 }
 
-// ---- First versions of the cloud save, mail and live-ops ----
-
-void BackendManager::SaveData(std::function<void()> endCallback) {
-  if (endCallback) endCallback();
-}
-
-bool BackendManager::IsNecessaryDataLoad() { return false; }
-
-bool BackendManager::LoadData(bool, std::function<void()> endCallback) {
-  if (endCallback) endCallback();
-  return true;
-}
-
-std::string BackendManager::ValidationUserData(const std::string& text) { return text; }
+// ---- First versions of mail and live-ops ----
 
 void BackendManager::DownloadMails() {}
 
@@ -801,14 +788,12 @@ void BackendManager::Dispatch() {
       engine::Log::Exception(std::string(LogPrefix) + "poll threw");
     }
   }
+  TickChain();
   switch (callType) {
     case CallState::LogOut: HandleLogOut(); break;
     case CallState::CustomLogin: HandleCustomLogin(); break;
     case CallState::SocialLogin: HandleSocialLogin(); break;
-    case CallState::SaveData:
-      // Its handler comes with the cloud save.
-      ClearPending();
-      break;
+    case CallState::SaveData: HandleSaveData(); break;
     case CallState::Wait: break;
   }
 }
