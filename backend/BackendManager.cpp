@@ -598,11 +598,8 @@ void BackendManager::HandleSocialLogin() {
         });
       }
     } else {
-      std::string user, stage;
-      if (ReadServerText("User", user) && ReadServerText("Stage", stage)) {
-        PopupAdministrator::CreatePopupLoginSuccess(ValidationUserData(user), stage, {0, 0, -900});
+      if (OpenLoginSuccess())
         if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent("join_facebook");
-      }
       if (auto listener = LoginProcessListener) listener(LoginResult::Success);
     }
     if (MainUIManager* lobby = MainUIManager::Instance()) {
@@ -625,6 +622,13 @@ void BackendManager::HandleSocialLogin() {
   LoginProcessListener = nullptr;
   ClearPending();
   CompleteInit();
+}
+
+bool BackendManager::OpenLoginSuccess() {
+  std::string user, stage;
+  if (!Client() || !ReadServerText("User", user) || !ReadServerText("Stage", stage)) return false;
+  PopupAdministrator::CreatePopupLoginSuccess(ValidationUserData(user), stage, {0, 0, -900});
+  return true;
 }
 
 // ---- Account information ----

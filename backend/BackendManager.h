@@ -205,6 +205,9 @@ class BackendManager : public engine::Component {
   std::string saveDataIndateKey;
   std::function<void()> DoNextSequenceCallback;
 
+  // Reads the server's "User" and "Stage" rows and opens the first-login popup with them; false
+  // (and no popup) when a read failed.
+  bool OpenLoginSuccess();
   void DownloadMails();
   void DownloadLiveOpsData();
 

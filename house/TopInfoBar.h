@@ -22,6 +22,11 @@ class TopInfoBar : public engine::Component {
   void Initialize();
   bool initialized = false;
 
+  // Sets the currency texts to the profile's values at once, without counting (first version: it
+  // notes the call; the bar's texts arrive with the currency bar).
+  void UpdateInformationImmediatly();
+  int immediateUpdates = 0;
+
   // Restarts the infinite-energy countdown display.
   void SetInfinityTimer();
   int infinityTimerStarts = 0;

@@ -7,6 +7,13 @@ void ProfileRefillTimer::Initialize() {
   StartCoroutine(Tick());
 }
 
+void ProfileRefillTimer::ForcedRefresh() {
+  StopAllCoroutines();
+  running_ = false;
+  if (UserManager::user) Refill();
+  Initialize();
+}
+
 engine::Routine ProfileRefillTimer::Tick() {
   running_ = true;
   while (UserManager::user) {

@@ -189,8 +189,8 @@ TEST_F(Logins, ManualLoginFromTheDeviceAccountLogsItOutThenOpensTheFirstLoginPop
   EXPECT_TRUE(game.Logged("커스텀 로그아웃 성공"));
   auto* popup = game.FindComponent<Popup_LoginSuccess>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->userData, "{\"user\":1}");
-  EXPECT_EQ(popup->stageData, "{\"stage\":7}");
+  EXPECT_EQ(popup->ServerUserData, "{\"user\":1}");
+  EXPECT_EQ(popup->ServerStageData, "{\"stage\":7}");
   EXPECT_FALSE(manager->Go_Block->activeSelf());
   EXPECT_TRUE(games->IsAutoLogin()) << "the next start logs in by itself";
 }
