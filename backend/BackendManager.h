@@ -251,6 +251,8 @@ class BackendManager : public engine::Component {
 
   struct Upload;
   struct Download;
+  struct IndateRefresh;
+  void RefreshIndate(std::shared_ptr<IndateRefresh> refresh);
   bool StartOrMerge(std::unique_ptr<Upload> upload);
   void RunUpload();
   void UploadSetIndates();

@@ -128,51 +128,49 @@ void BackendManager::TickChain() {
   }
 }
 
+struct BackendManager::IndateRefresh {
+  std::function<void(bool)> callback;
+  int table = 0;
+  bool ok = true;
+};
+
 void BackendManager::SetDataIndates(std::function<void(bool)> callback) {
+  auto refresh = std::make_shared<IndateRefresh>();
+  refresh->callback = std::move(callback);
+  RefreshIndate(std::move(refresh));
+}
+
+void BackendManager::RefreshIndate(std::shared_ptr<IndateRefresh> refresh) {
   sdk::BackendClient* client = Client();
-  if (!client) {
-    if (callback) callback(false);
+  if (!client) refresh->ok = false;
+  if (!client || refresh->table >= IndateTableCount) {
+    if (refresh->callback) refresh->callback(refresh->ok);
     return;
   }
-  auto state = std::make_shared<std::pair<int, bool>>(0, true);
-  auto step = std::make_shared<std::function<void()>>();
+  const int index = refresh->table;
+  const std::string table = ServerTables[index];
+  engine::CheckedPrefs::SetString(IndateKey(table), "");
+  if (upload_) upload_->step = "indate " + table;
+  auto ticket = ChainTicket(uploadWait_);
   engine::Ref<BackendManager> self(this);
-  *step = [self, state, step, callback] {
+  client->GetMyData(table, 1, [self, refresh, index, table, ticket](const sdk::BackendResult& answer) {
     BackendManager* manager = self.get();
-    if (!manager) return;
-    const int index = state->first;
-    if (index >= IndateTableCount) {
-      // Break the self-reference so the chain's state is freed.
-      auto done = callback;
-      const bool ok = state->second;
-      *step = nullptr;
-      if (done) done(ok);
-      return;
-    }
-    const std::string table = ServerTables[index];
-    engine::CheckedPrefs::SetString(IndateKey(table), "");
-    if (manager->upload_) manager->upload_->step = "indate " + table;
-    auto ticket = manager->ChainTicket(manager->uploadWait_);
-    manager->Client()->GetMyData(table, 1, [self, state, step, table, ticket](const sdk::BackendResult& answer) {
-      BackendManager* manager = self.get();
-      if (!manager || !ticket()) return;
-      if (answer.isSuccess) {
-        const std::optional<LastRow> row = ReadLastRow(answer.body);
-        if (row) {
-          manager->DebugLog("Set indate, " + table + " : " + row->inDate);
-          engine::CheckedPrefs::SetString(IndateKey(table), row->inDate);
-        }
-        if (manager->upload_) manager->upload_->seen[static_cast<std::size_t>(state->first)] = row ? row->text : "";
-      } else {
-        manager->DebugLog("Data load fail (set indate fail) - error code = " + answer.errorCode);
-        state->second = false;
-        if (manager->upload_) manager->upload_->failed.push_back("indate " + table);
+    if (!manager || !ticket()) return;
+    if (answer.isSuccess) {
+      const std::optional<LastRow> row = ReadLastRow(answer.body);
+      if (row) {
+        manager->DebugLog("Set indate, " + table + " : " + row->inDate);
+        engine::CheckedPrefs::SetString(IndateKey(table), row->inDate);
       }
-      ++state->first;
-      if (*step) (*step)();
-    });
-  };
-  (*step)();
+      if (manager->upload_) manager->upload_->seen[static_cast<std::size_t>(index)] = row ? row->text : "";
+    } else {
+      manager->DebugLog("Data load fail (set indate fail) - error code = " + answer.errorCode);
+      refresh->ok = false;
+      if (manager->upload_) manager->upload_->failed.push_back("indate " + table);
+    }
+    ++refresh->table;
+    manager->RefreshIndate(refresh);
+  });
 }
 
 // ---- Upload ----
