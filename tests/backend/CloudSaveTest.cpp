@@ -106,6 +106,12 @@ TEST_F(CloudSave, AFailedStageReadOrRowIdReadWritesNothing) {
   EXPECT_EQ(ServerText("User"), "{\"kept\":1}");
   for (const char* table : BackendManager::SaveTables) EXPECT_EQ(Rows(table).size(), 1u) << table;
   EXPECT_EQ(Count("Save Done."), 1);
+
+  // At the automatic login an unreadable server stage loads nothing.
+  WriteElsewhere("Stage", StageText(30));
+  client().Script().Push(BackendCall::PrivateRows, ScriptedOutcome::ErrorStatus("500"));
+  EXPECT_FALSE(manager->IsNecessaryDataLoad());
+  EXPECT_TRUE(manager->IsNecessaryDataLoad());
 }
 
 TEST_F(CloudSave, FailedWritesAreReportedAndTheLogoutStillGoesOn) {
