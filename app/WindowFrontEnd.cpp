@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "sdk/keyboard/SoftKeyboard.h"
 
 namespace app {
 namespace {
@@ -175,11 +176,26 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
       engine::Input::InjectWheel(sign * notches * kWheelPerNotch);
       break;
     }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      if (event.key.repeat) break;
-      if (const auto key = KeyFor(event.key.keysym.sym)) engine::Input::InjectKey(*key, event.type == SDL_KEYDOWN);
+    case SDL_TEXTINPUT:
+      if (const auto keyboard = sdk::SoftKeyboardPlugin::Current(); keyboard && keyboard->active())
+        keyboard->Type(event.text.text);
       break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      // A showing soft keyboard takes the typing keys; Escape stays the phone's back key, which the
+      // back-key manager hands to the keyboard first.
+      const auto keyboard = sdk::SoftKeyboardPlugin::Current();
+      const SDL_Keycode code = event.key.keysym.sym;
+      if (keyboard && keyboard->active() && code != SDLK_ESCAPE) {
+        if (event.type == SDL_KEYDOWN && code == SDLK_BACKSPACE) keyboard->Erase();
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && (code == SDLK_RETURN || code == SDLK_KP_ENTER))
+          keyboard->Done();
+        break;
+      }
+      if (event.key.repeat) break;
+      if (const auto key = KeyFor(code)) engine::Input::InjectKey(*key, event.type == SDL_KEYDOWN);
+      break;
+    }
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:

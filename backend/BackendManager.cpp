@@ -598,11 +598,8 @@ void BackendManager::HandleSocialLogin() {
         });
       }
     } else {
-      std::string user, stage;
-      if (ReadServerText("User", user) && ReadServerText("Stage", stage)) {
-        PopupAdministrator::CreatePopupLoginSuccess(ValidationUserData(user), stage, {0, 0, -900});
+      if (OpenLoginSuccess())
         if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent("join_facebook");
-      }
       if (auto listener = LoginProcessListener) listener(LoginResult::Success);
     }
     if (MainUIManager* lobby = MainUIManager::Instance()) {
@@ -625,6 +622,13 @@ void BackendManager::HandleSocialLogin() {
   LoginProcessListener = nullptr;
   ClearPending();
   CompleteInit();
+}
+
+bool BackendManager::OpenLoginSuccess() {
+  std::string user, stage;
+  if (!Client() || !ReadServerText("User", user) || !ReadServerText("Stage", stage)) return false;
+  PopupAdministrator::CreatePopupLoginSuccess(ValidationUserData(user), stage, {0, 0, -900});
+  return true;
 }
 
 // ---- Account information ----
@@ -715,7 +719,7 @@ void BackendManager::FederationLogOut(std::function<void()> callback) {
         manager->StorePending(result, CallState::LogOut);
         manager->loginState = LoginState::Social;
       });
-    for (const char* table : ServerTables) engine::CheckedPrefs::SetString(std::string(table) + "_indate", "");
+    manager->InitDataSavedIndates();
     if (sdk::SocialSdk::IsLoggedIn()) {
       sdk::SocialSdk::LogOut();
     } else if (GPGSManager* games = GPGSManager::Instance(); games && games->IsLoggedIn) {
@@ -756,20 +760,7 @@ void BackendManager::HandleLogOut() {
   ClearPending();
 }
 
-// ---- First versions of the cloud save, mail and live-ops ----
-
-void BackendManager::SaveData(std::function<void()> endCallback) {
-  if (endCallback) endCallback();
-}
-
-bool BackendManager::IsNecessaryDataLoad() { return false; }
-
-bool BackendManager::LoadData(bool, std::function<void()> endCallback) {
-  if (endCallback) endCallback();
-  return true;
-}
-
-std::string BackendManager::ValidationUserData(const std::string& text) { return text; }
+// ---- First versions of mail and live-ops ----
 
 void BackendManager::DownloadMails() {}
 
@@ -801,14 +792,12 @@ void BackendManager::Dispatch() {
       engine::Log::Exception(std::string(LogPrefix) + "poll threw");
     }
   }
+  TickChain();
   switch (callType) {
     case CallState::LogOut: HandleLogOut(); break;
     case CallState::CustomLogin: HandleCustomLogin(); break;
     case CallState::SocialLogin: HandleSocialLogin(); break;
-    case CallState::SaveData:
-      // Its handler comes with the cloud save.
-      ClearPending();
-      break;
+    case CallState::SaveData: HandleSaveData(); break;
     case CallState::Wait: break;
   }
 }

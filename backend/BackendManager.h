@@ -6,7 +6,9 @@
 // the session answers leave behind, corrects the clock to the server's (`DateTimeNow`), and gates an
 // outdated app. Debug lines begin "BackendManager : " and are written only while `ShowLog` is on.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -141,13 +143,71 @@ class BackendManager : public engine::Component {
   // Writes the player's public profile row; only a social login has one (first version: nothing
   // to write yet).
   void SetMyInformation();
-  // First versions of the cloud save, mail and live-ops calls the logins make; each arrives whole
-  // with its own subsystem. The upload calls its end handler at once; the server is never ahead; the
-  // load calls back at once (true: it started); the check gives the text unchanged.
-  void SaveData(std::function<void()> endCallback);
+  // ---- Cloud save ----
+  // The five server tables, in upload order, each holding the text of one local key ("User1" to
+  // "User5"); "Score" has a row id too, refreshed and cleared with them and otherwise unread.
+  static constexpr const char* SaveTables[] = {"User", "Pet", "Dictionary", "Stage", "Skin"};
+  static constexpr int SaveTableCount = 5;
+  static constexpr int IndateTableCount = 6;
+
+  enum class SaveOutcome {
+    Written = 0,      // all five tables hold this upload's texts
+    ServerAhead = 1,  // nothing written: the server's highest stage is past the device's
+    Failed = 2,       // a read or a write failed, was refused or never answered (see failedTables)
+    Changed = 3,      // an overwrite found the server copy no longer the one the player saw
+    Offline = 4,      // a merged follow-up found the network or the social login gone
+  };
+  struct SaveReport {
+    SaveOutcome outcome = SaveOutcome::Failed;
+    // The tables (or "Stage check", "indate") that failed, in order.
+    std::vector<std::string> failedTables;
+  };
+  using SaveEndCallback = std::function<void(const SaveReport&)>;
+  struct SaveTexts {
+    std::array<std::string, SaveTableCount> texts;
+  };
+
+  // Fixed steps an upload or download step waits for its answer before it counts as lost.
+  int CloudAnswerTimeoutSteps = 500;
+
+  // Uploads the current save (texts read now, or when a merged follow-up starts). Nothing and
+  // false while offline or without a social login. One upload runs at a time: a call while one
+  // runs joins the one follow-up upload of the newest texts; every end callback runs once.
+  bool SaveData(std::function<void()> endCallback = nullptr);
+  bool SaveData(SaveEndCallback endCallback);
+  bool SaveData(const std::string& userData, const std::string& petData, const std::string& dictionaryData,
+                const std::string& stageData, const std::string& skinData, SaveEndCallback endCallback = nullptr);
+  // The data choice's Overwrite: the device's save replaces the server copy even when that is
+  // ahead, but only the copy the player was shown (its "User" and "Stage" texts); otherwise Changed.
+  bool SaveDataOverwrite(const std::string& shownUserData, const std::string& shownStageData,
+                         SaveEndCallback endCallback = nullptr);
+  // An upload is running.
+  bool IsSaving() const { return upload_ != nullptr; }
+  // Whether the server's stage is ahead of the stored "User4"; nothing when its read failed.
+  void IsNecesssaryDataLoadAsync(std::function<void(std::optional<bool>)> callback);
+  // The same test made synchronously; a failed read answers false (nothing is loaded).
   bool IsNecessaryDataLoad();
-  bool LoadData(bool onlyString, std::function<void()> endCallback);
-  static std::string ValidationUserData(const std::string& text);
+  // The highest "i" of the "list" of a stage text; 0 for anything else.
+  static int GetLastStageIndex(const std::string& stageData);
+  // Reads the row ids of the five tables and "Score" into "{0}_indate"; the callback learns whether
+  // every read succeeded.
+  void SetDataIndates(std::function<void(bool)> callback);
+  void InitDataSavedIndates();
+  // Downloads the five tables into "User1" to "User5" (a table that failed, has no row, or a
+  // profile that does not decode keeps the device's text); unless `onlyStringDataLoad`, reloads
+  // the whole game state behind the input block. Nothing and false while offline or signed out.
+  bool LoadData(bool onlyStringDataLoad, std::function<void()> callback);
+  // Removes the legacy mission member, whose raw JSON value makes the profile unreadable.
+  static std::string ValidationUserData(const std::string& default_json);
+  static std::string IndateKey(std::string_view table) { return std::string(table) + "_indate"; }
+
+  // The table of the pending insert and the running upload's next step.
+  std::string saveDataIndateKey;
+  std::function<void()> DoNextSequenceCallback;
+
+  // Reads the server's "User" and "Stage" rows and opens the first-login popup with them; false
+  // (and no popup) when a read failed.
+  bool OpenLoginSuccess();
   void DownloadMails();
   void DownloadLiveOpsData();
 
@@ -189,5 +249,38 @@ class BackendManager : public engine::Component {
   void ShowUpdatePopup();
   void ShowMaintenancePopup();
 
+  struct Upload;
+  struct Download;
+  struct IndateRefresh;
+  void RefreshIndate(std::shared_ptr<IndateRefresh> refresh);
+  bool StartOrMerge(std::unique_ptr<Upload> upload);
+  void RunUpload();
+  void UploadSetIndates();
+  void UploadWrite(int table);
+  void EndUpload(SaveReport report);
+  void RunDownloadStep();
+  void EndDownload();
+  // One chain's wait for its current answer, counted in fixed steps.
+  struct ChainWait {
+    std::uint64_t generation = 0;
+    bool waiting = false;
+    int steps = 0;
+  };
+  // Starts waiting on one answer; the ticket reads false once the chain has moved on without it.
+  std::function<bool()> ChainTicket(ChainWait& wait);
+  void TickChain();
+  void HandleSaveData();
+  std::string LocalText(int table) const;
+
+  std::unique_ptr<Upload> upload_;
+  std::unique_ptr<Upload> followUp_;
+  std::unique_ptr<Download> download_;
+  ChainWait uploadWait_;
+  ChainWait downloadWait_;
+
   static engine::Ref<BackendManager> cache_;
+
+ public:
+  BackendManager();
+  ~BackendManager() override;
 };

@@ -1,18 +1,25 @@
 #pragma once
-// The first-login popup after a manual social login, with the server's "User" and "Stage" texts.
-// This first version keeps the two texts and closes with "Exit"; the data choice arrives with the
-// cloud save.
+// The result of the first manual social login. With no server save it pays the first-login reward
+// (once per device) and makes the first cloud copy; with one it opens the data choice.
 #include <string>
 
+#include "backend/DataConfirmType.h"
 #include "shell/PopupManager.h"
 
 class Popup_LoginSuccess : public PopupManager {
  public:
-  std::string userData;
-  std::string stageData;
+  engine::GameObject* Go_Success = nullptr;
+  std::string ServerUserData;
+  std::string ServerStageData;
 
-  void Initialize(const std::string& userText, const std::string& stageText);
-  void Exit();
+  void Initialize(const std::string& userData, const std::string& stageData);
+  void ConnectSuccess();
   void DieListener() override;
   const engine::HandlerTable& Handlers() const override;
+
+ private:
+  void OpenDataChoice();
+  void OnDataChoice(DataConfirmType type);
+  // The then-handler of the server save's load (the popup itself has closed by then).
+  static void AfterServerDataLoaded();
 };

@@ -40,3 +40,8 @@ void MainUIManager::SetActiveSocialLoginBtn(bool active) { socialLoginBtnActive 
 void MainUIManager::SetMailBtn() { ++mailBtnRefreshes; }
 void MainUIManager::SetLiveOpsBtn() { ++liveOpsBtnRefreshes; }
 void MainUIManager::SetChatBtn() { ++chatBtnRefreshes; }
+
+void MainUIManager::CheckThanksReward() {
+  ++thanksRewardChecks;
+  MainTitleSceneBlock = false;
+}

@@ -17,6 +17,10 @@ class MainUIManager : public engine::Component {
   engine::Transform* Tf_LogoParent = nullptr;
   // True while the title waits for the player's touch.
   bool MainTitleSceneBlock = false;
+  // The title screen's step after the first-login reward (first version: no pre-order popup yet,
+  // so the title screen is released at once).
+  void CheckThanksReward();
+  int thanksRewardChecks = 0;
 
   // On the first entry after start-up the title shows and waits for a touch; later entries go
   // straight in.

@@ -14,6 +14,7 @@ TopInfoBar* TopInfoBar::Instance() { return engine::CachedInstance(cache_); }
 
 void TopInfoBar::SetInfinityTimer() { ++infinityTimerStarts; }
 
+
 void TopInfoBar::Open(const std::vector<CurrencyType>& types, bool do_not_save_changeLog_justChange) {
   if (!do_not_save_changeLog_justChange) SavePastType(types);
   shownTypes = types;

@@ -13,6 +13,12 @@ void ProfileRefillTimer::StopTicking() {
   running_ = false;
 }
 
+void ProfileRefillTimer::ForcedRefresh() {
+  StopTicking();
+  if (UserManager::user) Refill();
+  Initialize();
+}
+
 engine::Routine ProfileRefillTimer::Tick() {
   running_ = true;
   while (UserManager::user && NeedsTicking()) {

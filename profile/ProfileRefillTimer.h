@@ -10,6 +10,8 @@ class ProfileRefillTimer : public engine::Component {
   // Does nothing without a loaded profile or while already running.
   void Initialize();
   bool IsRunning() const { return running_; }
+  // After a server save was loaded: one update from the new profile, then the routine anew.
+  void ForcedRefresh();
 
  protected:
   virtual void Refill() = 0;

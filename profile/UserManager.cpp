@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "backend/BackendManager.h"
 #include "engine/Application.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Log.h"
@@ -74,14 +75,19 @@ std::string UserManager::GetData(UserDataSavingType type) {
 
 void UserManager::Save(bool IsServerBackup) {
   // All five keys in one commit: a crash leaves the previous save or this one, never a mix.
-  engine::Prefs::Batch batch;
-  GetData(UserDataSavingType::User);
-  PetManager::GetData();
-  DictionaryManager::GetData();
-  GetData(UserDataSavingType::Stage);
-  GetData(UserDataSavingType::Skin);
-  // The cloud copy arrives with the backend's cloud save; until then a backup save is a local one.
-  (void)IsServerBackup;
+  std::string texts[5];
+  {
+    engine::Prefs::Batch batch;
+    texts[0] = GetData(UserDataSavingType::User);
+    texts[1] = PetManager::GetData();
+    texts[2] = DictionaryManager::GetData();
+    texts[3] = GetData(UserDataSavingType::Stage);
+    texts[4] = GetData(UserDataSavingType::Skin);
+  }
+  // The backup goes up in the background; nobody waits for it.
+  if (IsServerBackup && user)
+    if (BackendManager* backend = BackendManager::Instance())
+      backend->SaveData(texts[0], texts[1], texts[2], texts[3], texts[4]);
 }
 
 void UserManager::CheckStoryIntegrity() {

@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "profile/Effect_GetReward.h"
+#include "sdk/keyboard/SoftKeyboard.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/Popup_Message.h"
@@ -68,6 +69,8 @@ void BackButtonManager::FixedUpdate() {
   // a press is neither lost in a frame without a step nor seen twice in a frame with two.
   if (engine::SceneManager::GetActiveSceneBuildIndex() == app::kLogoScene) return;
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  // A showing soft keyboard takes the system's back key for itself.
+  if (sdk::SoftKeyboardPlugin::PressSystemBack()) return;
   const double now = engine::Time::fixedTime();
   if (now - time < delay - 1e-6) return;
   time = now;

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "backend/BackendManager.h"
+#include "backend/Popup_ConfirmData.h"
 #include "backend/Popup_ConfirmService.h"
 #include "backend/Popup_LoginSuccess.h"
 #include "backend/Popup_RecommandSocialLogin.h"
+#include "backend/Popup_SelectLoginPlatform.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,6 +24,7 @@
 #include "shell/Popup_Message.h"
 #include "shell/Popup_StarRate.h"
 #include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_ReceiveReward.h"
 #include "shop/Popup_Store.h"
 #include "shop/Popup_TreatDispenser.h"
 #include "story/MasterNote.h"
@@ -254,6 +257,24 @@ void PopupAdministrator::CreatePopupLoginSuccess(const std::string& userData, co
                                                  engine::Vec3 createPos) {
   if (auto* popup = Make<Popup_LoginSuccess>("Prefabs/Popup/Popup_LoginSuccess", createPos))
     popup->Initialize(userData, stageData);
+}
+
+void PopupAdministrator::CreatePopupConfirmData(const std::string& userGameData, const std::string& stageGameData,
+                                                std::function<void(DataConfirmType)> callback, engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_ConfirmData>("Prefabs/Popup/Popup_ConfirmData", createPos))
+    popup->Initialize(userGameData, stageGameData, std::move(callback));
+}
+
+void PopupAdministrator::CreateSelectLoginPlatform(engine::Vec3 createPos, std::function<void(bool)> DoConnectTryCallback,
+                                                   std::function<void(BackendManager::LoginResult)> endCallback) {
+  if (auto* popup = Make<Popup_SelectLoginPlatform>("Prefabs/Popup/Popup_SelectLoginPlatform", createPos))
+    popup->Initialize(std::move(DoConnectTryCallback), std::move(endCallback));
+}
+
+void PopupAdministrator::CreatePopupReceiveReward(RewardType type, int count, engine::Vec3 createPos,
+                                                  std::function<void()> dieCallback) {
+  if (auto* popup = Make<Popup_ReceiveReward>("Prefabs/Popup/Popup_ReceiveReward", createPos))
+    popup->Initialize(type, count, std::move(dieCallback));
 }
 
 void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {

@@ -6,7 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "backend/BackendManager.h"
+#include "backend/DataConfirmType.h"
 #include "engine/Math.h"
+#include "profile/RewardType.h"
 #include "shell/Language.h"
 #include "shop/StoreType.h"
 #include "tycoon/TycoonGameFailType.h"
@@ -68,6 +71,15 @@ struct PopupAdministrator {
                                               const std::string& description);
   // The first-login popup of a manual social login, with the server's "User" and "Stage" texts.
   static void CreatePopupLoginSuccess(const std::string& userData, const std::string& stageData, engine::Vec3 createPos);
+  // The data choice between the server's save and the device's.
+  static void CreatePopupConfirmData(const std::string& userGameData, const std::string& stageGameData,
+                                     std::function<void(DataConfirmType)> callback, engine::Vec3 createPos);
+  // The choice of social account: whether a sign-in started, then its result.
+  static void CreateSelectLoginPlatform(engine::Vec3 createPos, std::function<void(bool)> DoConnectTryCallback,
+                                        std::function<void(BackendManager::LoginResult)> endCallback);
+  // One currency reward taken with a button; dieCallback runs when it is taken.
+  static void CreatePopupReceiveReward(RewardType type, int count, engine::Vec3 createPos,
+                                       std::function<void()> dieCallback);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "sdk/keyboard/SoftKeyboard.h"
 #include "shell/Screen.h"
 
 engine::Ref<ResolutionController> ResolutionController::instance_;
@@ -35,7 +36,7 @@ void ResolutionController::Awake() {
   if (BaseRevision.x == 0 && BaseRevision.y == 0) BaseRevision = {W(), H()};
   engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
   engine::Application::runInBackground = false;
-  // The soft keyboard has no stand-in on this platform; nothing to install.
+  sdk::SoftKeyboardPlugin::Install({/*hideInput*/ true, /*suggestions*/ false, /*fullScreen*/ false, /*pan*/ true});
   engine::Application::targetFrameRate = 60;
 }
 

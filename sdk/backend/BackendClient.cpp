@@ -261,6 +261,16 @@ void BackendClient::Update(const std::string& table, const std::string& inDate, 
   Async(BackendCall::PrivateUpdate, {{"table", table}, {"inDate", inDate}, {"params", params}}, std::move(callback));
 }
 
+void BackendClient::InsertIfNone(const std::string& table, const Json& params, Callback callback) {
+  Async(BackendCall::PrivateInsert, {{"table", table}, {"params", params}, {"onlyIfNone", true}}, std::move(callback));
+}
+
+void BackendClient::UpdateIf(const std::string& table, const std::string& inDate, const Json& params,
+                             const Json& expect, Callback callback) {
+  Async(BackendCall::PrivateUpdate, {{"table", table}, {"inDate", inDate}, {"params", params}, {"expect", expect}},
+        std::move(callback));
+}
+
 // ---- Charts, coupons, posts ----
 
 void BackendClient::GetChartList(Callback callback) { Async(BackendCall::ChartList, Json::object(), std::move(callback)); }

@@ -76,6 +76,11 @@ class BackendClient {
   void GetMyData(const std::string& table, int limit, Callback callback);
   void Insert(const std::string& table, const engine::Json& params, Callback callback);  // result.inDate
   void Update(const std::string& table, const std::string& inDate, const engine::Json& params, Callback callback);
+  // Conditional writes: the insert is refused ("409") while the player has a row in the table; the
+  // update is refused ("412") unless every column of `expect` still holds that value.
+  void InsertIfNone(const std::string& table, const engine::Json& params, Callback callback);
+  void UpdateIf(const std::string& table, const std::string& inDate, const engine::Json& params,
+                const engine::Json& expect, Callback callback);
 
   // Charts.
   void GetChartList(Callback callback);

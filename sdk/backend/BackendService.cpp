@@ -612,6 +612,12 @@ BackendResult BackendService::PrivateInsert(Context& context) {
   const Json& params = json::Get(context.args, "params");
   if (auto refusal = CheckParams(params)) return *refusal;
   BackendDatabase::Transaction transaction(database_);
+  if (json::GetBool(context.args, "onlyIfNone", false)) {
+    // A conditional insert: refused while the player already has a row in that table, so two
+    // devices making their first copy at once leave one row, not two.
+    auto& any = database_.Query("SELECT 1 FROM private_rows WHERE owner = ?1 AND tbl = ?2 LIMIT 1", context.account, table);
+    if (any.Step()) return BackendResult::Fail("409", "DuplicatedParameterException", "the player already has a row");
+  }
   const std::string id = NewId();
   auto& insert = database_.Query("INSERT INTO private_rows(in_date, owner, tbl, updated_at) VALUES(?1, ?2, ?3, ?4)", id,
                                  context.account, table, BackendTime::Iso(clock_.NowMs()));
@@ -646,6 +652,17 @@ BackendResult BackendService::PrivateUpdate(Context& context) {
   if (bytes > MaxValueBytes) return TooLarge("the row is larger than the limit");
 
   BackendDatabase::Transaction transaction(database_);
+  const Json& expect = json::Get(context.args, "expect");
+  if (expect.is_object()) {
+    // A conditional update: every expected column must still hold what the writer read, so a copy
+    // another device wrote in between is never overwritten unseen.
+    for (const auto& [name, value] : expect.items()) {
+      const auto [kind, text] = TypedCell(value);
+      auto& cell = database_.Query("SELECT kind, value FROM private_values WHERE row_seq = ?1 AND name = ?2", seq, name);
+      const bool same = cell.Step() ? (cell.Text(0) == kind && cell.Text(1) == text) : (value.is_string() && text.empty());
+      if (!same) return BackendResult::Fail("412", "PreconditionFailed", "the row changed since it was read");
+    }
+  }
   for (const auto& [name, value] : params.items()) {
     const auto [kind, text] = TypedCell(value);
     auto& put = database_.Query(kPutValue, seq, name, kind, text);

@@ -188,8 +188,8 @@ TEST_F(Logins, ManualLoginFromTheDeviceAccountLogsItOutThenOpensTheFirstLoginPop
   EXPECT_TRUE(game.Logged("커스텀 로그아웃 성공"));
   auto* popup = game.FindComponent<Popup_LoginSuccess>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->userData, "{\"user\":1}");
-  EXPECT_EQ(popup->stageData, "{\"stage\":7}");
+  EXPECT_EQ(popup->ServerUserData, "{\"user\":1}");
+  EXPECT_EQ(popup->ServerStageData, "{\"stage\":7}");
   EXPECT_FALSE(manager->Go_Block->activeSelf());
   EXPECT_TRUE(games->IsAutoLogin()) << "the next start logs in by itself";
 }
@@ -273,6 +273,8 @@ TEST_F(Logins, SocialLogoutForgetsTheRowIdsSignsOutAndLogsTheDeviceAccountBackIn
   int loggedOut = 0;
   manager->FederationLogOut([&loggedOut] { ++loggedOut; });
   EXPECT_TRUE(manager->Go_Block->activeSelf());
+  // The upload before the logout runs first.
+  game.RunUntil([&] { return loggedOut > 0 && !manager->Go_Block->activeSelf(); }, 5);
   game.RunFor(0.2);
   EXPECT_EQ(loggedOut, 1);
   EXPECT_FALSE(BackendManager::IsLoggedIn);
@@ -306,7 +308,7 @@ TEST_F(Logins, RefusedLogoutsUnblockAndKeepTheAccount) {
   client().Script().Push(sdk::BackendCall::Logout, ScriptedOutcome::ErrorStatus("500"));
   int loggedOut = 0;
   manager->FederationLogOut([&loggedOut] { ++loggedOut; });
-  game.RunFor(0.2);
+  game.RunFor(1);  // the upload before the logout, then the refused logout
   EXPECT_EQ(loggedOut, 0);
   EXPECT_TRUE(BackendManager::IsLoggedIn);
   EXPECT_TRUE(client().IsLoggedIn());
@@ -317,7 +319,7 @@ TEST_F(Logins, RefusedLogoutsUnblockAndKeepTheAccount) {
 TEST_F(Logins, NoLogLineHoldsTheDeviceIdAPasswordOrAToken) {
   ASSERT_EQ(LoginWithGames(), LoginResult::Success);
   manager->FederationLogOut(nullptr);
-  game.RunFor(0.2);
+  game.RunFor(1);
   ASSERT_EQ(manager->loginState, LoginState::Custom);
   const std::string secrets[] = {DeviceId(), DevicePassword(), engine::Crypto::Sha256Hex(DeviceId()),
                                  manager->tokenString};

@@ -17,6 +17,7 @@
 #include "sdk/signin/GamesSignIn.h"
 #include "sdk/signin/OsAccountSignIn.h"
 #include "sdk/signin/SignInLedger.h"
+#include "sdk/keyboard/SoftKeyboard.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/StaticSetting.h"
@@ -39,6 +40,7 @@ GameHarness::GameHarness(Options options) {
   sdk::GamesSignIn::ResetForTests();
   sdk::OsAccountSignIn::ResetForTests();
   sdk::SocialSdk::ResetForTests();
+  sdk::SoftKeyboardPlugin::ResetForTests();
   PopupAdministrator::PopupOpenCount = 0;  // popups of an earlier test never closed
   engine_ = std::make_unique<engine::Engine>();
   if (options.registerScenes) app::RegisterScenes();
