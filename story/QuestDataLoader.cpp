@@ -22,6 +22,9 @@ const char* EmptyValue(int field) {
   return field >= 4 && field <= 8 ? "-1" : "0";
 }
 
+// The number an empty or broken field reads as (text fields count as 0).
+int EmptyNumber(int field) { return field >= 4 && field <= 8 ? -1 : 0; }
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 int Group(const std::vector<std::string>& row) { return QuestDataLoader::FieldNumber(row, kGroupField); }
@@ -39,8 +42,8 @@ std::optional<int> QuestDataLoader::ParseNumber(std::string_view text) {
 }
 
 int QuestDataLoader::FieldNumber(const std::vector<std::string>& row, int field) {
-  if (field < 0 || field >= static_cast<int>(row.size())) return std::stoi(EmptyValue(field));
-  return ParseNumber(row[static_cast<std::size_t>(field)]).value_or(std::stoi(EmptyValue(field)));
+  if (field < 0 || field >= static_cast<int>(row.size())) return EmptyNumber(field);
+  return ParseNumber(row[static_cast<std::size_t>(field)]).value_or(EmptyNumber(field));
 }
 
 std::optional<std::vector<std::string>> QuestDataLoader::LoadData(int index) {

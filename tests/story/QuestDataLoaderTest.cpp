@@ -78,6 +78,8 @@ TEST_F(QuestDataLoaderTest, RowsAreReadWithFifteenFieldsAndBrokenNumbersAsEmptyW
   EXPECT_EQ(row->size(), 15u);
   EXPECT_EQ((*row)[2], "3");
   EXPECT_EQ(QuestDataLoader::FieldNumber(*row, 14), 4);
+  EXPECT_EQ(QuestDataLoader::FieldNumber(*row, 1), 0);  // the title is no number
+  EXPECT_EQ(QuestDataLoader::FieldNumber({}, 8), -1);
   EXPECT_FALSE(harness_.Logged("Quest 1:"));
 
   WriteQuestText(2, "2|Title|x|1|3|-1|-1|-1|pet|0|{}\n");
