@@ -104,6 +104,7 @@ void UserManager::UseTycoonItem(TycoonItemType type) {
     }
   }
   AddDailyMissionCount(DailyMissionType::UseItem, 1);
+  AddWeeklyMissionCount(WeeklyMissionType::UseItem, 1);
   Save(false);
 }
 

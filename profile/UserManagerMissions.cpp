@@ -1,5 +1,6 @@
 // Daily mission counts and the queue of mission-complete banners.
 #include <algorithm>
+#include <array>
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -9,21 +10,33 @@
 
 std::deque<MissionBannerDataStruct> UserManager::bannerQueue;
 
-void UserManager::AddDailyMissionCount(DailyMissionType type, int sum) {
-  if (!user) return;
-  const auto& removed = UserCV::TycoonAllClear_RemovedDailyMissions;
-  if (IsAllClearStage() && std::find(removed.begin(), removed.end(), type) != removed.end()) return;
-  VolatilityMission& missions = user->volatilityMission;
+namespace {
+
+// Kinds that stop counting once every stage is cleared are not counted; a clear mission is counted no
+// further; its completion banner is queued once.
+template <typename Kind, std::size_t N>
+void CountMission(MissionType family, Kind type, int sum, const std::array<Kind, N>& removed) {
+  if (!UserManager::user) return;
+  if (UserManager::IsAllClearStage() && std::find(removed.begin(), removed.end(), type) != removed.end()) return;
+  VolatilityMission& missions = UserManager::user->volatilityMission;
   if (!missions.IsClear(type)) missions.DoMission(type, sum);
   if (missions.IsClear(type) && !missions.IsShowBanner(type)) {
     missions.SetBanner(type);
     // Kept at once, so a restart does not show the same banner again.
-    Save(false);
-    AddMissionBannerQueue(MissionType::Daily, static_cast<int>(type));
+    UserManager::Save(false);
+    UserManager::AddMissionBannerQueue(family, static_cast<int>(type));
   }
 }
 
-void UserManager::AddWeeklyMissionCount(WeeklyMissionType /*type*/, int /*sum*/) {}
+}  // namespace
+
+void UserManager::AddDailyMissionCount(DailyMissionType type, int sum) {
+  CountMission(MissionType::Daily, type, sum, UserCV::TycoonAllClear_RemovedDailyMissions);
+}
+
+void UserManager::AddWeeklyMissionCount(WeeklyMissionType type, int sum) {
+  CountMission(MissionType::Weekly, type, sum, UserCV::TycoonAllClear_RemovedWeeklyMissions);
+}
 
 int UserManager::GetMissionStandardCount(MissionType type, bool CheckException) {
   return user ? user->volatilityMission.AllClearMissionStandardCount(type, CheckException) : 0;

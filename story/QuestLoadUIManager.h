@@ -3,6 +3,10 @@
 // the step to the next line of its dialogue; the runner itself arrives with the story subsystem.
 #include "engine/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 class QuestLoadUIManager : public engine::Component {
  public:
   static QuestLoadUIManager* Instance();
@@ -15,4 +19,6 @@ class QuestLoadUIManager : public engine::Component {
   void CheckWaitTimeQuest();
   int waitTimeQuestChecks = 0;
   int talkSequenceIndex = 0;
+  // The note book mark of the quest screen, lit when a dictionary entry is added.
+  engine::GameObject* Go_Alert = nullptr;
 };

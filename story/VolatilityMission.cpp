@@ -80,6 +80,8 @@ void VolatilityMission::SetDefaults() {
 }
 
 void VolatilityMission::LoadFrom(const engine::Json& object) {
+  // A mission object without the track counter is from no writer of ours: the defaults stand.
+  if (!engine::json::Has(object, "dailyCCC")) return;
   DailyMissions = ReadEntries<DailyMisson, DailyMissionType>(engine::json::Get(object, "dailyList"));
   WeeklyMissions = ReadEntries<WeeklyMission, WeeklyMissionType>(engine::json::Get(object, "weeklyList"));
   // A period start that does not parse keeps its default, which makes the next check start a new period.

@@ -1,5 +1,7 @@
 #pragma once
-// One weekly mission counted since the last reset.
+// One weekly mission counted since the weekly period started.
+#include <functional>
+
 #include "story/MissionType.h"
 
 struct WeeklyMission {
@@ -7,6 +9,13 @@ struct WeeklyMission {
   int count = 0;
   bool IsReceiveReward = false;
   bool IsShowCompleteBanner = false;
+
+  bool IsClear() const;
+  void Add(int n) { count += n; }
+  void Replace(int n) { count = n; }
+  void SetBanner(bool state) { IsShowCompleteBanner = state; }
+  // Takes the reward when clear, whether or not it was taken before; the callback hears whether.
+  void Receive(const std::function<void(bool)>& callback);
 
   bool operator==(const WeeklyMission&) const = default;
 };

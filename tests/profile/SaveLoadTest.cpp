@@ -155,8 +155,11 @@ TEST_F(SaveLoadTest, SaveThenLoadRestoresEveryField) {
   ASSERT_EQ(PetManager::PetCount(), 1);
   EXPECT_EQ(PetManager::Pets[0]->CustomName, "Mochi");
   EXPECT_EQ(PetManager::GetData(), pets);
-  // The new pet's kind is in the dictionary, not yet looked at.
-  ASSERT_EQ(DictionaryManager::dictionaryList.size(), 1u);
+  // The new pet's kind is in the dictionary, not yet looked at; the load's restore adds the first
+  // story character as looked at.
+  ASSERT_EQ(DictionaryManager::dictionaryList.size(), 2u);
+  EXPECT_EQ(DictionaryManager::dictionaryList[1].type, DictionaryType::Character);
+  EXPECT_TRUE(DictionaryManager::dictionaryList[1].IsConfirm);
   EXPECT_EQ(DictionaryManager::dictionaryList[0].Index, DictionaryManager::IndexToDicIndex(DictionaryType::Pet, 3));
   EXPECT_FALSE(DictionaryManager::dictionaryList[0].IsConfirm);
   // What was saved is what a second save writes again.

@@ -30,6 +30,9 @@ TEST_F(MissionsTest, ACompletedMissionCountsNoFurtherAndBannersOnce) {
   UserManager::AddDailyMissionCount(DailyMissionType::FiveCombo, 1);
   EXPECT_EQ(UserManager::GetDailyMissionValue(DailyMissionType::FiveCombo), 3);
   EXPECT_EQ(UserManager::bannerQueue.size(), 1u);
+  // Completed means clear and received.
+  EXPECT_EQ(UserManager::GetMissionCount(MissionType::Daily), 0);
+  user.volatilityMission.ReceiveReward(MissionType::Daily, 5, nullptr);
   EXPECT_EQ(UserManager::GetMissionCount(MissionType::Daily), 1);
   EXPECT_EQ(UserManager::GetMissionStandardValue(MissionType::Daily, 5), 3);
   EXPECT_TRUE(user.volatilityMission.IsShowBanner(DailyMissionType::FiveCombo));
@@ -80,18 +83,29 @@ TEST_F(MissionsTest, TycoonMissionsStopCountingOnceEveryStageIsCleared) {
   EXPECT_EQ(UserManager::GetDailyMissionValue(DailyMissionType::UseItem), 0);
   EXPECT_EQ(UserManager::GetDailyMissionValue(DailyMissionType::GamePlay), 0);
   EXPECT_EQ(UserManager::GetDailyMissionValue(DailyMissionType::PlayRoulette), 1);
-  EXPECT_EQ(UserManager::GetMissionStandardCount(MissionType::Daily, true), 3);
+  EXPECT_EQ(UserManager::GetMissionStandardCount(MissionType::Daily, true), 2);
   EXPECT_EQ(UserManager::GetMissionStandardCount(MissionType::Daily, false), 6);
-  EXPECT_EQ(UserManager::GetMissionStandardCount(MissionType::Weekly, true), 6);
+  EXPECT_EQ(UserManager::GetMissionStandardCount(MissionType::Weekly, true), 5);
+  UserManager::AddWeeklyMissionCount(WeeklyMissionType::UseItem, 1);
+  EXPECT_EQ(UserManager::GetWeeklyMissionValue(WeeklyMissionType::UseItem), 0);
 }
 
-TEST_F(MissionsTest, WeeklyMissionsTakeNoCountsThroughTheHub) {
+TEST_F(MissionsTest, WeeklyMissionsCountLikeDailyOnesWithOneBanner) {
   NewPlayer();
-  UserManager::AddWeeklyMissionCount(WeeklyMissionType::DailyReward, 3);
-  EXPECT_EQ(UserManager::GetWeeklyMissionValue(WeeklyMissionType::DailyReward), 0);
-  EXPECT_FALSE(UserManager::IsClearMission(WeeklyMissionType::DailyReward));
-  EXPECT_FALSE(UserManager::IsReceiveRewardMission(MissionType::Weekly, 7));
-  EXPECT_GT(UserManager::GetWeeklyMissionStandardValue(WeeklyMissionType::DailyReward), 0);
+  EXPECT_EQ(UserManager::GetMissionStandardCount(MissionType::Weekly, true), 7);
+  UserManager::AddWeeklyMissionCount(WeeklyMissionType::UseItem, 2);  // target 3
+  EXPECT_FALSE(UserManager::IsClearMission(WeeklyMissionType::UseItem));
+  EXPECT_EQ(Banner(), nullptr);
+  UserManager::AddWeeklyMissionCount(WeeklyMissionType::UseItem, 2);
+  EXPECT_EQ(UserManager::GetWeeklyMissionValue(WeeklyMissionType::UseItem), 4);
+  EXPECT_TRUE(UserManager::IsClearMission(MissionType::Weekly, 1));
+  ASSERT_NE(Banner(), nullptr);
+  EXPECT_EQ(Banner()->data, (MissionBannerDataStruct{MissionType::Weekly, 1}));
+  UserManager::AddWeeklyMissionCount(WeeklyMissionType::UseItem, 1);
+  EXPECT_EQ(UserManager::GetWeeklyMissionValue(WeeklyMissionType::UseItem), 4);
+  EXPECT_EQ(UserManager::bannerQueue.size(), 1u);
+  EXPECT_FALSE(UserManager::IsReceiveRewardMission(MissionType::Weekly, 1));
+  EXPECT_NE(Stored().find("\"weeklyList\":[{\"b\":1,\"c\":4,\"r\":0,\"t\":1}]"), std::string::npos) << Stored();
 }
 
 TEST_F(MissionsTest, WithoutAProfileNothingCountsOrShows) {
