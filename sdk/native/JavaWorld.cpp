@@ -221,7 +221,8 @@ void JavaWorld::Invoke(const JavaCall& call) {
 
 std::optional<JavaObject> JavaClass::GetInstance() const {
   if (!world_->FindClass(name_)) throw JavaException("ClassNotFoundException: " + name_);
-  if (const auto outcome = world_->NextOutcome(name_ + ".getInstance")) {
+  const auto dot = name_.rfind('.');
+  if (const auto outcome = world_->NextOutcome(name_.substr(dot == std::string::npos ? 0 : dot + 1) + ".getInstance")) {
     if (outcome->kind == sdk::ScriptedOutcomeKind::Throw) throw JavaException(outcome->code);
     if (outcome->kind == sdk::ScriptedOutcomeKind::Empty) return std::nullopt;
   }

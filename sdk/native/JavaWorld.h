@@ -11,8 +11,8 @@
 //   Never         the call is made and nothing is answered
 //   Late(n)       the real answer, held back until the n-th later Flush
 //   Throw(what)   the call throws on the UI thread (the world catches it there and logs it)
-// A class removed with `RemoveClass` cannot be found; "Class.getInstance" scripted Empty gives no
-// instance.
+// Scripts name a class by its last part ("MediaManager.CheckPermission"). A class removed with
+// `RemoveClass` cannot be found; "Class.getInstance" scripted Empty gives no instance.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

@@ -1,6 +1,7 @@
 #include "tests/support/AnalyticsLines.h"
 
 #include <cmath>
+#include <sstream>
 #include <variant>
 
 #include "platform/AnalyticsManager.h"
@@ -12,7 +13,9 @@ namespace {
 
 std::string Number(double value) {
   if (std::floor(value) == value) return std::to_string(static_cast<long long>(value));
-  return std::to_string(value);
+  std::ostringstream text;
+  text << value;
+  return text.str();
 }
 
 std::string Value(const std::variant<std::string, std::int64_t, double>& value) {
