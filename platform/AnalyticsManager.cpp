@@ -1,5 +1,7 @@
 #include "platform/AnalyticsManager.h"
 
+#include <cctype>
+
 #include "backend/BackendManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,9 +17,10 @@ engine::Ref<AnalyticsManager> instance;
 // Sets the event service up; runs on whichever thread the dependency check answers on.
 void InitializeEventService(std::atomic<bool>& initialized) {
   if (initialized.load()) return;
-  engine::Log::Info("Enabling data collection.");
+  // Log listeners are game code: the lines are written on the main thread.
+  engine::MainThread::Post([] { engine::Log::Info("Enabling data collection."); });
   sdk::EventAnalytics::SetAnalyticsCollectionEnabled(true);
-  engine::Log::Info("AnalyticsManager : add firebase");
+  engine::MainThread::Post([] { engine::Log::Info("AnalyticsManager : add firebase"); });
   // The service raises these on its own threads; the game handles them on the main thread.
   sdk::EventAnalytics::SubscribeMessageReceived([](const sdk::PushMessage& message) {
     engine::MainThread::Post([message] { AnalyticsManager::OnMessageReceived(message); });
@@ -29,7 +32,12 @@ void InitializeEventService(std::atomic<bool>& initialized) {
   initialized.store(true);
 }
 
-bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsWebAddress(std::string url) {
+  // Schemes are case-insensitive.
+  for (std::size_t i = 0; i < url.size() && i < 8; ++i)
+    url[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 }  // namespace
 
 AnalyticsManager* AnalyticsManager::Instance() { return engine::CachedInstance(instance); }
@@ -41,7 +49,8 @@ void AnalyticsManager::StartFirebase() {
     if (status == "available") {
       InitializeEventService(*flag);
     } else {
-      engine::Log::Error("Could not resolve all analytics dependencies: " + status);
+      engine::MainThread::Post(
+          [status] { engine::Log::Error("Could not resolve all analytics dependencies: " + status); });
     }
   });
 }

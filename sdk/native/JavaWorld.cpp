@@ -82,7 +82,8 @@ void JavaWorld::UiLoop() {
     try {
       task();
     } catch (const std::exception& error) {
-      engine::Log::Error(std::string("UI thread: ") + error.what());
+      // Logged on the main thread: log listeners are game code.
+      engine::MainThread::Post([text = std::string("UI thread: ") + error.what()] { engine::Log::Error(text); });
       std::lock_guard errors(mutex_);
       errors_.push_back(error.what());
     }

@@ -84,6 +84,7 @@ TEST_F(AnalyticsTest, AnOpenedPushOpensItsWebAddressOnlyWhileAlarmsAreAllowed) {
       {"not opened by the player", true, {false, message.data}, {}},
       {"no data", true, {true, {}}, {}},
       {"not a web address", true, {true, {{"url", "file:///data/secret"}}}, {}},
+      {"a scheme in capitals", true, {true, {{"url", "HTTPS://quillbit.house/a"}}}, {"HTTPS://quillbit.house/a"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
