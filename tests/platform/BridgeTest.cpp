@@ -1,8 +1,6 @@
 // The rest of the bridge: the thanks reward, links, notification channels, the device calls.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "engine/Application.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/CreateNotificationChannels.h"
@@ -53,7 +51,7 @@ TEST_F(BridgeTest, EveryLinkIsAWebAddressFromTheSettings) {
   for (const auto& url : {ExternalCV::TermsOfUseURL(), ExternalCV::PrivacyPolicyURL(), ExternalCV::FacebookURL(),
                           ExternalCV::InstagramURL(), ExternalCV::TwitterURL(), ExternalCV::YoutubeURL(),
                           ExternalCV::QuillbitApplicationURL(), ExternalCV::ServiceTermsURL()})
-    EXPECT_TRUE(std::regex_match(url, std::regex("https://[^ ]+"))) << url;
+    EXPECT_TRUE(url.rfind("https://", 0) == 0 && url.size() > 8 && url.find(' ') == std::string::npos) << url;
   EXPECT_FALSE(harness_.Logged("names no"));
   ExternalManager::OpenURL(true, ExternalCV::YoutubeURL());
   EXPECT_EQ(engine::Application::OpenedUrls(), std::vector<std::string>{ExternalCV::YoutubeURL()});
