@@ -1,5 +1,7 @@
 #include "app/WindowFrontEnd.h"
 
+#include "app/BrowserOpener.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
 
@@ -42,9 +44,12 @@ std::optional<engine::KeyCode> KeyFor(SDL_Keycode key) {
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(engine::Engine& engine) : engine_(engine) {}
+WindowFrontEnd::WindowFrontEnd(engine::Engine& engine) : engine_(engine) {
+  engine::Application::SetUrlOpener(OpenInBrowser);
+}
 
 WindowFrontEnd::~WindowFrontEnd() {
+  engine::Application::SetUrlOpener(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);

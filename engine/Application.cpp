@@ -22,10 +22,20 @@ bool& QuitFlag() {
 
 }  // namespace
 
+namespace {
+std::function<void(const std::string&)>& Opener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+}  // namespace
+
 void Application::OpenURL(std::string_view url) {
   Log::Info("Application.OpenURL: " + std::string(url));
   Urls().emplace_back(url);
+  if (const auto& opener = Opener()) opener(std::string(url));
 }
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { Opener() = std::move(opener); }
 
 const std::vector<std::string>& Application::OpenedUrls() { return Urls(); }
 
@@ -79,6 +89,7 @@ void Application::ApplyEnvironment() {
 }
 
 void Application::ResetForTests() {
+  Opener() = nullptr;
   targetFrameRate = 60;
   version = std::string(kVersion);
   identifier = "com.quillbit.house";

@@ -1,6 +1,7 @@
 #pragma once
 // Settings of the running application as the game reads them, settable by the program and by
 // tests. Plain values are public static members; actions are functions.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,10 @@ struct Application {
 
   static bool IsAppleSignInSupported() { return appleSignInSupported; }
 
-  // There is no browser to hand the address to: it is logged and kept, in order, for tests.
+  // The address is logged and kept, in order, for tests; a front end with a desktop hands it on to
+  // the browser through the opener it sets (none while headless).
   static void OpenURL(std::string_view url);
+  static void SetUrlOpener(std::function<void(const std::string&)> opener);
   static const std::vector<std::string>& OpenedUrls();
 
   // Asks the main loop to stop after the current frame.

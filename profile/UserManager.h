@@ -92,9 +92,6 @@ struct UserManager {
   static void SetInfinityGamePlayCurrency(int second);
 
   // ---- Boosters and shop products.
-  // The counter's analytics names; "" outside 0 to 6.
-  static std::string_view TycoonItemResourceName(TycoonItemType type);
-  static std::string_view TycoonItemSpendEvent(TycoonItemType type);
   static void AddTycoonItem(TycoonItemType type, const std::string& purchaseType, const std::string& purchaseDescription,
                             int count);
   static void UseTycoonItem(TycoonItemType type);

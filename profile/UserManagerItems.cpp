@@ -10,6 +10,7 @@
 #include "pets/Grid.h"
 #include "pets/PetManager.h"
 #include "pets/QuillbitGenerator.h"
+#include "platform/AnalyticsCatalog.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/ExternalCV.h"
 #include "profile/Effect_GetReward.h"
@@ -22,13 +23,6 @@
 #include "tycoon/TycoonGameManager.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kResourceNames = {"PreventItemDestroy", "DoubleCoin", "InstantComplete",
-                                                            "AddPets",            "AddTime",    "SpecialTreats",
-                                                            "Treats"};
-constexpr std::array<std::string_view, 7> kSpendEvents = {
-    "spend_item_protection", "spend_item_doublecoins",   "spend_item_instantcomplete", "spend_item_addpet",
-    "spend_item_addtime",    "spend_item_specialtreats", "spend_item_treats"};
 
 int* Counter(User& user, TycoonItemType type) {
   switch (type) {
@@ -43,19 +37,6 @@ int* Counter(User& user, TycoonItemType type) {
   return nullptr;
 }
 
-std::string_view At(const std::array<std::string_view, 7>& names, TycoonItemType type) {
-  const int value = static_cast<int>(type);
-  return value >= 0 && value < 7 ? names[static_cast<std::size_t>(value)] : std::string_view();
-}
-
-// "A0012-1": the sub-stage letter, the stage number in four digits, the sub-stage number.
-std::string LevelCode(int stageIndex, int subIndex) {
-  const char* letter = subIndex == 0 ? "A" : subIndex == 1 ? "B" : "C";
-  std::string number = std::to_string(stageIndex + 1);
-  if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
-  return letter + number + "-" + std::to_string(subIndex + 1);
-}
-
 // The package reveal's close: the bar, left alone when the package was credited, counts up now.
 std::function<void()> RevealClose(std::function<void()> effectComplete) {
   return [effectComplete = std::move(effectComplete)] {
@@ -66,9 +47,6 @@ std::function<void()> RevealClose(std::function<void()> effectComplete) {
 }
 
 }  // namespace
-
-std::string_view UserManager::TycoonItemResourceName(TycoonItemType type) { return At(kResourceNames, type); }
-std::string_view UserManager::TycoonItemSpendEvent(TycoonItemType type) { return At(kSpendEvents, type); }
 
 int UserManager::GetTycoonItemCount(TycoonItemType type) {
   if (!user) return 3;
@@ -82,7 +60,7 @@ void UserManager::AddTycoonItem(TycoonItemType type, const std::string& purchase
   if (int* counter = Counter(*user, type)) *counter += count;
   if (count > 0)
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-      analytics->GA_ResourceEvent(false, std::string(TycoonItemResourceName(type)), static_cast<float>(count),
+      analytics->GA_ResourceEvent(false, std::string(AnalyticsCatalog::BoosterResourceName(type)), static_cast<float>(count),
                                   purchaseType, purchaseDescription);
   Save(false);
 }
@@ -95,11 +73,11 @@ void UserManager::UseTycoonItem(TycoonItemType type) {
       timer->StartTimer(user->dispenserTreatCount + user->item_CureOne_count <
                         UserCV::GetMaxTreatDispenserCountRange(user->dispenserLevel));
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
-    const std::string resource(TycoonItemResourceName(type));
+    const std::string resource(AnalyticsCatalog::BoosterResourceName(type));
     analytics->LogEvent("spend_item", "item_name", ExternalCV::AnalyticsTycoonitemId(static_cast<int>(type)));
-    analytics->LogEvent(std::string(TycoonItemSpendEvent(type)));
+    analytics->LogEvent(std::string(AnalyticsCatalog::BoosterUsedEvent(type)));
     if (TycoonGameManager* game = TycoonGameManager::Instance()) {
-      analytics->GA_DesignEvent("UseBooster:" + resource + ":" + LevelCode(game->StageIndex, game->StageSubIndex));
+      analytics->GA_DesignEvent("UseBooster:" + resource + ":" + AnalyticsCatalog::LevelCode(game->StageIndex, game->StageSubIndex));
       analytics->GA_ResourceEvent(true, resource, 1, "use", "in_progress");
     }
   }
@@ -165,8 +143,8 @@ void UserManager::AddInAppItem(InAppItemType type, int index, std::function<void
 
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
     const std::string product = std::string(InAppItemTypeName(type)) + "_" + std::to_string(index);
-    if (cash > 0) analytics->GA_ResourceEvent(false, "jewel", static_cast<float>(cash), "purchase", product);
-    if (candy > 0) analytics->GA_ResourceEvent(false, "candy", static_cast<float>(candy), "purchase", product);
+    if (cash > 0) analytics->GA_ResourceEvent(false, std::string(AnalyticsCatalog::CurrencyName(CurrencyType::Cash)), static_cast<float>(cash), "purchase", product);
+    if (candy > 0) analytics->GA_ResourceEvent(false, std::string(AnalyticsCatalog::CurrencyName(CurrencyType::Decoration_Right)), static_cast<float>(candy), "purchase", product);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
 #include "house/QuillbitGameManager.h"
+#include "platform/CreateNotificationChannels.h"
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "shell/BGMManager.h"
@@ -125,6 +126,8 @@ void CIManager::BuildScene() {
   // The platform sign-ins start here, so their answers are in by the loading scene's login.
   engine::GameObject::Create("GPGSManager", root)->AddComponent<GPGSManager>();
   engine::GameObject::Create("SIWAManager", root)->AddComponent<SIWAManager>();
+
+  engine::GameObject::Create("CreateNotificationChannels")->AddComponent<CreateNotificationChannels>();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);

@@ -18,6 +18,8 @@
 #include "pets/PetActionEnergyTimer.h"
 #include "pets/PetManager.h"
 #include "platform/AnalyticsManager.h"
+#include "platform/AppsFlyerObject.h"
+#include "platform/ExternalManager.h"
 #include "platform/KRVMManager.h"
 #include "profile/UserManager.h"
 #include "sdk/social/SocialSdk.h"
@@ -194,6 +196,8 @@ void LoadingManager::BuildScene() {
   FindOrMake<PetActionEnergyTimer>("PetActionEnergyTimer");
   FindOrMake<TreatDispenserTimer>("TreatDispenserTimer");
   FindOrMake<AnalyticsManager>("AnalyticsManager");
+  FindOrMake<AppsFlyerObject>("AppsFlyerObject");
+  FindOrMake<ExternalManager>("ExternalManager");
   FindOrMake<KRVMManager>("KRVMManager");
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");

@@ -24,6 +24,7 @@
 #include "shell/Popup_Message.h"
 #include "shell/Popup_StarRate.h"
 #include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_PreorderReward.h"
 #include "shop/Popup_ReceiveReward.h"
 #include "shop/Popup_Store.h"
 #include "shop/Popup_TreatDispenser.h"
@@ -92,6 +93,17 @@ engine::GameObject* PopupAdministrator::CreatePopupStarRate(engine::Vec3 createP
   if (!popup) return nullptr;
   popup->Initialize();
   return popup->gameObject();
+}
+
+void PopupAdministrator::CreatePreorderReward(engine::Vec3 createPos, int rewardPetIndex,
+                                              std::function<void()> end_callback) {
+  auto* popup = Make<Popup_PreorderReward>(Popup_PreorderReward::TemplatePath, createPos);
+  if (!popup) {
+    // Without its popup the reward is still granted.
+    if (end_callback) end_callback();
+    return;
+  }
+  popup->Initialize(rewardPetIndex, std::move(end_callback));
 }
 
 void PopupAdministrator::CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos) {

@@ -41,6 +41,8 @@ struct PopupAdministrator {
                                                              engine::Vec3 createPos, std::function<void(bool)> callback,
                                                              bool yesMode);
   static engine::GameObject* CreatePopupStarRate(engine::Vec3 createPos);
+  // The thanks reward of pet kind rewardPetIndex; end_callback runs once when it closes.
+  static void CreatePreorderReward(engine::Vec3 createPos, int rewardPetIndex, std::function<void()> end_callback);
   static void CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos);
 
   // Reuses an open store; the store's z is -1300 over no popup (30000), else its parent's z - 50.

@@ -8,6 +8,7 @@
 //   Never        the request is lost; no answer ever comes
 //   Late         the real answer, delivered `polls` polls later than usual
 //   Throw        the real request is made, and the delivery throws (inside the poll)
+// Stand-ins whose answer is one text take Answer(text) as that text.
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -22,10 +23,14 @@ struct ScriptedOutcome {
   ScriptedOutcomeKind kind = ScriptedOutcomeKind::Answer;
   std::string status;   // ErrorStatus
   std::string code;     // ErrorStatus, Throw: the error code or exception text
-  std::string message;  // ErrorStatus
+  std::string message;  // ErrorStatus; the text of Answer(text)
   int polls = 0;        // Late
 
   static ScriptedOutcome Answer() { return {}; }
+  // An answer whose text the test chooses (native replies, service results); kept in `message`.
+  static ScriptedOutcome Answer(std::string text) {
+    return {ScriptedOutcomeKind::Answer, "", "", std::move(text), 0};
+  }
   static ScriptedOutcome NoNetwork() { return {ScriptedOutcomeKind::NoNetwork, "", "", "", 0}; }
   static ScriptedOutcome ErrorStatus(std::string status, std::string code = "ScriptedError",
                                      std::string message = "scripted failure") {

@@ -9,6 +9,7 @@
 #include "pets/PetManager.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
+#include "tests/support/AnalyticsLines.h"
 #include "shop/InAppItemCV.h"
 #include "shop/TreatDispenserTimer.h"
 #include "tests/profile/HubFixture.h"
@@ -30,14 +31,14 @@ bool CloseReveal() {
 
 class ItemsTest : public HubTest {
  protected:
-  AnalyticsManager* analytics = Make<AnalyticsManager>("Analytics");
+  AnalyticsManager* analytics = test::ReadyAnalytics(Make<AnalyticsManager>("Analytics"));
 };
 
 TEST_F(ItemsTest, AddTycoonItemCountsLogsAndSaves) {
   User& user = NewPlayer();
   UserManager::AddTycoonItem(TycoonItemType::AddTime, "buy", "purchase_booster", 3);
   EXPECT_EQ(user.item_AddTime_count, 3);
-  EXPECT_EQ(analytics->sent, Sent{"Resource source AddTime 3 buy purchase_booster"});
+  EXPECT_EQ(test::AnalyticsLines(), Sent{"Resource source AddTime 3 buy purchase_booster"});
   EXPECT_NE(Stored().find("\"item_plusTime\":3"), std::string::npos) << Stored();
 
   // A count of 0 logs nothing but still saves; a negative count lowers the counter silently.
@@ -46,7 +47,7 @@ TEST_F(ItemsTest, AddTycoonItemCountsLogsAndSaves) {
   EXPECT_TRUE(engine::Prefs::HasKey("User1"));
   UserManager::AddTycoonItem(TycoonItemType::AddTime, "reward", "tutorial", -2);
   EXPECT_EQ(user.item_AddTime_count, 1);
-  EXPECT_EQ(analytics->sent.size(), 1u);
+  EXPECT_EQ(test::AnalyticsLines().size(), 1u);
 
   // A value outside the seven boosters has no counter.
   UserManager::AddTycoonItem(static_cast<TycoonItemType>(7), "buy", "x", 5);
@@ -75,12 +76,12 @@ TEST_F(ItemsTest, EveryBoosterHasItsCounterAndNames) {
   User& user = NewPlayer();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.resource);
-    analytics->sent.clear();
+    test::ClearAnalytics();
     user.*c.counter = 2;
     EXPECT_EQ(UserManager::GetTycoonItemCount(c.type), 2);
     UserManager::UseTycoonItem(c.type);
     EXPECT_EQ(user.*c.counter, 1);
-    EXPECT_EQ(analytics->sent, (Sent{std::string("LogEvent spend_item item_name=") + c.id, std::string("LogEvent ") + c.spend}));
+    EXPECT_EQ(test::AnalyticsLines(), (Sent{std::string("LogEvent spend_item item_name=") + c.id, std::string("LogEvent ") + c.spend}));
   }
 }
 
@@ -91,7 +92,7 @@ TEST_F(ItemsTest, UseTycoonItemInAGameSendsTheLevelCodeAndCountsTheMission) {
   game->StageSubIndex = 0;
   user.item_NotBreak_count = 1;
   UserManager::UseTycoonItem(TycoonItemType::NotBreak);
-  EXPECT_EQ(analytics->sent, (Sent{"LogEvent spend_item item_name=Protection", "LogEvent spend_item_protection",
+  EXPECT_EQ(test::AnalyticsLines(), (Sent{"LogEvent spend_item item_name=Protection", "LogEvent spend_item_protection",
                                    "Design UseBooster:PreventItemDestroy:A0012-1",
                                    "Resource sink PreventItemDestroy 1 use in_progress"}));
   EXPECT_EQ(UserManager::GetDailyMissionValue(DailyMissionType::UseItem), 1);
@@ -99,9 +100,9 @@ TEST_F(ItemsTest, UseTycoonItemInAGameSendsTheLevelCodeAndCountsTheMission) {
   game->StageIndex = 238;
   game->StageSubIndex = 2;
   user.item_NotBreak_count = 1;
-  analytics->sent.clear();
+  test::ClearAnalytics();
   UserManager::UseTycoonItem(TycoonItemType::NotBreak);
-  EXPECT_EQ(analytics->sent.at(2), "Design UseBooster:PreventItemDestroy:C0239-3");
+  EXPECT_EQ(test::AnalyticsLines().at(2), "Design UseBooster:PreventItemDestroy:C0239-3");
 }
 
 TEST_F(ItemsTest, UseTycoonItemDoesNothingWhenEmptyOrInBonusMode) {
@@ -113,7 +114,7 @@ TEST_F(ItemsTest, UseTycoonItemDoesNothingWhenEmptyOrInBonusMode) {
   StaticSetting::IsEnterBonusMode = true;
   UserManager::UseTycoonItem(TycoonItemType::AddTime);
   EXPECT_EQ(user.item_AddTime_count, 1);
-  EXPECT_TRUE(analytics->sent.empty());
+  EXPECT_TRUE(test::AnalyticsLines().empty());
   EXPECT_EQ(UserManager::GetDailyMissionValue(DailyMissionType::UseItem), 0);
   EXPECT_FALSE(engine::Prefs::HasKey("User1"));
 }
@@ -182,7 +183,7 @@ TEST_F(ItemsTest, APackageRefreshesTheBarOnlyWhenItsRevealCloses) {
   EXPECT_TRUE(order.empty());
   EXPECT_TRUE(CloseReveal());
   EXPECT_EQ(order, (std::vector<std::string>{"cash 1000", "complete"}));
-  EXPECT_EQ(analytics->sent.back(), "Resource source jewel 1000 purchase Package_2");
+  EXPECT_EQ(test::AnalyticsLines().back(), "Resource source jewel 1000 purchase Package_2");
 }
 
 TEST_F(ItemsTest, APetBundleAddsThePetAndRevealsItBeforeTheCandy) {
@@ -206,7 +207,7 @@ TEST_F(ItemsTest, APetBundleAddsThePetAndRevealsItBeforeTheCandy) {
   EXPECT_FALSE(completed);
   EXPECT_TRUE(CloseReveal());
   EXPECT_TRUE(completed);
-  EXPECT_EQ(analytics->sent.back(), "Resource source candy 1000 purchase Package_5");
+  EXPECT_EQ(test::AnalyticsLines().back(), "Resource source candy 1000 purchase Package_5");
 }
 
 TEST_F(ItemsTest, APetBundleWithoutItsRevealStillCompletes) {
@@ -229,7 +230,7 @@ TEST_F(ItemsTest, WithoutAProfileBoostersReadThreeAndNothingChanges) {
   bool completed = false;
   UserManager::AddInAppItem(InAppItemType::Package, 5, [&] { completed = true; });
   EXPECT_TRUE(completed);
-  EXPECT_TRUE(analytics->sent.empty());
+  EXPECT_TRUE(test::AnalyticsLines().empty());
   EXPECT_TRUE(PetManager::Pets.empty());
   EXPECT_FALSE(engine::Prefs::HasKey("User1"));
 }

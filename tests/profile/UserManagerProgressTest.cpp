@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/AnalyticsManager.h"
+#include "tests/support/AnalyticsLines.h"
 #include "story/AchievementManager.h"
 #include "story/QuestCV.h"
 #include "story/QuestTest.h"
@@ -140,7 +141,7 @@ TEST_F(ProgressTest, StationTables) {
 
 TEST_F(ProgressTest, QuestsAndChapters) {
   User& user = NewPlayer();
-  auto* analytics = Make<AnalyticsManager>("Analytics");
+  test::ReadyAnalytics(Make<AnalyticsManager>("Analytics"));
   user.DoingQuestIndexes = {4, 6};
   UserManager::ClearQuest(4);
   EXPECT_EQ(user.DoingQuestIndexes, std::vector<int>{6});
@@ -149,7 +150,7 @@ TEST_F(ProgressTest, QuestsAndChapters) {
   EXPECT_FALSE(UserManager::IsClearQuest(4));
   UserManager::ClearQuest(4);
   EXPECT_EQ(user.ClearedQuestList, std::vector<int>{4});
-  EXPECT_EQ(analytics->sent, std::vector<std::string>{"LogEvent mission_clear_0005"});
+  EXPECT_EQ(test::AnalyticsLines(), std::vector<std::string>{"LogEvent mission_clear_0005"});
   UserManager::UseJustBeforeClearQuestIndex();
   EXPECT_EQ(UserManager::GetJustBeforeClearQuestIndex(), -1);
 

@@ -4,6 +4,7 @@
 #include "pets/PetManager.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
+#include "tests/support/AnalyticsLines.h"
 #include "tests/profile/HubFixture.h"
 
 namespace profile_test {
@@ -53,11 +54,11 @@ TEST_F(RewardSinkTest, EveryRewardTypeCreditsItsOwnValue) {
 
 TEST_F(RewardSinkTest, BoosterRewardsReportTheirSourceAndVisibleCreditsAnnounce) {
   User& user = NewPlayer();
-  auto* analytics = Make<AnalyticsManager>("Analytics");
+  test::ReadyAnalytics(Make<AnalyticsManager>("Analytics"));
   std::vector<int> announced;
   user.OnUpdateCashCurrency.Add([&](int value) { announced.push_back(value); });
   UserManager::AddItemForRewardType(RewardType::Item_AddCustomer, 10, "reward", "sectionAllClear", true, true);
-  EXPECT_EQ(analytics->sent, std::vector<std::string>{"Resource source AddPets 10 reward sectionAllClear"});
+  EXPECT_EQ(test::AnalyticsLines(), std::vector<std::string>{"Resource source AddPets 10 reward sectionAllClear"});
   UserManager::AddItemForRewardType(RewardType::Currency_Cash, 5, "reward", "daily_reward", true, false);
   UserManager::AddItemForRewardType(RewardType::Currency_Cash, 5, "reward", "roulette", true, true);
   EXPECT_EQ(announced, std::vector<int>{10});

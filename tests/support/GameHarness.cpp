@@ -14,6 +14,12 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
+#include "engine/Application.h"
+#include "sdk/analytics/EventAnalytics.h"
+#include "sdk/analytics/GameAnalytics.h"
+#include "sdk/analytics/InstallAttribution.h"
+#include "sdk/native/JavaWorld.h"
+#include "sdk/notification/LocalNotifications.h"
 #include "sdk/signin/GamesSignIn.h"
 #include "sdk/signin/OsAccountSignIn.h"
 #include "sdk/signin/SignInLedger.h"
@@ -41,12 +47,21 @@ GameHarness::GameHarness(Options options) {
   sdk::OsAccountSignIn::ResetForTests();
   sdk::SocialSdk::ResetForTests();
   sdk::SoftKeyboardPlugin::ResetForTests();
+  // The phone's services: a fresh Java world with its shared storage in the test's data folder.
+  sdk::native::JavaWorld::Get().Reset(engine::Application::persistentDataPath);
+  sdk::LocalNotifications::ResetForTests();
+  sdk::EventAnalytics::ResetForTests();
+  sdk::GameAnalytics::ResetForTests();
+  sdk::InstallAttribution::ResetForTests();
   PopupAdministrator::PopupOpenCount = 0;  // popups of an earlier test never closed
   engine_ = std::make_unique<engine::Engine>();
   if (options.registerScenes) app::RegisterScenes();
 }
 
 GameHarness::~GameHarness() {
+  // Nothing of this test may still run on the phone's threads once its engine is gone.
+  sdk::native::JavaWorld::Get().Flush();
+  sdk::EventAnalytics::WaitForChecks();
   engine_.reset();
   engine::Log::SetSink(std::move(previousSink_));
 }
