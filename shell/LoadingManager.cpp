@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -29,6 +30,7 @@
 #include "shop/TreatDispenserTimer.h"
 #include "story/AchievementManager.h"
 #include "story/DictionaryManager.h"
+#include "story/QuillbitTutorialManager.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ T* FindOrMake(const char* name) {
   auto* object = engine::GameObject::Create(name, controller ? controller->transform() : nullptr);
   if (!controller) engine::DontDestroyOnLoad(object);
   return object->AddComponent<T>();
+}
+
+// The tutorial overlay from its template, kept like the other long-lived managers.
+void MakeTutorialOverlay() {
+  if (engine::FindObjectOfType<QuillbitTutorialManager>(true)) return;
+  ResolutionController* controller = ResolutionController::Instance();
+  auto* overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(
+      QuillbitTutorialManager::TemplatePath, controller ? controller->transform() : nullptr);
+  if (overlay && !controller) engine::DontDestroyOnLoad(overlay->gameObject());
 }
 
 }  // namespace
@@ -195,6 +206,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<TreatDispenserTimer>("TreatDispenserTimer");
   FindOrMake<AnalyticsManager>("AnalyticsManager");
   FindOrMake<KRVMManager>("KRVMManager");
+  MakeTutorialOverlay();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
