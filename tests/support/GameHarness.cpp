@@ -19,6 +19,7 @@
 #include "sdk/signin/SignInLedger.h"
 #include "sdk/keyboard/SoftKeyboard.h"
 #include "sdk/social/SocialSdk.h"
+#include "sdk/achievements/AchievementService.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/StaticSetting.h"
 
@@ -40,6 +41,7 @@ GameHarness::GameHarness(Options options) {
   sdk::GamesSignIn::ResetForTests();
   sdk::OsAccountSignIn::ResetForTests();
   sdk::SocialSdk::ResetForTests();
+  sdk::AchievementService::ResetForTests();
   sdk::SoftKeyboardPlugin::ResetForTests();
   PopupAdministrator::PopupOpenCount = 0;  // popups of an earlier test never closed
   engine_ = std::make_unique<engine::Engine>();
