@@ -206,6 +206,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<TreatDispenserTimer>("TreatDispenserTimer");
   FindOrMake<AnalyticsManager>("AnalyticsManager");
   FindOrMake<KRVMManager>("KRVMManager");
+  FindOrMake<AchievementManager>("AchievementManager");
   MakeTutorialOverlay();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");

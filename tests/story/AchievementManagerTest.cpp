@@ -1,10 +1,13 @@
 // The achievements against the service stand-in: which the profile earns, and how reports answer.
 #include <gtest/gtest.h>
 
+#include "backend/GPGSManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "profile/UserManager.h"
 #include "sdk/achievements/AchievementService.h"
+#include "sdk/signin/GamesSignIn.h"
+#include "sdk/signin/SignInOutcome.h"
 #include "story/AchievementManager.h"
 #include "tests/story/StoryFixture.h"
 
@@ -121,6 +124,29 @@ TEST_F(AchievementManagerTest, IdsByPlatformAndUnknownValues) {
   engine::Application::platform = engine::RuntimePlatform::Android;
   EXPECT_NE(AchievementManager::GetAchievementID(ID::HomeSweetHome), "zq.ach.story01");
   EXPECT_FALSE(AchievementManager::GetAchievementID(ID::HomeSweetHome).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AchievementManagerTest, OpeningTheScreenSignedOutSignsInThroughTheGamesServiceFirst) {
+  sdk::AchievementService::SignOut();
+  manager_->ShowAchievementUI();
+  EXPECT_EQ(sdk::AchievementService::ShowCount(), 0) << "no games-service wrapper: nothing opens";
+
+  auto* gpgs = engine::GameObject::Create("GPGSManager")->AddComponent<GPGSManager>();
+  sdk::GamesSignIn::Script().Push("authenticate", sdk::SignInOutcome::Refuse());
+  manager_->ShowAchievementUI();
+  harness_.Steps(3);
+  EXPECT_EQ(sdk::AchievementService::ShowCount(), 0) << "a refused sign-in opens nothing";
+
+  manager_->ShowAchievementUI();
+  harness_.Steps(3);
+  EXPECT_TRUE(gpgs->IsLoggedIn);
+  EXPECT_EQ(sdk::AchievementService::ShowCount(), 1);
+  manager_->ShowAchievementUI();
+  EXPECT_EQ(sdk::AchievementService::ShowCount(), 2) << "signed in: opens at once";
 }
 
 }  // namespace
