@@ -9,6 +9,7 @@
 #include "sdk/signin/GamesSignIn.h"
 #include "sdk/signin/SignInOutcome.h"
 #include "story/AchievementManager.h"
+#include "tycoon/TycoonCV.h"
 #include "tests/story/StoryFixture.h"
 
 namespace {
@@ -147,6 +148,21 @@ TEST_F(AchievementManagerTest, OpeningTheScreenSignedOutSignsInThroughTheGamesSe
   EXPECT_EQ(sdk::AchievementService::ShowCount(), 1);
   manager_->ShowAchievementUI();
   EXPECT_EQ(sdk::AchievementService::ShowCount(), 2) << "signed in: opens at once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AchievementManagerTest, FullUpgradesReportOnlyTheFourChaptersThatHaveAnAchievement) {
+  NewPlayer();
+  UserManager::CheckTycoonUpgradeData();
+  for (auto& info : UserManager::user->TycoonUpgradeInfo) info.level = TycoonCV::UpgradeMaxLevel(info.type) - 1;
+  manager_->CheckTycoonUpgrade({TycoonGameType::SeafoodGame, TycoonGameType::GardenPartyGame});
+  EXPECT_TRUE(ReportedIds().empty());
+  manager_->CheckTycoonUpgrade({});
+  EXPECT_EQ(ReportedIds(), (std::vector<std::string>{"zq.ach.upgrades.01", "zq.ach.upgrades.02",
+                                                     "zq.ach.upgrades.03", "zq.ach.upgrades.04"}));
 }
 
 }  // namespace
