@@ -88,7 +88,8 @@ void QuillbitTutorialButton::Update() {
 
 void QuillbitTutorialButton::ButtonAction() {
   if (IsDoubleTouch && touchInputCount <= 1) return;
-  if (!DefaultCallback || !HasTarget()) return;
+  if (!DefaultCallback) return;
+  // A target without a handler still ends its step: otherwise the overlay would wait forever.
   if (Go_FingerAnimation) Go_FingerAnimation->SetActive(false);
   CallTarget();
   ClearTarget();

@@ -211,6 +211,7 @@ engine::Routine QuillbitTutorialManager::Sequence(int tutorialIndex,
       co_await engine::Seconds(PollSeconds);
 
     float afterWait = 0;
+    bool placedButton = false;
     if (step.IsUseBigButton && !targets.empty() && Btn_Big) {
       QuillbitTutorialTargetInformation target = std::move(targets.front());
       targets.pop_front();
@@ -224,7 +225,7 @@ engine::Routine QuillbitTutorialManager::Sequence(int tutorialIndex,
       else
         Btn_Big->SetCallback(target.callbackObjectName, target.callbackMethod);
       afterWait = target.touchAfterWaitTime;
-      buttonShown = true;
+      buttonShown = placedButton = true;
     } else {
       buttonShown = false;
     }
@@ -246,7 +247,10 @@ engine::Routine QuillbitTutorialManager::Sequence(int tutorialIndex,
       maskShown = false;
     }
 
-    if (Go_WorldActionBtn) Go_WorldActionBtn->SetActive(!step.IsUseBigButtonTrigger && step.ForceWaitTime <= 0);
+    // A trigger step that got no button of its own takes a touch anywhere, so it cannot hang.
+    const bool triggerWithoutButton = step.IsUseBigButtonTrigger && !placedButton;
+    if (Go_WorldActionBtn)
+      Go_WorldActionBtn->SetActive((!step.IsUseBigButtonTrigger || triggerWithoutButton) && step.ForceWaitTime <= 0);
 
     if (step.ForceWaitTime > 0) {
       PauseTycoon(false);

@@ -182,7 +182,25 @@ TEST_F(QuillbitTutorialManagerTest, ButtonOfOneStepStaysThroughTheNextStepThatPl
   EXPECT_EQ(target_->taps, 1) << "without a trigger any touch calls the target";
   harness_.RunFor(0.1);
   EXPECT_TRUE(Shown(overlay_->Btn_Big)) << "no target left for step 1: the button of step 0 stays";
+  // A trigger step without a button of its own would never end; a touch anywhere ends it instead.
+  EXPECT_TRUE(overlay_->Go_WorldActionBtn->activeSelf());
+  TouchElsewhere();
+  harness_.RunFor(1);
+  EXPECT_EQ(completions_, 1);
+  EXPECT_EQ(target_->taps, 1);
+}
+
+TEST_F(QuillbitTutorialManagerTest, TriggerButtonWithoutAHandlerStillEndsItsStep) {
+  Play(1, {{kButtonAt, nullptr, "", 0}});
+  harness_.RunFor(1.2);
   EXPECT_FALSE(overlay_->Go_WorldActionBtn->activeSelf());
+  TouchElsewhere();
+  harness_.RunFor(0.2);
+  EXPECT_TRUE(overlay_->IsWaitForUserInput) << "only the button ends a trigger step";
+  TouchWorld(kButtonAt);
+  harness_.RunFor(1);
+  EXPECT_EQ(completions_, 1);
+  EXPECT_TRUE(UserManager::IsClearedTutorial(1));
 }
 
 TEST_F(QuillbitTutorialManagerTest, ForceQuitHidesAtOnceLeavesItUnclearedAndTheNextPlaySkipsTheFadeIn) {
