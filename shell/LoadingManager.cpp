@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -31,6 +32,7 @@
 #include "shop/TreatDispenserTimer.h"
 #include "story/AchievementManager.h"
 #include "story/DictionaryManager.h"
+#include "story/QuillbitTutorialManager.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ T* FindOrMake(const char* name) {
   auto* object = engine::GameObject::Create(name, controller ? controller->transform() : nullptr);
   if (!controller) engine::DontDestroyOnLoad(object);
   return object->AddComponent<T>();
+}
+
+// The tutorial overlay from its template, kept like the other long-lived managers.
+void MakeTutorialOverlay() {
+  if (engine::FindObjectOfType<QuillbitTutorialManager>(true)) return;
+  ResolutionController* controller = ResolutionController::Instance();
+  auto* overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(
+      QuillbitTutorialManager::TemplatePath, controller ? controller->transform() : nullptr);
+  if (overlay && !controller) engine::DontDestroyOnLoad(overlay->gameObject());
 }
 
 }  // namespace
@@ -199,6 +210,8 @@ void LoadingManager::BuildScene() {
   FindOrMake<AppsFlyerObject>("AppsFlyerObject");
   FindOrMake<ExternalManager>("ExternalManager");
   FindOrMake<KRVMManager>("KRVMManager");
+  FindOrMake<AchievementManager>("AchievementManager");
+  MakeTutorialOverlay();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);

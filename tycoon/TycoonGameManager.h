@@ -20,4 +20,10 @@ class TycoonGameManager : public engine::Component {
   // Opens the pause panel when pausing is allowed; raised for the session to answer.
   void PauseButton();
   engine::Event<> PauseRequested;
+
+  // Freezes the game for a tutorial step (true) or lets it run on (false); asking for the state it is
+  // already in does nothing. The session answers TutorialPaused.
+  void TutorialPause(bool state);
+  bool IsTutorialPause = false;
+  engine::Event<bool> TutorialPaused;
 };

@@ -172,7 +172,8 @@ TEST_F(StartUpRoad, SecondRunGoesStraightToLoadingWithTheTimedBarAndTheLoadsInOr
   EXPECT_EQ(steps, (std::vector<std::string>{
                        "BackendManager.Initialize", "UserManager.Load", "PetManager.Load", "DictionaryManager.Load",
                        "UserManager.CreateSectionInformations", "UserManager.CheckTycoonUpgradeData",
-                       "UserManager.CheckStoryIntegrity", "AnalyticsManager.StartFirebase", "TopInfoBar.Initialize",
+                       "UserManager.CheckStoryIntegrity", "AchievementManager.CheckAllAchievements",
+                       "AnalyticsManager.StartFirebase", "TopInfoBar.Initialize",
                        "EnergyTimer.Initialize", "PetActionEnergyTimer.Initialize",
                        "TreatDispenserTimer.Initialize", "BackendManager.SetMyInformation",
                        "KRVMManager.ShowInterstitial"}));

@@ -25,6 +25,7 @@
 #include "sdk/signin/SignInLedger.h"
 #include "sdk/keyboard/SoftKeyboard.h"
 #include "sdk/social/SocialSdk.h"
+#include "sdk/achievements/AchievementService.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/StaticSetting.h"
 
@@ -46,6 +47,7 @@ GameHarness::GameHarness(Options options) {
   sdk::GamesSignIn::ResetForTests();
   sdk::OsAccountSignIn::ResetForTests();
   sdk::SocialSdk::ResetForTests();
+  sdk::AchievementService::ResetForTests();
   sdk::SoftKeyboardPlugin::ResetForTests();
   // The phone's services: a fresh Java world with its shared storage in the test's data folder.
   sdk::native::JavaWorld::Get().Reset(engine::Application::persistentDataPath);
