@@ -10,7 +10,10 @@
 #include "sdk/signin/SignInOutcome.h"
 #include "story/AchievementManager.h"
 #include "tycoon/TycoonCV.h"
+#include "engine/SceneManager.h"
 #include "tests/story/StoryFixture.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/StartUpRoadState.h"
 
 namespace {
 
@@ -163,6 +166,38 @@ TEST_F(AchievementManagerTest, FullUpgradesReportOnlyTheFourChaptersThatHaveAnAc
   manager_->CheckTycoonUpgrade({});
   EXPECT_EQ(ReportedIds(), (std::vector<std::string>{"zq.ach.upgrades.01", "zq.ach.upgrades.02",
                                                      "zq.ach.upgrades.03", "zq.ach.upgrades.04"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up through the loading scene: a late-game player's saved profile reports what it has earned,
+// a new player reports nothing.
+TEST(AchievementStartUp, TheLoadingSceneReportsALateGameProfilesAchievementsAndNothingForANewOne) {
+  for (const bool lateGame : {false, true}) {
+    SCOPED_TRACE(lateGame ? "late game" : "new player");
+    test::GameHarness game;
+    test::BeginStartUpRoad();
+    test::ReturningPlayerSettings();
+    for (int id = 0; id <= 16; ++id)
+      sdk::AchievementService::Define(AchievementManager::GetAchievementID(static_cast<ID>(id)));
+    if (lateGame) {
+      UserManager::Load();
+      for (int quest = 0; quest < 160; ++quest) UserManager::user->ClearedQuestList.push_back(quest);
+      UserManager::Save(false);
+      UserManager::user.reset();
+    }
+    game.LoadScene(2);
+    ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 30));
+    game.RunFor(1);
+    const auto& reports = sdk::AchievementService::Reports();
+    if (lateGame)
+      EXPECT_GE(reports.size(), 4u) << "the four story chapters at least";
+    else
+      EXPECT_TRUE(reports.empty());
+    test::EndStartUpRoad();
+  }
 }
 
 }  // namespace

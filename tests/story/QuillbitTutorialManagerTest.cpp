@@ -308,3 +308,33 @@ TEST_F(QuillbitTutorialWarningMsgTest, FadesInHoldsAndFadesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole shipped tutorial as a player meets it: tutorial 46's nine steps, eight of them on a target
+// of its own; the player touches whatever the overlay offers until it is done.
+TEST_F(QuillbitTutorialManagerTest, ShippedTutorialLeadsThroughAllItsStepsOverItsTargets) {
+  ASSERT_EQ(QuillbitTutorialCV::GetSceneInformation(46).size(), 9u);
+  std::vector<RecordingTarget*> targets;
+  std::vector<QuillbitTutorialTargetInformation> infos;
+  for (int k = 0; k < 8; ++k) {
+    targets.push_back(engine::GameObject::Create("Target" + std::to_string(k))->AddComponent<RecordingTarget>());
+    infos.push_back({engine::Vec3{-400.0f + 100.0f * k, -150.0f + 40.0f * k, 0}, targets.back(), "Tapped", 0});
+  }
+  Play(46, infos);
+  for (int i = 0; i < 600 && overlay_->DoingTutorial; ++i) {
+    harness_.RunFor(0.1);
+    if (!overlay_->IsWaitForUserInput) continue;
+    if (Shown(overlay_->Btn_Big))
+      TouchWorld(overlay_->Btn_Big->transform()->position());
+    else
+      TouchElsewhere();
+  }
+  harness_.RunFor(2);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(targets[k]->taps, 1) << "target " << k;  // each handler once, by name
+  EXPECT_EQ(completions_, 1);
+  EXPECT_TRUE(UserManager::IsClearedTutorial(46));
+  EXPECT_FALSE(overlay_->Go_Tutorial->activeSelf());
+}
+
+}  // namespace
