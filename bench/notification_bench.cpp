@@ -4,11 +4,9 @@
 // little time on pause: the target is a median of at most 200 microseconds per pause.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
 
+#include "bench/TimedRuns.h"
 #include "engine/DeviceClock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -43,19 +41,7 @@ void BM_PauseSchedulesAlarms(benchmark::State& state) {
   auto* bridge = engine::GameObject::Create("ExternalManager")->AddComponent<ExternalManager>();
   Localization::Get("LocalAlarm7DayTitle");  // the language table is read once, at start-up
 
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    bridge->SetLocalAlarms();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  std::sort(micros.begin(), micros.end());
-  if (!micros.empty()) {
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  }
+  RunTimed(state, [bridge] { bridge->SetLocalAlarms(); });
   state.counters["scheduled"] = static_cast<double>(sdk::LocalNotifications::Pending().size());
   eng.reset();
   UserManager::user.reset();

@@ -50,9 +50,16 @@ std::string_view ChapterName(Chapter chapter) {
   }
 }
 
-// The first station of each chapter's block of the enumeration.
+// The first station of each chapter's block of the enumeration, as TycoonCV assigns the chapters.
 int ChapterBase(Chapter chapter) {
-  static constexpr std::array<int, 6> bases = {0, 9, 24, 38, 53, 67};
+  static const std::array<int, 6> bases = [] {
+    std::array<int, 6> firsts{};
+    for (int t = TycoonCV::TycoonObjectTypeCount - 1; t >= 0; --t) {
+      const int c = static_cast<int>(TycoonCV::GetGameType(static_cast<Type>(t)));
+      if (c >= 0 && c < 6) firsts[c] = t;
+    }
+    return firsts;
+  }();
   const int i = static_cast<int>(chapter);
   return i >= 0 && i < 6 ? bases[i] : 0;
 }
