@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/SceneManager.h"
+#include "house/FriendLobbyManager.h"
 #include "house/QuillbitGameManager.h"
 #include "shell/CIManager.h"
 #include "shell/LoadingManager.h"
@@ -29,7 +30,7 @@ void RegisterScenes() {
       {kDessertGameScene, "DessertGame"},
       {kSeafoodGameScene, "SeafoodGame"},
       {kGardenPartyGameScene, "GardenPartyGame"},
-      {kFriendHouseScene, "FriendHouse"},
+      {kFriendHouseScene, "FriendHouse", FriendLobbyManager::BuildScene},
   };
   // The scenes without a builder are still empty; each subsystem's issue gives its scene one.
   for (const Scene& scene : kScenes) engine::SceneManager::Register(scene.index, scene.name, scene.build);

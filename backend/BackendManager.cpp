@@ -280,10 +280,6 @@ void BackendManager::ShowMaintenancePopup() {
                                        true, false);
 }
 
-void BackendManager::SetMyInformation() {
-  if (!IsLoggedIn || !IsConnectedInternet()) return;
-}
-
 // ---- Login flags ----
 
 bool BackendManager::IsAutoLogin() {
@@ -760,11 +756,9 @@ void BackendManager::HandleLogOut() {
   ClearPending();
 }
 
-// ---- First versions of mail and live-ops ----
+// ---- First version of mail ----
 
 void BackendManager::DownloadMails() {}
-
-void BackendManager::DownloadLiveOpsData() {}
 
 // ---- Pending result ----
 

@@ -7,6 +7,7 @@
 // outdated app. Debug lines begin "BackendManager : " and are written only while `ShowLog` is on.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,12 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/BackendUserInformation.h"
 #include "backend/ChartVariableType.h"
 #include "backend/LevelDesignInfo.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/Json.h"
 #include "sdk/backend/BackendClient.h"
 #include "sdk/backend/BackendResult.h"
+#include "shop/LiveOpsData.h"
 
 namespace engine {
 class GameObject;
@@ -140,9 +144,21 @@ class BackendManager : public engine::Component {
   // Success only when the server took the name; "409" Duplicate; any other failure Fail.
   void ChangeNickName(const std::string& name, std::function<void(NicknameChangeResult)> callback);
 
-  // Writes the player's public profile row; only a social login has one (first version: nothing
-  // to write yet).
+  // ---- Public profile ----
+  static constexpr const char* PublicTable = "PublicUserInfo";
+  static constexpr int RandomUserRefillLimit = 50;
+  // Publishes the own row: updates the account's row, inserts one when there is none ("404" or no
+  // row); nothing offline, on other failures, for a device-only account or without a nickname.
   void SetMyInformation();
+  // Up to `count` random profiles (never the own nickname), served from the pool and refilled when
+  // it is short. The callback runs exactly once: an empty list without a platform login, offline
+  // or when a refill fails or brings nobody.
+  void GetRandomUserInformation(int count, std::function<void(std::vector<BackendUserInformation>)> callback);
+  // One profile by row id, or nothing.
+  void GetTargetUserInformation(const std::string& target_userIndate,
+                                std::function<void(std::optional<BackendUserInformation>)> callback);
+  // Random profiles fetched earlier and not handed out yet; kept for the process.
+  static inline std::deque<BackendUserInformation> RandomUserPoolQueue;
   // ---- Cloud save ----
   // The five server tables, in upload order, each holding the text of one local key ("User1" to
   // "User5"); "Score" has a row id too, refreshed and cleared with them and otherwise unread.
@@ -209,7 +225,16 @@ class BackendManager : public engine::Component {
   // (and no popup) when a read failed.
   bool OpenLoginSuccess();
   void DownloadMails();
+
+  // ---- Charts ----
+  // Gets the chart's "rows" array, or null (offline, not started, refused, no chart of that exact
+  // name, or an answer that does not read); the callback runs exactly once, at once when offline.
+  using ChartCallback = std::function<void(const engine::Json&)>;
+  void GetChart(const std::string& chartName, ChartCallback loadedDataCallback);
+  // The live-ops event from the first row of "LiveOpsEvent"; a null answer, no row or a window that
+  // does not read keeps what was there.
   void DownloadLiveOpsData();
+  std::optional<LiveOpsData> liveOpsData;
 
   // Stores a session answer for the dispatch of this fixed step.
   void StorePending(const sdk::BackendResult& result, CallState state);
@@ -241,6 +266,9 @@ class BackendManager : public engine::Component {
   // failed read.
   bool ReadServerText(const std::string& table, std::string& text);
   void CreateRandomNickname();
+  void WriteMyRow(const engine::Json& account);
+  void RefillRandomUsers(int count, std::function<void(std::vector<BackendUserInformation>)> callback);
+  void ServeRandomUsers(int count, const std::function<void(std::vector<BackendUserInformation>)>& callback);
   void HandleLogOut();
   void HandleSocialLogin();
   void HandleCustomLogin();

@@ -3,11 +3,19 @@
 //
 // First version: the treat dispenser badge the profile refreshes. The lobby's buttons and popups
 // arrive with the house and lobby.
+#include <functional>
+
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "house/FadeEffectType.h"
 
 namespace engine {
 class Transform;
+namespace ui {
+class PackedSprite;
 }
+}  // namespace engine
+struct BackendUserInformation;
 
 class MainUIManager : public engine::Component {
  public:
@@ -45,6 +53,17 @@ class MainUIManager : public engine::Component {
   void SetTreatDispenserAlert();
   bool treatDispenserAlert = false;
 
+  // The visit button: one random player's house; nobody found keeps the player here.
+  void GoRandomUserScene();
+  // Fades to black, then loads that player's house (scene 12).
+  void GoAnyUserScene(const BackendUserInformation& info);
+  // The full-screen fade; `callback` runs once the screen is covered.
+  void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
+  engine::ui::PackedSprite* Ps_Fade = nullptr;
+
+  const engine::HandlerTable& Handlers() const override;
+
  private:
+  engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);
   static engine::Ref<MainUIManager> cache_;
 };

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "house/HouseLayout.h"
 #include "house/MainUIManager.h"
+#include "pets/QuillbitGenerator.h"
 #include "shell/PopupAdministrator.h"
 
 engine::Ref<QuillbitGameManager> QuillbitGameManager::cache_;
@@ -27,6 +28,7 @@ void QuillbitGameManager::BuildScene() {
   // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
   cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
   engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
+  engine::GameObject::Create("QuillbitGenerator")->AddComponent<QuillbitGenerator>();
   // The walk grid of the pets, from the house layout; an open floor when the layout is missing.
   HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()));
   auto* lobby = engine::GameObject::Create("MainUIManager");

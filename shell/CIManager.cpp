@@ -17,6 +17,7 @@
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "shell/BGMManager.h"
+#include "shell/GameLoadingManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/Popup_Message.h"
@@ -126,6 +127,7 @@ void CIManager::BuildScene() {
   // The platform sign-ins start here, so their answers are in by the loading scene's login.
   engine::GameObject::Create("GPGSManager", root)->AddComponent<GPGSManager>();
   engine::GameObject::Create("SIWAManager", root)->AddComponent<SIWAManager>();
+  GameLoadingManager::Create(root);
 
   engine::GameObject::Create("CreateNotificationChannels")->AddComponent<CreateNotificationChannels>();
 

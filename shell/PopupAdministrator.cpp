@@ -36,6 +36,7 @@
 #include "tycoon_screens/Popup_TycoonGameInformation.h"
 #include "tycoon_screens/TycoonGameRetry.h"
 #include "tycoon_screens/TycoonGameStart.h"
+#include "tycoon_screens/TycoonGameStartInformationUI.h"
 #include "tycoon_screens/TycoonUpgradeUI.h"
 
 namespace {
@@ -296,6 +297,12 @@ void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {
   }
   CreateYesNoPopup("", Localization::Get("UI_CheckInternet"), Localization::Get("UI_Yes"), Localization::Get("UI_No"),
                    createPos, nullptr, true, false);
+}
+
+TycoonGameStartInformationUI* PopupAdministrator::CreateTycoonGameStartInformation() {
+  auto* banner = Make<TycoonGameStartInformationUI>(TycoonGameStartInformationUI::TemplatePath, {0, 0, -800});
+  if (banner) banner->Initialize();
+  return banner;
 }
 
 void PopupAdministrator::AllKill() {

@@ -24,6 +24,7 @@ class MasterNote;
 class Popup_Language;
 class Popup_Message;
 class Popup_Store;
+class TycoonGameStartInformationUI;
 
 struct PopupAdministrator {
   // Popups that opened and have not closed.
@@ -59,6 +60,8 @@ struct PopupAdministrator {
   // The chooser: a stage of 0 or more opens its start screen; below 0 it picks the stage, the section
   // chooser, the treasure box or the all-cleared notice.
   static void CreateTycoonGameStart(engine::Vec3 createPos, int stageIndex, bool isResultScene);
+  // The start banner of a tycoon run at (0, 0, -800), set up and not yet played.
+  static TycoonGameStartInformationUI* CreateTycoonGameStartInformation();
   static void CreatePopupTycoonGameInformation(TycoonGameType type, engine::Vec3 createPos);
   static void CreatePopupSelectSection(engine::Vec3 spawnPos);
   // Targets the highest stage of the section below 3 medals, else the section's last stage.

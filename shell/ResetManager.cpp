@@ -20,6 +20,7 @@ void ResetManager::ForceReset() {
 
 void ResetManager::Reset() {
   StaticSetting::ResetSession();
+  ResolutionController::EndSceneChange();
   if (ResolutionController* controller = ResolutionController::Instance())
     engine::Destroy(controller->gameObject());
   if (QuillbitTutorialManager* tutorial = QuillbitTutorialManager::Instance()) tutorial->ForceQuit();

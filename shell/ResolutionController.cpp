@@ -1,8 +1,11 @@
 #include "shell/ResolutionController.h"
 
+#include <string>
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "sdk/keyboard/SoftKeyboard.h"
@@ -41,11 +44,23 @@ void ResolutionController::Awake() {
 }
 
 void ResolutionController::LoadScene(int sceneIndex, std::function<void()> callback) {
+  if (!BeginSceneChange("LoadScene(" + std::to_string(sceneIndex) + ")", this)) return;
   StartCoroutine(LoadSceneRoutine(sceneIndex, std::move(callback)));
+}
+
+bool ResolutionController::BeginSceneChange(std::string_view caller, engine::Component* owner) {
+  if (sceneChangeOwner_) {
+    engine::Log::Warning("ResolutionController : " + std::string(caller) + " ignored, a scene change runs");
+    return false;
+  }
+  sceneChangeOwner_ = owner;
+  return true;
 }
 
 engine::Routine ResolutionController::LoadSceneRoutine(int sceneIndex, std::function<void()> callback) {
   auto operation = engine::SceneManager::LoadSceneAsync(sceneIndex);
   while (!operation->isDone()) co_await engine::NextFrame();
+  // The change is over before the callback, which may start the next one.
+  EndSceneChange();
   if (callback) callback();
 }

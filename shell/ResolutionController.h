@@ -4,6 +4,7 @@
 // fit layouts to the game's screen (`Screen`). Long-lived managers hang below its object, so the
 // soft restart drops them with it.
 #include <functional>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -31,8 +32,15 @@ class ResolutionController : public engine::Component {
   static ResolutionController* Instance();
 
   // Loads the scene by build index and calls `callback` (when given) once the load has finished.
-  // A second call while a load runs starts a second load.
+  // Ignored, with a log line, while another scene change runs.
   void LoadScene(int sceneIndex, std::function<void()> callback = {});
+
+  // One scene change at a time, plain or behind the curtain: `BeginSceneChange` gives the turn to
+  // `owner`, or refuses with a log line naming `caller` while a change runs. A change ends with
+  // `EndSceneChange` or with its owner; the soft restart never waits and clears it.
+  static bool BeginSceneChange(std::string_view caller, engine::Component* owner);
+  static void EndSceneChange() { sceneChangeOwner_.reset(); }
+  static bool IsSceneChanging() { return static_cast<bool>(sceneChangeOwner_); }
 
   // The launch settings: the first controller stays, later ones remove their own object.
   void Awake() override;
@@ -44,4 +52,5 @@ class ResolutionController : public engine::Component {
  private:
   engine::Routine LoadSceneRoutine(int sceneIndex, std::function<void()> callback);
   static engine::Ref<ResolutionController> instance_;
+  static inline engine::Ref<engine::Component> sceneChangeOwner_;
 };

@@ -88,7 +88,23 @@ Tag ReadTag(std::u32string_view inside, float baseSize, float currentSize) {
   return tag;
 }
 
+constexpr std::u32string_view kNoParse = U"<noparse>";
+constexpr std::u32string_view kNoParseEnd = U"</noparse>";
+
 }  // namespace
+
+std::string RichText::Escape(std::string_view text) {
+  // Each '<' alone in its own plain run: no typed text can close the run early.
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<')
+      out += "<noparse><</noparse>";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
 
 std::vector<RichText::Line> RichText::Layout(std::string_view text, Color baseColor, float baseSize) {
   const std::u32string points = TextEncoding::ToCodePoints(text);
@@ -121,6 +137,20 @@ std::vector<RichText::Line> RichText::Layout(std::string_view text, Color baseCo
       continue;
     }
     if (c == '\r') continue;
+    if (c == '<' && std::u32string_view(points).substr(i).starts_with(kNoParse)) {
+      // Everything up to the closing tag is plain text.
+      const std::size_t from = i + kNoParse.size();
+      const std::size_t end = points.find(kNoParseEnd, from);
+      const std::size_t stop = end == std::u32string::npos ? points.size() : end;
+      for (std::size_t k = from; k < stop; ++k) {
+        if (points[k] == '\n')
+          newLine();
+        else if (points[k] != '\r')
+          append(points[k]);
+      }
+      i = end == std::u32string::npos ? points.size() : end + kNoParseEnd.size() - 1;
+      continue;
+    }
     if (c == '<') {
       std::size_t close = i + 1;
       while (close < points.size() && points[close] != '>' && points[close] != '<' && points[close] != '\n') ++close;

@@ -67,6 +67,12 @@ BackendResult BackendClient::Sync(const char* call, Json args) {
   return Send(call, std::move(args));
 }
 
+BackendResult BackendClient::ScriptedAnswer(const std::string& body) {
+  // A body the test wrote, as a real service could answer it; not JSON is an empty answer.
+  auto parsed = engine::json::Parse(body, "scripted answer");
+  return BackendResult::Ok(parsed ? std::move(*parsed) : Json::object());
+}
+
 void BackendClient::Async(const char* call, Json args, Callback callback, std::function<void(const BackendResult&)> apply) {
   Pending pending{polls_ + 1, {}, std::move(callback), std::move(apply), false, {}};
   auto outcome = script_.Next(call);
@@ -74,7 +80,9 @@ void BackendClient::Async(const char* call, Json args, Callback callback, std::f
     pending.result = Send(call, std::move(args));
   } else {
     switch (outcome->kind) {
-      case ScriptedOutcomeKind::Answer: pending.result = Send(call, std::move(args)); break;
+      case ScriptedOutcomeKind::Answer:
+        pending.result = outcome->message.empty() ? Send(call, std::move(args)) : ScriptedAnswer(outcome->message);
+        break;
       case ScriptedOutcomeKind::NoNetwork: pending.result = NoNetwork(); break;
       case ScriptedOutcomeKind::ErrorStatus:
         pending.result = BackendResult::Fail(outcome->status, outcome->code, outcome->message);

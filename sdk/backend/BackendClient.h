@@ -165,6 +165,7 @@ class BackendClient {
 
   BackendResult Send(const char* call, engine::Json args);
   BackendResult Sync(const char* call, engine::Json args);
+  static BackendResult ScriptedAnswer(const std::string& body);
   void Async(const char* call, engine::Json args, Callback callback,
              std::function<void(const BackendResult&)> apply = {});
   void TakeSession(const BackendResult& result);

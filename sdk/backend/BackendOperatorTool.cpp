@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "  coupon list\n"
     "  post send TITLE CONTENT [--item CODE] [--count N] [--days D] [--to ACCOUNT]\n"
     "  chart load NAME FILE\n"
+    "  neighbour add NICKNAME LASTLOGIN FILE\n"
     "  status set 0|1|2\n"
     "  version set VERSION\n"
     "  accounts\n"
@@ -109,6 +110,12 @@ int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream&
     BackendResult read = BackendSeed::ReadJsonFile(w[3], rows);
     if (!read.isSuccess) return Report(read, out, err);
     return Report(service.LoadChart(w[2], rows), out, err);
+  }
+  if (command == "neighbour add" && w.size() == 5) {
+    Json row;
+    BackendResult read = BackendSeed::ReadJsonFile(w[4], row);
+    if (!read.isSuccess) return Report(read, out, err);
+    return Report(service.AddNeighbour(w[2], w[3], row), out, err);
   }
   if (command == "status set" && w.size() == 3) {
     const auto status = Number(w[2]);

@@ -56,6 +56,11 @@ BackendResult BackendSeed::Load(BackendService& service, const Json& seed) {
                          json::GetString(post, "itemCode"), json::GetInt(post, "itemCount"), *expiration);
     if (!result.isSuccess) return result;
   }
+  for (const auto& neighbour : json::Get(seed, "neighbours")) {
+    BackendResult result = service.AddNeighbour(json::GetString(neighbour, "nickname"),
+                                                json::GetString(neighbour, "lastLogin"), json::Get(neighbour, "row"));
+    if (!result.isSuccess) return result;
+  }
   return BackendResult::Ok();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Loads starting content into a service: server status, latest version, charts, coupons and
-// admin posts, from one JSON file (resources/backend/seed.json is the game's own).
+// Loads starting content into a service: server status, latest version, charts, coupons, admin
+// posts and neighbours with public rows, from one JSON file (resources/backend/seed.json is the
+// game's own).
 #include <string>
 
 #include "engine/Json.h"

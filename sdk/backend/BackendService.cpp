@@ -899,6 +899,36 @@ std::optional<std::int64_t> RandomKeyOf(const Json& data) {
 }
 }  // namespace
 
+BackendResult BackendService::AddNeighbour(const std::string& nickname, const std::string& lastLogin, const Json& row) {
+  OperatorScope scope(mutex_, database_);
+  if (auto refusal = CheckPlainText(nickname, 80, "the nickname")) return *refusal;
+  if (static_cast<int>(BackendText::Length(nickname)) > MaxNicknameLength) return BadRequest("the nickname is too long");
+  if (!BackendTime::Parse(lastLogin)) return BadRequest("lastLogin is an ISO date, like 2026-12-20T09:00:00Z");
+  if (!row.is_object()) return BadRequest("a neighbour's row is an object");
+  Json data = row;
+  if (!json::Has(data, "randomKey")) data["randomKey"] = static_cast<int>(std::hash<std::string>{}(nickname) % 100);
+  if (auto refusal = CheckParams(data)) return *refusal;
+  const std::string account = NewId();
+  data["userindate"] = account;
+  if (auto refusal = CheckOwnPublic(data, account)) return *refusal;
+  BackendDatabase::Transaction transaction(database_);
+  const std::string now = BackendTime::Iso(clock_.NowMs());
+  auto& insert = database_.Query(
+      "INSERT INTO accounts(in_date, provider, provider_subject, subscription_type, nickname, created_at, last_login) "
+      "VALUES(?1, 'seed', ?2, 'google', ?2, ?3, ?4)",
+      account, nickname, now, lastLogin);
+  insert.Run();
+  if (insert.IsConstraintViolation()) return Duplicate("that nickname is taken");
+  if (!insert.Ok()) return Stored();
+  auto& publicRow = database_.Query(
+      "INSERT INTO public_rows(in_date, owner, tbl, data, random_key, updated_at) VALUES(?1, ?2, 'PublicUserInfo', ?3, ?4, ?5)",
+      NewId(), account, data.dump(), std::to_string(*RandomKeyOf(data)), now);
+  publicRow.Run();
+  if (!publicRow.Ok()) return Stored();
+  transaction.Commit();
+  return Created(account);
+}
+
 BackendResult BackendService::PublicQuery(Context& context) {
   const std::string table = json::GetString(context.args, "table");
   if (auto refusal = CheckPublicTable(table)) return *refusal;

@@ -58,6 +58,9 @@ class BackendService {
                          const std::string& itemCode, int itemCount, std::int64_t expirationMs);
   // Rows are objects of plain values; each is stored as a typed string.
   BackendResult LoadChart(const std::string& name, const engine::Json& rows);
+  // A neighbour for players to visit: an account with that nickname and last login (ISO 8601) and
+  // its one "PublicUserInfo" row of plain values, whose "userindate" becomes the new account.
+  BackendResult AddNeighbour(const std::string& nickname, const std::string& lastLogin, const engine::Json& row);
   BackendResult SetServerStatus(int status);
   BackendResult SetLatestVersion(const std::string& version);
   BackendResult SetLimit(const std::string& name, int value);  // "maxFriends", "maxMessages"

@@ -38,6 +38,12 @@ class CloudSaveFixture : public LoginFixture {
     return answer == BackendManager::LoginResult::Success && BackendManager::IsLoggedIn;
   }
 
+  // The sign-in wrappers and the cipher survive scene loads, as they do on the persistent root.
+  void KeepAcrossScenes() {
+    if (auto* games = engine::FindObjectOfType<GPGSManager>()) engine::DontDestroyOnLoad(games->gameObject());
+    if (auto* cipher = engine::FindObjectOfType<Mng_Encryption>()) engine::DontDestroyOnLoad(cipher->gameObject());
+  }
+
   // The device's highest played stage becomes `lastIndex`, saved locally.
   static void PlayTo(int lastIndex) {
     UserManager::ForceSettingToStage(lastIndex + 1);

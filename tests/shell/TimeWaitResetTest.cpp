@@ -135,10 +135,14 @@ TEST(ResolutionControllerTest, LoadSceneCallsBackOnceLoaded) {
     ++calls;
     sceneAtCallback = engine::SceneManager::GetActiveSceneBuildIndex();
   });
-  controller->LoadScene(12);  // no callback: only the load
+  controller->LoadScene(12);  // while the first load runs: ignored
   game.Steps(12);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(sceneAtCallback, 3);
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneBuildIndex(), 3);
+  EXPECT_TRUE(game.Logged("LoadScene(12) ignored"));
+  controller->LoadScene(12);  // no callback: only the load
+  game.Steps(12);
   EXPECT_EQ(engine::SceneManager::GetActiveSceneBuildIndex(), 12);
 }
 

@@ -1,0 +1,108 @@
+// Visiting another player's house: from the lobby's visit button into scene 12, across two
+// accounts of one service and the seeded neighbours.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backend/BackendManager.h"
+#include "backend/BackendUserInformation.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/text/TextMesh.h"
+#include "house/FriendLobbyManager.h"
+#include "house/MainUIManager.h"
+#include "sdk/backend/BackendSeed.h"
+#include "sdk/signin/SignInLedger.h"
+#include "shell/ResolutionController.h"
+#include "tests/backend/CloudSaveFixture.h"
+
+namespace {
+
+using Type = FurnitureSkinItemType;
+
+class FriendLobbyManagerTest : public ::testing::Test, public test::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    KeepAcrossScenes();
+    ResolutionController::CreateRoot();
+    ASSERT_TRUE(game.LoadScene(3));
+  }
+  void TearDown() override { BackendManager::RandomUserPoolQueue.clear(); }
+  int Scene() const { return engine::SceneManager::GetActiveSceneBuildIndex(); }
+  bool Visit() {
+    EXPECT_TRUE(game.Press("MainUIManager", "GoRandomUserScene"));
+    return game.RunUntil([&] { return Scene() == FriendLobbyManager::SceneIndex; }, 3);
+  }
+  void Neighbour(const std::string& nickname, const std::string& quests, const std::string& pets,
+                 const std::string& skins) {
+    sdk::BackendClient& b = Other(sdk::SignInLedger::Issue("Google", "player-b"), sdk::FederationType::Google);
+    b.CreateNickname(nickname);
+    b.InsertPublicContents("PublicUserInfo",
+                           {{"nickname", nickname}, {"randomKey", 40}, {"clearedQuest", quests}, {"pets", pets},
+                            {"furnitureSkin", skins}},
+                           [](const sdk::BackendResult&) {});
+    b.Poll();
+  }
+};
+
+TEST_F(FriendLobbyManagerTest, TheVisitButtonLeadsIntoTheOtherPlayersHouse) {
+  ASSERT_TRUE(SignIn());
+  ASSERT_FALSE(Visit()) << "nobody to visit: the player stays";
+  EXPECT_EQ(Scene(), 3);
+
+  Neighbour("Birch", "0|1", "3,-1,-1,-1|7,2,-1,0", "5,1|");
+  ASSERT_TRUE(Visit());
+  game.Step();
+  FriendLobbyManager* house = FriendLobbyManager::Instance();
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(house->Text_Name->text(), "Birch's House");
+  EXPECT_EQ(house->ClearedQuestList, (std::vector<int>{0, 1}));
+  EXPECT_EQ(house->PetList, (std::vector<FriendLobbyManager::PetData>{{3, -1, -1, -1}, {7, 2, -1, 0}}));
+  EXPECT_EQ(house->EquipedFurnitureSkins, (std::vector<FriendLobbyManager::FurnitureSkinData>{{Type::c1_carpet2, 1}}));
+  EXPECT_TRUE(house->IsClearQuest(2));
+  EXPECT_FALSE(house->IsClearQuest(3));
+
+  // The next visit finds nobody new: the player stays in this house.
+  house->VisitRandomUser();
+  game.RunFor(1);
+  EXPECT_EQ(Scene(), FriendLobbyManager::SceneIndex);
+  ASSERT_TRUE(game.Press("FriendLobbyManager", "Exit"));
+  EXPECT_TRUE(game.RunUntil([&] { return Scene() == 3; }, 2));
+}
+
+TEST_F(FriendLobbyManagerTest, AProfileWithoutAReadableQuestGoesStraightHome) {
+  for (const char* quests : {"", "x|300|-1"}) {
+    ResolutionController::Instance()->LoadScene(FriendLobbyManager::SceneIndex, [quests] {
+      FriendLobbyManager::Instance()->Initialize(BackendUserInformation("id", "Nobody", quests, "3,1,1,1", "", {}));
+    });
+    ASSERT_TRUE(game.RunUntil([&] { return Scene() == FriendLobbyManager::SceneIndex; }, 1)) << quests;
+    EXPECT_TRUE(game.RunUntil([&] { return Scene() == 3; }, 1)) << quests;
+    EXPECT_EQ(game.Find("Block"), nullptr) << "the curtain went once the house was in";
+  }
+}
+
+TEST_F(FriendLobbyManagerTest, SeededNeighboursCanBeVisitedAndTheirBadEntriesAreDropped) {
+  ASSERT_TRUE(sdk::BackendSeed::LoadFile(service(), std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json").isSuccess);
+  ASSERT_TRUE(SignIn());
+  bool sawGlitchy = false;
+  for (int visit = 0; visit < 7 && !sawGlitchy; ++visit) {
+    game.ClearLogs();
+    if (Scene() == 3)
+      ASSERT_TRUE(Visit()) << visit;
+    else
+      FriendLobbyManager::Instance()->VisitRandomUser();
+    game.RunFor(0.5);
+    FriendLobbyManager* house = FriendLobbyManager::Instance();
+    ASSERT_NE(house, nullptr);
+    const std::string title = house->Text_Name->text();
+    if (title != "Glitchy's House") continue;
+    sawGlitchy = true;
+    EXPECT_EQ(house->ClearedQuestList, (std::vector<int>{0, 1}));
+    EXPECT_EQ(house->PetList, (std::vector<FriendLobbyManager::PetData>{{5, -1, -1, -1}, {7, 1, 1, 1}}));
+    EXPECT_EQ(house->EquipedFurnitureSkins, (std::vector<FriendLobbyManager::FurnitureSkinData>{{Type::c1_carpet2, 3}}));
+    EXPECT_TRUE(game.Logged("entries of Glitchy's row left out"));
+  }
+  EXPECT_TRUE(sawGlitchy);
+}
+
+}  // namespace
