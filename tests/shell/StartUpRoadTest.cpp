@@ -24,10 +24,12 @@
 #include "platform/KRVMManager.h"
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
+#include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/BGMManager.h"
 #include "shell/CIManager.h"
+#include "shell/GameLoadingManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/Localization.h"
 #include "shell/Popup_Message.h"
@@ -248,6 +250,20 @@ TEST_F(StartUpRoad, OfflineStartGoesOnWithLocalData) {
   EXPECT_TRUE(game.Logged("Failed to Initialize"));
 }
 
+TEST_F(StartUpRoad, TheSeededLiveEventIsDownloadedAtStartUp) {
+  SecondRunSettings();
+  ASSERT_TRUE(sdk::BackendSeed::LoadFile(*BackendConnection::Service(),
+                                         std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json")
+                  .isSuccess);
+  game.LoadScene(0);
+  ASSERT_TRUE(RunUntilScene(3, 10));
+  game.RunFor(0.2);
+  const auto& event = BackendManager::Instance()->liveOpsData;
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->StartDate, engine::DateTime(2026, 12, 28, 0, 0, 0));
+  EXPECT_EQ(event->DayTexts[0], "1-1|1-2|1-3+1|0|100");
+}
+
 TEST(StartUpRoadAlone, LoadingWithoutABackendManagerGoesOnOffline) {
   BackendConnection::Close();
   test::GameHarness game({false});
@@ -278,9 +294,10 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
         engine::CountObjectsOfType<TopInfoBar>(true),           engine::CountObjectsOfType<EnergyTimer>(true),
         engine::CountObjectsOfType<PetActionEnergyTimer>(true), engine::CountObjectsOfType<TreatDispenserTimer>(true),
         engine::CountObjectsOfType<AnalyticsManager>(true),     engine::CountObjectsOfType<KRVMManager>(true),
-        engine::CountObjectsOfType<Mng_Encryption>(true),       engine::CountObjectsOfType<GPGSManager>(true)};
+        engine::CountObjectsOfType<Mng_Encryption>(true),       engine::CountObjectsOfType<GPGSManager>(true),
+        engine::CountObjectsOfType<GameLoadingManager>(true)};
   };
-  const std::vector<std::size_t> one(12, 1);
+  const std::vector<std::size_t> one(13, 1);
   EXPECT_EQ(countManagers(), one);
   for (int restart = 0; restart < 2; ++restart) {
     StaticSetting::GamePlayCount = 4;

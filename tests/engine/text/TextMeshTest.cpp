@@ -54,6 +54,15 @@ TEST(RichTextTest, UnknownTagsAndBadValuesStayAsText) {
   }
 }
 
+TEST(RichTextTest, EscapedTextShowsAsTyped) {
+  for (const std::string typed :
+       {"<color=red>Rosie</color>", "</noparse><b>x</b>", "a<br>b", "<noparse>", "plain", "<<size=50>>"}) {
+    EXPECT_EQ(RichText::Strip(RichText::Escape(typed)), typed) << typed;
+  }
+  EXPECT_EQ(RichText::Strip("<noparse><b>bold</b></noparse> <b>x</b>"), "<b>bold</b> x");
+  EXPECT_EQ(RichText::Strip("<noparse><color=red>unclosed"), "<color=red>unclosed");
+}
+
 TEST(TextMetricsTest, PreferredWidthIsTheSumOfAdvancesTimesSize) {
   EXPECT_FLOAT_EQ(TextMetrics::PreferredWidth("Lv. 10", "Souses", FontStyle::Normal, 30), Em("Souses", U"Lv. 10") * 30);
   // Tags take no room; a size tag scales its own glyphs.

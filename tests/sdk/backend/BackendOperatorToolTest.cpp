@@ -152,6 +152,28 @@ TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
   EXPECT_EQ(posts.body["fromAdmin"].size(), 1u);
 }
 
+TEST_F(BackendOperatorToolTest, NeighboursFromTheSeedAndTheToolAreVisitable) {
+  EXPECT_EQ(Tool({"seed", kSeed}), 0) << err;
+  const std::string row = File("neighbour.json", R"({"clearedQuest": "0|1", "pets": "3,1,1,1", "randomKey": 5})");
+  EXPECT_EQ(Tool({"neighbour", "add", "Hazel", "2026-12-01T10:00:00Z", row}), 0) << err;
+  EXPECT_EQ(Tool({"neighbour", "add", "Hazel", "2026-12-01T10:00:00Z", row}), 1) << "the nickname is taken";
+  EXPECT_EQ(Tool({"neighbour", "add", "Ivy", "soon", row}), 1);
+  EXPECT_EQ(Tool({"neighbour", "add", "Ivy", "2026-12-01T10:00:00Z", File("bad.json", R"({"randomKey": 300})")}), 1);
+
+  BackendTestWorld world(db);
+  Player player = world.Signed("device-1");
+  const BackendResult answer = BackendTestWorld::Await(
+      player, [&](auto done) { player->GetRandomUsers("PublicUserInfo", "randomKey", 50, 0, 50, done); });
+  std::map<std::string, Json> byName;
+  for (const auto& user : answer.body["rows"]) byName[user["nickname"]] = user;
+  EXPECT_GE(byName.size(), 6u) << "the seed's neighbours and the tool's";
+  ASSERT_TRUE(byName.count("Hazel"));
+  EXPECT_EQ(byName["Hazel"]["table"]["clearedQuest"], "0|1");
+  EXPECT_EQ(byName["Hazel"]["lastLogin"], "2026-12-01T10:00:00Z");
+  EXPECT_EQ(byName["Hazel"]["table"]["userindate"], byName["Hazel"]["inDate"]);
+  ASSERT_TRUE(byName.count("Glitchy"));
+}
+
 TEST_F(BackendOperatorToolTest, BadSeedsAreRefused) {
   EXPECT_EQ(Tool({"seed", File("seed-broken.json", "[1,")}), 1);
   EXPECT_EQ(Tool({"seed", File("seed-date.json", R"({"posts": [{"title": "x", "expirationDate": "soon"}]})")}), 1);
