@@ -81,8 +81,13 @@ TEST_F(GameLoadingManagerTest, ChangesTable) {
     engine::Application::targetFrameRate = 45;
     engine::AudioSystem::Recorder().Clear();
 
+    const bool fromHouse = Scene() == 3;
     curtain->LoadingStart(c.scene, c.delay);
     EXPECT_TRUE(curtain->Go_Loading->activeSelf()) << label;
+    EXPECT_EQ(static_cast<bool>(curtain->MyPet), fromHouse) << label << ": only the house has a pet factory";
+    EXPECT_EQ(curtain->Text_Tip->text().rfind("UI_LoadingTip", 0), std::string::npos) << label;
+    EXPECT_FALSE(curtain->Text_Tip->text().empty()) << label;
+    EXPECT_EQ(curtain->Text_Loading->text(), "Loading...") << label;
     EXPECT_EQ(engine::ui::UIInput::IsBlocked(), c.delay == 0) << label << ": the block waits for the delay";
     if (c.delay > 0) {
       game.RunFor(c.delay * 0.8);
