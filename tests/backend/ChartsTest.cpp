@@ -128,6 +128,22 @@ TEST_F(ChartsTest, LiveOpsEventComesDownWithTheDeviceLoginAndBadAnswersKeepIt) {
   }
 }
 
+TEST_F(ChartsTest, ServerVariablesAndStageDataKeepTheBuiltInValues) {
+  LoadCharts();
+  Start();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(BackendManager::GetVariable(ChartVariableType::ProductPrice, "charge_energy", 100), 100);
+  EXPECT_EQ(BackendManager::GetVariable(ChartVariableType::Reward, "capture", "rewards", 10), 10);
+  EXPECT_TRUE(manager->levelDesignInfos.empty());
+  EXPECT_EQ(manager->GetLevelDesign("1-1"), "");
+  EXPECT_EQ(manager->GetUpgradeInfo("1-1"), "");
+  EXPECT_FALSE(manager->GetFullSheetInfo("1-1").has_value());
+  // A row the list would carry is found by its exact name, the first of two.
+  manager->levelDesignInfos = {{"2-1", "a", "b"}, {"2-1", "c", "d"}};
+  EXPECT_EQ(manager->GetLevelDesign("2-1"), "a");
+  EXPECT_EQ(manager->GetFullSheetInfo("2-1"), (std::array<std::string, 2>{"a", "b"}));
+}
+
 class ChartsSocialTest : public ::testing::Test, public test::CloudSaveFixture {};
 
 TEST_F(ChartsSocialTest, SocialLoginDownloadsTheEventAgain) {
