@@ -140,8 +140,9 @@ TEST_F(GameLoadingManagerTest, ASecondChangeWhileOneRunsIsIgnored) {
 }
 
 TEST_F(GameLoadingManagerTest, TheSoftRestartIsNeverHeldBackAndClearsTheTurn) {
-  curtain->LoadingStart(4, 5);
+  curtain->LoadingStart(4, 0);
   ASSERT_TRUE(ResolutionController::IsSceneChanging());
+  ASSERT_TRUE(engine::ui::UIInput::IsBlocked());
   ResetManager::ForceReset();
   EXPECT_FALSE(ResolutionController::IsSceneChanging());
   EXPECT_TRUE(game.RunUntil([&] { return Scene() == 0; }, 1));
