@@ -58,6 +58,8 @@ GameLoadingManager* GameLoadingManager::Create(engine::Transform* root) {
   curtain->Text_Loading = PopupTemplates::Text(tf, "Text_Loading", {0, -180, -2}, 30);
   curtain->Text_Precent = PopupTemplates::Text(tf, "Text_Precent", {0, -220, -3}, 24);
   curtain->Text_Tip = PopupTemplates::Text(tf, "Text_Tip", {0, -290, -2}, 26);
+  // Hidden from the first frame: nothing changes scene yet.
+  loading->SetActive(false);
   return curtain;
 }
 
