@@ -7,10 +7,16 @@
 #include "engine/ui/PackedSprite.h"
 #include "shell/StaticSetting.h"
 #include "tests/support/TycoonSessionKit.h"
+#include "tycoon/TycoonEffectManager.h"
+#include "tycoon/TycoonGameGuideManager.h"
 #include "tycoon/TycoonGameManager.h"
+#include "tycoon/TycoonGameScoreManager.h"
+#include "tycoon/TycoonGameTutorialManager.h"
 #include "tycoon/TycoonGameUIManager.h"
 #include "tycoon/TycoonItemController.h"
 #include "tycoon/TycoonTest.h"
+#include "tycoon_screens/TycoonGameResult.h"
+#include "tycoon_screens/TycoonGameRetry.h"
 
 namespace {
 
@@ -101,8 +107,45 @@ TEST(TycoonSessionSetUp, TheHarnessPlaysItsOwnStageWithPausingOff) {
   EXPECT_EQ(kit.session()->StageIndex, 6);
   EXPECT_EQ(kit.session()->StageSubIndex, 1);
   EXPECT_FALSE(kit.session()->IsUsablePause);
-  kit.Deliver(20);
+  kit.session()->GuideOn(TycoonObjectType::COOK_meat, 0);
+  EXPECT_FALSE(kit.session()->guideManager->IsGuideOn) << "no guide under the harness";
+  kit.Run(62);
+  ASSERT_TRUE(kit.Offer()) << "the goal was missed";
+  EXPECT_FALSE(kit.session()->IsPause) << "without pausing the stage runs on under the offer";
+  ASSERT_TRUE(kit.Answer(false));
+  EXPECT_FALSE(kit.session()->IsGame);
+  EXPECT_FALSE(kit.Result()) << "a harness stage ends without a result";
   engine::Destroy(harness->gameObject());
+}
+
+TEST(TycoonSessionSetUp, ASecondStartTheGuideAndTheGoalFlightsFollowTheirRules) {
+  Kit kit;
+  kit.StageFile(0, 0, Kit::Stage().Chapter(1));
+  kit.Player(0);
+  ASSERT_TRUE(kit.Enter(0, 0));
+  EXPECT_TRUE(kit.session()->guideManager->IsInitialized);
+  ASSERT_TRUE(kit.Start());
+  kit.Run(2.1);
+  kit.session()->GameStart();
+  EXPECT_EQ(TycoonGameTutorialManager::Instance()->requests.size(), 1u);
+  EXPECT_EQ(kit.score()->ClockTime, 58) << "the clock was not restarted";
+
+  kit.session()->GuideOn(TycoonObjectType::COOK_meat, 2);
+  EXPECT_TRUE(kit.session()->guideManager->IsGuideOn);
+  EXPECT_EQ(kit.session()->guideManager->guideType, TycoonObjectType::COOK_meat);
+  EXPECT_EQ(kit.session()->guideManager->guideIndex, 2);
+  kit.session()->GuideOff();
+  EXPECT_FALSE(kit.session()->guideManager->IsGuideOn);
+
+  std::vector<TycoonEffectManager::GoalFlight>& flights = kit.session()->effectManager->goalFlights;
+  kit.session()->PlayGoalEffect(TycoonGameMode::LikeMode, {1, 2, 3}, {4, 5, 6}, false);
+  EXPECT_TRUE(flights.empty()) << "a happy customer only flies once the order is complete";
+  kit.session()->PlayGoalEffect(TycoonGameMode::LikeMode, {1, 2, 3}, {4, 5, 6}, true);
+  kit.session()->PlayGoalEffect(TycoonGameMode::RelayMode, {1, 2, 3}, {4, 5, 6}, false);
+  EXPECT_EQ(flights.size(), 2u);
+  kit.Deliver(20);
+  ASSERT_EQ(flights.size(), 3u);
+  EXPECT_EQ(flights.back().end, kit.score()->Ps_ClearIcon->transform()->position()) << "a delivery flies to the goal icon";
 }
 
 TEST(TycoonSessionSetUp, ALiveOpsStageTakesTheStoredFailTypeOnceElseDrawsOne) {
