@@ -7,6 +7,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/text/TextMesh.h"
+#include "engine/tween/Tweens.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
 #include "shell/StaticSetting.h"
@@ -149,6 +151,10 @@ TEST(TycoonSessionStage, BonusStageIsAlwaysClearedWithTheComboHiddenAndUnfed) {
     kit.Run(0.5);
   }
   EXPECT_EQ(kit.BonusText(), "x60");
+  kit.Deliver(20);
+  EXPECT_EQ(engine::Tweens::Count(kit.score()->Text_BonusMode_Clear->transform()), 1) << "each score punches the text";
+  kit.Run(0.3);
+  EXPECT_EQ(kit.score()->Text_BonusMode_Clear->transform()->localScale(), (engine::Vec3{1, 1, 1}));
   EXPECT_EQ(kit.combo()->combo, 0);
   EXPECT_EQ(kit.score()->gold_combo, 0);
   EXPECT_TRUE(kit.Tutorial() == std::nullopt) << "bonus stages pick no tutorial";
@@ -156,7 +162,7 @@ TEST(TycoonSessionStage, BonusStageIsAlwaysClearedWithTheComboHiddenAndUnfed) {
   ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Result() != nullptr; }, 15));
   EXPECT_TRUE(kit.Result()->successGame);
   EXPECT_TRUE(kit.Result()->bonusMode);
-  EXPECT_EQ(kit.Result()->score, 60);
+  EXPECT_EQ(kit.Result()->score, 80);
   EXPECT_EQ(kit.Result()->upgradeCurrency_combo, 0);
 }
 
