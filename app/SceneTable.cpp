@@ -8,8 +8,16 @@
 #include "shell/CIManager.h"
 #include "shell/LoadingManager.h"
 #include "story/CartoonManager.h"
+#include "tycoon/TycoonSceneBuilder.h"
 
 namespace app {
+
+namespace {
+// A tycoon chapter's scene, built from its description.
+std::function<void()> Chapter(const char* name) {
+  return [name] { TycoonSceneBuilder::Build(name); };
+}
+}  // namespace
 
 void RegisterScenes() {
   struct Scene {
@@ -22,14 +30,14 @@ void RegisterScenes() {
       {kCartoonScene, "Cartoon", CartoonManager::BuildScene},
       {kLoadingScene, "Loading", LoadingManager::BuildScene},
       {kHouseScene, "House", QuillbitGameManager::BuildScene},
-      {kFixGameScene, "FixGame"},
-      {kCookGameScene, "CookGame"},
-      {kPlantsGameScene, "PlantsGame"},
+      {kFixGameScene, "FixGame", Chapter("FixGame")},
+      {kCookGameScene, "CookGame", Chapter("CookGame")},
+      {kPlantsGameScene, "PlantsGame", Chapter("PlantsGame")},
       {kCheatScene, "Cheat"},
       {kLiveOpsScene, "LiveOps"},
-      {kDessertGameScene, "DessertGame"},
-      {kSeafoodGameScene, "SeafoodGame"},
-      {kGardenPartyGameScene, "GardenPartyGame"},
+      {kDessertGameScene, "DessertGame", Chapter("DessertGame")},
+      {kSeafoodGameScene, "SeafoodGame", Chapter("SeafoodGame")},
+      {kGardenPartyGameScene, "GardenPartyGame", Chapter("GardenPartyGame")},
       {kFriendHouseScene, "FriendHouse", FriendLobbyManager::BuildScene},
   };
   // The scenes without a builder are still empty; each subsystem's issue gives its scene one.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/KitState.h"
 
 #ifndef QUILLBIT_RESOURCES_DIR
 #define QUILLBIT_RESOURCES_DIR "resources"
@@ -81,6 +82,32 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
   });
 }
 
+namespace {
+
+// The current engine's in-memory texts.
+struct TextLayer {
+  std::map<std::string, std::string, std::less<>> texts;
+  void Step(float, float) {}
+};
+
+const std::string* LayerText(std::string_view path) {
+  const TextLayer* layer = KitState<TextLayer>::Find();
+  if (!layer) return nullptr;
+  const auto found = layer->texts.find(path);
+  return found == layer->texts.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void Resources::SetText(std::string path, std::string bytes) {
+  KitState<TextLayer>::Get().texts[std::move(path)] = std::move(bytes);
+}
+
+void Resources::RemoveText(std::string_view path) {
+  if (TextLayer* layer = KitState<TextLayer>::Find())
+    if (const auto found = layer->texts.find(path); found != layer->texts.end()) layer->texts.erase(found);
+}
+
 static std::optional<std::filesystem::path> FindFile(std::string_view path) {
   if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
   static const char* const kExtensions[] = {"", ".txt", ".json", ".bytes", ".csv"};
@@ -93,6 +120,7 @@ static std::optional<std::filesystem::path> FindFile(std::string_view path) {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
+  if (const std::string* text = LayerText(path)) return *text;
   const auto file = FindFile(path);
   if (!file) {
     Log::Warning("missing text resource: " + std::string(path));
@@ -104,7 +132,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   return bytes.str();
 }
 
-bool Resources::HasText(std::string_view path) { return FindFile(path).has_value(); }
+bool Resources::HasText(std::string_view path) { return LayerText(path) || FindFile(path).has_value(); }
 
 void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
 

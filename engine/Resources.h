@@ -52,6 +52,11 @@ struct Resources {
   // The file's bytes as they are (no encoding or byte-order-mark handling), or nothing.
   static std::optional<std::string> LoadText(std::string_view path);
   static bool HasText(std::string_view path);
+  // An in-memory text that LoadText and HasText answer before the shipped files, under the path as
+  // it is asked for (no extension). It belongs to the current engine and goes with it; tests give
+  // fixture files this way without hiding the shipped ones.
+  static void SetText(std::string path, std::string bytes);
+  static void RemoveText(std::string_view path);
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
 

@@ -34,6 +34,7 @@
 #include "tycoon_screens/Popup_FindValidStage.h"
 #include "tycoon_screens/Popup_SelectSection.h"
 #include "tycoon_screens/Popup_TycoonGameInformation.h"
+#include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
 #include "tycoon_screens/TycoonGameStart.h"
 #include "tycoon_screens/TycoonGameStartInformationUI.h"
@@ -228,6 +229,14 @@ void PopupAdministrator::CreateTycoonGameRetry(bool hardLevel, TycoonRetryType t
   if (auto* retry = Make<TycoonGameRetry>("Prefabs/Tycoon/TycoonGameRetry", {0, 0, -1200}))
     retry->Initialize(hardLevel, type, mode, failType, remainCount, std::move(callback));
   MoveBar(-1250, {CurrencyType::Cash});
+}
+
+void PopupAdministrator::CreateTycoonGameResult(bool hardMode, int rewardIndex, bool bonusMode, bool successGame,
+                                                TycoonGameMode mode, bool penaltyFail, int score, int gold_base,
+                                                int gold_combo, int playTime) {
+  if (auto* result = Make<TycoonGameResult>("Prefabs/Tycoon/TycoonGameResult", {0, 0, -1100}))
+    result->Initialize(hardMode, rewardIndex, bonusMode, successGame, mode, penaltyFail, score, gold_base, gold_combo,
+                       playTime);
 }
 
 void PopupAdministrator::CreateWaitQuest(engine::Vec3 createPos, int doingTime) {

@@ -68,6 +68,10 @@ struct PopupAdministrator {
   static void CreatePopupFindValidStage(int selectedSectionLevel, engine::Vec3 spawnPos);
   static void CreateTycoonGameRetry(bool hardLevel, TycoonRetryType type, TycoonGameMode mode,
                                     TycoonGameFailType failType, int remainCount, std::function<void(bool)> callback);
+  // The result of a stage, at (0, 0, -1100), with the ten values the stage ended with.
+  static void CreateTycoonGameResult(bool hardMode, int rewardIndex, bool bonusMode, bool successGame,
+                                     TycoonGameMode mode, bool penaltyFail, int score, int gold_base, int gold_combo,
+                                     int playTime);
   static void CreateWaitQuest(engine::Vec3 createPos, int doingTime);
   // Nothing once consent is stored.
   static engine::GameObject* CreatePopupConfirmService(engine::Vec3 createPos);

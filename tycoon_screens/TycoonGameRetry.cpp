@@ -11,7 +11,7 @@ ENGINE_TEMPLATE("Prefabs/Tycoon/TycoonGameRetry",
 }  // namespace
 
 const engine::HandlerTable& TycoonGameRetry::Handlers() const {
-  static const auto table = engine::MakeHandlers<TycoonGameRetry>({{"Exit", &TycoonGameRetry::Exit}});
+  static const auto table = engine::MakeHandlers<TycoonGameRetry>({{"Exit", &TycoonGameRetry::Exit}, {"Retry", &TycoonGameRetry::Retry}});
   return table;
 }
 
@@ -27,11 +27,11 @@ void TycoonGameRetry::Initialize(bool hard, TycoonRetryType type, TycoonGameMode
   OpenPopup(true, true, nullptr);
 }
 
-void TycoonGameRetry::Exit() {
+void TycoonGameRetry::Answer(bool yes) {
   FrequencyFunction::OneShotAudio("Sounds/click_common");
   if (auto answer = std::move(callback)) {
     callback = nullptr;
-    answer(false);
+    answer(yes);
   }
   Die(true);
 }

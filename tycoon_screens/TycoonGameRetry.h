@@ -1,6 +1,7 @@
 #pragma once
 // The continue offer. This first version keeps what it was opened with and answers its callback
-// when it closes ("Exit": no continue); its offer arrives with the progression screens.
+// once when it closes: "Retry" continues, "Exit" does not; the price and its payment arrive with the
+// progression screens.
 #include <functional>
 
 #include "shell/PopupManager.h"
@@ -19,7 +20,10 @@ class TycoonGameRetry : public PopupManager {
 
   void Initialize(bool hardLevel, TycoonRetryType type, TycoonGameMode mode, TycoonGameFailType failType,
                   int remainCount, std::function<void(bool)> callback);
-  void Exit();
+  void Exit() { Answer(false); }
+  void Retry() { Answer(true); }
+  // Answers the callback once and closes.
+  void Answer(bool yes);
   void DieListener() override;
   const engine::HandlerTable& Handlers() const override;
 };

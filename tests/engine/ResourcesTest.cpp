@@ -28,4 +28,22 @@ TEST(Resources, TextFilesComeBackAsTheirBytesAndMissingOnesAsNothing) {
   std::filesystem::remove_all(root);
 }
 
+TEST(Resources, InMemoryTextsAnswerFirstBesideTheFilesAndGoWithTheirEngine) {
+  {
+    test::GameHarness game({.registerScenes = false});
+    ASSERT_TRUE(engine::Resources::HasText("Meta/Audio"));
+    const auto shipped = engine::Resources::LoadText("Meta/Audio");
+    engine::Resources::SetText("Meta/Audio", "{}");
+    engine::Resources::SetText("TextAssets/TycoonGameData/999-1", "fixture");
+    EXPECT_EQ(engine::Resources::LoadText("Meta/Audio"), std::optional<std::string>("{}"));
+    EXPECT_EQ(engine::Resources::LoadText("TextAssets/TycoonGameData/999-1"), std::optional<std::string>("fixture"));
+    EXPECT_TRUE(engine::Resources::HasText("TextAssets/TycoonGameData/999-1"));
+    EXPECT_TRUE(engine::Resources::HasText("Meta/Animators/CircleProgressBar")) << "the other files stay";
+    engine::Resources::RemoveText("Meta/Audio");
+    EXPECT_EQ(engine::Resources::LoadText("Meta/Audio"), shipped);
+  }
+  test::GameHarness next({.registerScenes = false});
+  EXPECT_FALSE(engine::Resources::HasText("TextAssets/TycoonGameData/999-1")) << "a new engine starts without them";
+}
+
 }  // namespace

@@ -159,7 +159,8 @@ TEST_F(BackKey, TutorialLockAndRevealTakeThePressFirst) {
 
 TEST_F(BackKey, TycoonScenesPauseThenAskToLeaveOnce) {
   game_.LoadScene(app::kCookGameScene);
-  auto* session = engine::GameObject::Create("TycoonGameManager")->AddComponent<TycoonGameManager>();
+  TycoonGameManager* session = TycoonGameManager::Instance();  // the chapter scene's own
+  ASSERT_TRUE(session);
   int pauses = 0;
   session->PauseRequested.Add([&] { ++pauses; });
   game_.RunFor(0.7);

@@ -1,0 +1,205 @@
+#include "tests/support/TycoonSessionKit.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/text/TextMesh.h"
+#include "pets/PetManager.h"
+#include "platform/AnalyticsManager.h"
+#include "profile/UserManager.h"
+#include "shell/PopupAdministrator.h"
+#include "shell/StaticSetting.h"
+#include "tests/support/AnalyticsLines.h"
+#include "tycoon/TycoonCV.h"
+#include "tycoon/TycoonCVDataLoader.h"
+#include "tycoon/TycoonCombo.h"
+#include "tycoon/TycoonGameInformation.h"
+#include "tycoon/TycoonGameManager.h"
+#include "tycoon/TycoonGameReceiverSpawner.h"
+#include "tycoon/TycoonGameScoreManager.h"
+#include "tycoon/TycoonGameTutorialManager.h"
+#include "tycoon/TycoonItemController.h"
+#include "tycoon/TycoonSceneBuilder.h"
+#include "tycoon/TycoonStageDataLoader.h"
+#include "tycoon/TycoonText.h"
+#include "tycoon_screens/TycoonGameResult.h"
+#include "tycoon_screens/TycoonGameRetry.h"
+
+namespace test {
+namespace {
+
+void ResetTycoonState() {
+  UserManager::user.reset();
+  PetManager::Pets.clear();
+  StaticSetting::ResetForTests();
+  TycoonCVDataLoader::TycoonObjectDataList.clear();
+  TycoonCV::TycoonInfoForServer.clear();
+  TycoonGameInformation::IsUseBrokenImmunityItem = false;
+  TycoonGameInformation::IsUseDoubleMoneyItem = false;
+  TycoonGameInformation::IsUseImmediatelyCreateItem = false;
+  PopupAdministrator::PopupOpenCount = 0;
+}
+
+std::string TextOf(const engine::TextMesh* text) { return text ? text->text() : std::string(); }
+
+}  // namespace
+
+TycoonSessionKit::TycoonSessionKit() : harness_(std::make_unique<GameHarness>()) {
+  ResetTycoonState();
+  for (const char* table : {"OpenLevel", "Score", "Time", "Amount", "Price"}) Table(table, "");
+  auto* analytics = engine::GameObject::Create("AnalyticsManager");
+  engine::DontDestroyOnLoad(analytics);
+  analytics_ = ReadyAnalytics(analytics->AddComponent<AnalyticsManager>());
+  ClearAnalytics();
+}
+
+TycoonSessionKit::~TycoonSessionKit() {
+  harness_.reset();
+  ResetTycoonState();
+  ClearAnalytics();
+}
+
+std::string TycoonSessionKit::StageText(int stageIndex, int subIndex, const Stage& s) {
+  auto n = [](int value) { return std::to_string(value); };
+  return n(stageIndex + 1) + "|" + n(subIndex + 1) + "|" + n(s.chapter) + "|" + n(s.endType) + "|" + n(s.limit) + "|" +
+         n(s.goalType) + "|" + n(s.goal) + "|" + n(s.failColumn) + "|" + s.sequence + "|" + n(s.hard) + "|" +
+         n(s.bonus) + "|" + n(s.reward) + "+" + std::string(static_cast<std::size_t>(TycoonCV::GetTycoonObjectCount(
+                                                                static_cast<TycoonGameType>(s.chapter))),
+                                                            '0');
+}
+
+void TycoonSessionKit::StageFile(int stageIndex, int subIndex, const Stage& stage) {
+  StageFileText(stageIndex, subIndex, StageText(stageIndex, subIndex, stage));
+}
+
+void TycoonSessionKit::StageFileText(int stageIndex, int subIndex, std::string text) {
+  engine::Resources::SetText("TextAssets/TycoonGameData/" + std::to_string(stageIndex + 1) + "-" +
+                                 std::to_string(subIndex + 1),
+                             std::move(text));
+}
+
+void TycoonSessionKit::Table(std::string_view name, std::string text) {
+  TycoonCVDataLoader::TycoonObjectDataList.clear();
+  engine::Resources::SetText("TextAssets/TycoonCVData/" + std::string(name), std::move(text));
+}
+
+User& TycoonSessionKit::Player() { return Player(Profile{}); }
+
+User& TycoonSessionKit::Player(int currentStageIndex) {
+  Profile profile;
+  profile.currentStageIndex = currentStageIndex;
+  return Player(profile);
+}
+
+User& TycoonSessionKit::Player(const Profile& profile) {
+  UserManager::Load();
+  User& user = *UserManager::user;
+  user.PlayedStageInfo.clear();
+  for (int stage = 0; stage <= profile.currentStageIndex; ++stage) user.PlayedStageInfo.emplace_back(stage, 0);
+  user.item_AddTime_count = profile.addTime;
+  user.item_AddCustomer_count = profile.addCustomer;
+  user.ClearedTutorialList = profile.clearedTutorials;
+  PetManager::Pets.clear();
+  for (int kind : profile.roster) PetManager::Create(kind, false);
+  return user;
+}
+
+bool TycoonSessionKit::Enter(int stageIndex, int subIndex) { return Enter(stageIndex, subIndex, EnterOptions{}); }
+
+bool TycoonSessionKit::Enter(int stageIndex, int subIndex, const EnterOptions& options) {
+  const auto row = TycoonStageDataLoader::LoadData(stageIndex, subIndex);
+  const int chapter = row && row->size() > 2 ? tycoon_text::ParseInt((*row)[2]).value_or(-1) : 1;
+  StaticSetting::EnteredStageIndex = stageIndex;
+  StaticSetting::EnteredStageSubIndex = subIndex;
+  StaticSetting::EnteredGameType = static_cast<TycoonGameType>(chapter);
+  StaticSetting::IsEnterBonusMode = options.bonus;
+  StaticSetting::IsEnterLiveOpsToGame = options.liveOps;
+  const int scene = TycoonCV::GameSceneIndex();
+  if (options.description) {
+    const std::string name(EnumNames(TycoonGameType{})[static_cast<std::size_t>(chapter + 1)].first);
+    engine::Resources::SetText(TycoonSceneBuilder::DescriptionPath(name), *options.description);
+  }
+  // The scene activates in a frame's input phase; the session sets up in the Start phase after it.
+  if (!harness_->LoadScene(scene)) return false;
+  return session() && session()->HasStage();
+}
+
+bool TycoonSessionKit::Start() {
+  if (!session()) return false;
+  session()->GameStart();
+  return harness_->RunUntil([this] { return session() && session()->IsGame; }, 1.0);
+}
+
+void TycoonSessionKit::Run(double seconds) { harness_->RunFor(seconds, GameHarness::kFrame); }
+
+bool TycoonSessionKit::Tap(std::string_view path) {
+  engine::GameObject* object = harness_->Find(path);
+  if (!object) return false;
+  const engine::Camera* camera = nullptr;
+  if (object->layer() == engine::Layers::UI)
+    camera = engine::Camera::ui();
+  else if (session() && session()->controller)
+    camera = session()->controller->myCam;
+  if (!camera) return false;
+  const engine::Vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
+  harness_->Touch(screen.x, screen.y);
+  return true;
+}
+
+void TycoonSessionKit::Deliver(int gold, bool orderComplete, bool taken, float waitValue) {
+  if (TycoonGameScoreManager* manager = score())
+    manager->ReceiveSuccess({0, 0, 0}, orderComplete, taken, waitValue, gold, {0, 0, -350});
+}
+
+void TycoonSessionKit::CustomersOut(int count) {
+  for (int i = 0; i < count; ++i)
+    if (TycoonGameScoreManager* manager = score()) manager->OutCustomer();
+}
+
+bool TycoonSessionKit::AllOut() {
+  TycoonGameReceiverSpawner* floor = spawner();
+  if (!floor || !floor->CustomerAllOut) return false;
+  auto callback = std::move(floor->CustomerAllOut);
+  floor->CustomerAllOut = nullptr;
+  floor->IsSpawn = false;
+  callback();
+  return true;
+}
+
+TycoonGameManager* TycoonSessionKit::session() const { return TycoonGameManager::Instance(); }
+TycoonGameScoreManager* TycoonSessionKit::score() const { return session() ? session()->scoreManager : nullptr; }
+TycoonCombo* TycoonSessionKit::combo() const { return score() ? score()->comboSystem : nullptr; }
+TycoonGameReceiverSpawner* TycoonSessionKit::spawner() const { return TycoonGameReceiverSpawner::Instance(); }
+
+std::string TycoonSessionKit::GoalText() const { return score() ? TextOf(score()->Text_Clear) : std::string(); }
+std::string TycoonSessionKit::BonusText() const {
+  return score() ? TextOf(score()->Text_BonusMode_Clear) : std::string();
+}
+std::string TycoonSessionKit::LimitText() const {
+  return score() ? TextOf(score()->Text_ClockOrCustomer) : std::string();
+}
+bool TycoonSessionKit::Warning() const {
+  return score() && score()->ClockOrCustomerAnim && score()->ClockOrCustomerAnim->GetBool("on");
+}
+
+TycoonGameRetry* TycoonSessionKit::Offer() const { return harness_->FindComponent<TycoonGameRetry>(); }
+
+bool TycoonSessionKit::Answer(bool yes) {
+  TycoonGameRetry* offer = Offer();
+  if (!offer) return false;
+  offer->Answer(yes);
+  harness_->Step();
+  return true;
+}
+
+TycoonGameResult* TycoonSessionKit::Result() const { return harness_->FindComponent<TycoonGameResult>(); }
+
+std::optional<std::pair<int, float>> TycoonSessionKit::Tutorial() const {
+  const TycoonGameTutorialManager* tutorials = TycoonGameTutorialManager::Instance();
+  if (!tutorials || tutorials->requests.empty()) return std::nullopt;
+  return std::make_pair(tutorials->requests.back().tutorialIndex, tutorials->requests.back().delay);
+}
+
+}  // namespace test

@@ -1,0 +1,6 @@
+#pragma once
+// The cooking chapter's station controller. First version: the base alone; the chapter's stations
+// arrive with them.
+#include "tycoon/TycoonItemController.h"
+
+class FoodItemController : public TycoonItemController {};
