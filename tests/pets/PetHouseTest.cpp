@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "house/QuillbitGameManager.h"
 #include "pets/PetAI.h"
@@ -223,6 +224,27 @@ TEST_F(PetHouse, SixPetsKeepTheirLoopForHalfAnHourThroughAQuestAndAResetMidWalk)
     EXPECT_FALSE(t.ai->IsAlreadyStartWaitQuest);
   }
   EXPECT_TRUE(cared.ai->Go_HeartEffect->activeSelf());
+}
+
+// A fresh start through the loading scene: the house holds the starter pet, walking.
+TEST(PetHouseStartUp, AFreshStartsHouseHoldsTheStarterPetWalking) {
+  test::GameHarness game;
+  test::BeginStartUpRoad();
+  test::ReturningPlayerSettings();
+  game.LoadScene(2);
+  ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 30));
+  game.Step(kFrame);
+  const auto walking = engine::FindObjectsOfType<PetAI>();
+  ASSERT_EQ(walking.size(), 1u);
+  ASSERT_EQ(PetManager::Pets.size(), 1u);
+  EXPECT_EQ(walking[0]->GetMyPet(), PetManager::Pets[0].get());
+  EXPECT_EQ(walking[0]->GetPetSkel()->data().model(), "Pet_00");
+  const engine::Vec3 start = walking[0]->transform()->position();
+  EXPECT_TRUE(game.RunUntil([&] { return walking[0]->GetMyAnimState() == PetAnimState::Move; }, 31, kFrame));
+  game.RunFor(2, kFrame);
+  EXPECT_NE(walking[0]->transform()->position(), start);
+  test::EndStartUpRoad();
+  PetManager::Pets.clear();
 }
 
 }  // namespace
