@@ -72,8 +72,6 @@ void PetAI::UnsubscribeRecord() {
 }
 
 void PetAI::StartModel(int kind) {
-  if (Go_InteractionProgressBar) Go_InteractionProgressBar->SetActive(false);
-  HideArrow();
   anim = QuillbitGenerator::GetInstantiatedPetAnimation(kind, true);
   if (!anim) return;
   if (!anim->IsInit) anim->Initialize(PetCV::GetCategory(kind));
@@ -85,6 +83,20 @@ void PetAI::StartModel(int kind) {
   model->SetLocalScale(1.0f);
 }
 
+void PetAI::HandOverModel() {
+  OpenPetActionIcon(true);
+  if (move) move->Initialize(anim);
+  if (anim && anim->Tf_headFront && Tf_PetEmotePivot) {
+    Tf_PetEmotePivot->SetParent(anim->Tf_headFront, false);
+    Tf_PetEmotePivot->SetLocalPosition({0, 0, 0});
+  }
+}
+
+void PetAI::StartLoop() {
+  if (Grid* grid = Grid::Instance()) myNode = grid->NodeFromWorldPoint(transform()->position());
+  AIProcess(true, Coin());
+}
+
 void PetAI::ProcessStart(Pet& _myPet, bool ImmediatelyRun) {
   myPetData = &_myPet;
   for (const auto& owned : PetManager::Pets)
@@ -92,9 +104,9 @@ void PetAI::ProcessStart(Pet& _myPet, bool ImmediatelyRun) {
       rosterPet_ = owned;
       inRoster_ = true;
     }
-  _myPet.CheckCompletePlayedGame(true);
   if (Go_InteractionProgressBar) Go_InteractionProgressBar->SetActive(false);
   HideArrow();
+  _myPet.CheckCompletePlayedGame(true);
   StartModel(_myPet.Index);
   CheckOpenEffect();
   engine::Ref<PetAI> self(this);
@@ -103,33 +115,22 @@ void PetAI::ProcessStart(Pet& _myPet, bool ImmediatelyRun) {
   });
   subscribed_ = true;
   myPetCategory = PetCV::GetCategory(_myPet.Index);
-  OpenPetActionIcon(true);
-  if (move) move->Initialize(anim);
-  if (anim && anim->Tf_headFront && Tf_PetEmotePivot) {
-    Tf_PetEmotePivot->SetParent(anim->Tf_headFront, false);
-    Tf_PetEmotePivot->SetLocalPosition({0, 0, 0});
-  }
-  if (ImmediatelyRun) {
+  HandOverModel();
+  if (ImmediatelyRun)
     Run();
-    return;
-  }
-  if (Grid* grid = Grid::Instance()) myNode = grid->NodeFromWorldPoint(transform()->position());
-  AIProcess(true, Coin());
+  else
+    StartLoop();
 }
 
 void PetAI::ProcessStartOfFrinedMode(int petIndex, int hatIndex, int necklaceIndex, int glassesIndex) {
+  if (Go_InteractionProgressBar) Go_InteractionProgressBar->SetActive(false);
+  HideArrow();
   StartModel(petIndex);
   if (Go_HeartEffect) Go_HeartEffect->SetActive(false);
   SetParticle(false);
   myPetCategory = PetCV::GetCategory(petIndex);
-  OpenPetActionIcon(true);
-  if (move) move->Initialize(anim);
-  if (anim && anim->Tf_headFront && Tf_PetEmotePivot) {
-    Tf_PetEmotePivot->SetParent(anim->Tf_headFront, false);
-    Tf_PetEmotePivot->SetLocalPosition({0, 0, 0});
-  }
-  if (Grid* grid = Grid::Instance()) myNode = grid->NodeFromWorldPoint(transform()->position());
-  AIProcess(true, Coin());
+  HandOverModel();
+  StartLoop();
   PetSkinManager* skins = PetSkinManager::Instance();
   if (!skins || !anim) return;
   skins->SetTarget(anim);

@@ -111,7 +111,12 @@ class PetAI : public engine::Component {
   static engine::GameObject* Build();
 
  private:
+  // A model of the kind under animationParent, initialised and in skin "normal".
   void StartModel(int kind);
+  // The bubble hidden, the model handed to the path follower, the bubble pivot on its head.
+  void HandOverModel();
+  // On the node under the pet, into the behaviour loop.
+  void StartLoop();
   void FallAsleep();
   void WalkTo(float speed);
   // Plays a clip once as a reaction, then hands the pet back to its loop and calls back.

@@ -229,5 +229,16 @@ TEST_F(PetAITest, RemoveStopsThePetAndLeavesItsRecordUnwatched) {
   pet->CheckCompletePlayedGame(false);
 }
 
+TEST_F(PetAITest, APetOutlivesARosterReloadWithoutTouchingTheOldRecord) {
+  PetAI* ai = Spawn(6);
+  PetManager::Load("");  // the cloud download's full reload rebuilds every record
+  EXPECT_EQ(ai->GetMyPet(), nullptr);
+  EXPECT_FALSE(ai->OpenPetActionIcon(false));
+  ai->CheckOpenEffect();
+  harness_.RunFor(40);
+  engine::Destroy(ai->gameObject());
+  harness_.Step();
+}
+
 }  // namespace
 }  // namespace pets_test

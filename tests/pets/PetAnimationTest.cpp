@@ -107,6 +107,16 @@ TEST_F(PetAnimationTest, ClipsCallbacksAndCancelsOverTime) {
          EXPECT_EQ(blinkOffCut.calls, 0);
          EXPECT_EQ(after.calls, 1);
        }},
+      {"a cute clip played without a callback still ends for the guard",
+       [](PetAnimationTest& t, PetAnimation* anim) {
+         Counter next;
+         anim->PlayCuteAnimation({});
+         t.RunTo(Length(anim, "lovely") + 0.1);
+         EXPECT_FALSE(anim->IsCuteMotioning);
+         anim->PlayCuteAnimation(next.Callback());
+         t.RunTo(Length(anim, "lovely") + 0.1);
+         EXPECT_EQ(next.calls, 1);
+       }},
       {"a blink-off clip started before another's callback cancels that callback",
        [](PetAnimationTest& t, PetAnimation* anim) {
          Counter stretch, lovely;
