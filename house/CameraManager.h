@@ -14,6 +14,8 @@ class CameraManager : public engine::Component {
 
   // While true the house camera ignores panning, zooming, inertia and taps.
   bool IsBlockInput = false;
+  // A pet summoned by a floor tap is on its way; its own stop clears it.
+  bool Summoning = false;
 
   // The house camera (the scene's main camera until the house scene binds its own).
   engine::Camera* mainCamera = nullptr;

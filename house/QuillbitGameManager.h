@@ -1,6 +1,7 @@
 #pragma once
-// The house scene's start. First version: a fresh popup count, and the scene's lobby, camera and the
-// pets' walk grid; the house itself (furniture, pets, music) arrives with the house and lobby.
+// The house scene's start: a fresh popup count, one walking pet per owned pet in its accessories,
+// the furniture interactions and at most one care bubble. The rest of the house start (map blocks,
+// music) arrives with the house and lobby.
 #include "engine/Component.h"
 
 class QuillbitGameManager : public engine::Component {
@@ -12,9 +13,13 @@ class QuillbitGameManager : public engine::Component {
 
   void Initialize();
   void Start() override;
+  // Deals the care bubbles again: at most one pet with an undone care shows one; true hides all.
+  void SetPetActionIcon(bool setoffFlag);
 
   static void BuildScene();
 
  private:
+  void SpawnPets();
+
   static engine::Ref<QuillbitGameManager> cache_;
 };

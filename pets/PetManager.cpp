@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/text/TextEncoding.h"
 #include "pets/PetCV.h"
+#include "pets/PetSkinManager.h"
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
 #include "shell/Utilities.h"
@@ -214,11 +215,13 @@ void PetManager::AddSkin(Pet* target, PetSkinType type, int index) {
 void PetManager::EquipSkin(Pet* target, PetSkinType type, int index) {
   if (!target) return;
   target->EquipSkin(type, index, true);
+  if (PetSkinManager* skins = PetSkinManager::Instance()) skins->Equip(target, type, index, true);
 }
 
 void PetManager::UnEquipSkin(Pet* target, PetSkinType type, int index) {
   if (!target) return;
   target->UnEquipSkin(type, index, true);
+  if (PetSkinManager* skins = PetSkinManager::Instance()) skins->UnEquip(target, type, true);
 }
 
 std::vector<PetSkin>& PetManager::GetSkinList(int petIndex) {

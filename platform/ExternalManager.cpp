@@ -210,7 +210,7 @@ void ExternalManager::ShowPreOrderPopup() {
     if (Pet* pet = PetManager::Create(23, false)) {
       if (QuillbitGenerator* generator = QuillbitGenerator::Instance()) {
         Grid* grid = Grid::Instance();
-        generator->CreatePetAI(pet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
+        generator->CreatePetAI(*pet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
       }
     }
     if (UserManager::user) UserManager::user->ReceivedPreOrderProduct = true;

@@ -118,7 +118,7 @@ void UserManager::AddInAppItem(InAppItemType type, int index, std::function<void
   if (petCreated) {
     if (QuillbitGenerator* generator = QuillbitGenerator::Instance()) {
       Grid* grid = Grid::Instance();
-      generator->CreatePetAI(newPet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
+      generator->CreatePetAI(*newPet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
     }
   }
   Save(true);

@@ -30,7 +30,7 @@ void UserManager::AddItemForRewardType(RewardType type, int amount, const std::s
       if (pet && MainUIManager::Instance())
         if (QuillbitGenerator* generator = QuillbitGenerator::Instance()) {
           Grid* grid = Grid::Instance();
-          generator->CreatePetAI(pet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
+          generator->CreatePetAI(*pet, grid ? grid->GetMoveValidVector() : engine::Vec3{});
         }
       break;
     }

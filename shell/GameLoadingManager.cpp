@@ -111,12 +111,13 @@ void GameLoadingManager::LoadingStart(int next_scene, float delay) {
 
 void GameLoadingManager::MakePet() {
   MyPet = nullptr;
-  QuillbitGenerator* factory = QuillbitGenerator::Instance();
-  if (!factory || !Tf_PetParent) {
-    engine::Log::Info("GameLoadingManager : no pet factory in this scene, the curtain shows no pet");
+  if (!Tf_PetParent) return;
+  // Pet models come from the factory's model builders, which every scene can use.
+  PetAnimation* pet = QuillbitGenerator::GetInstantiatedPetAnimation(PetManager::MyPetRandomIndex(), true);
+  if (!pet) {
+    engine::Log::Info("GameLoadingManager : no pet model, the curtain shows no pet");
     return;
   }
-  PetAnimation* pet = factory->GetInstantiatedPetAnimation(PetManager::MyPetRandomIndex(), true);
   pet->SetSkin("normal");
   pet->SetModelLayer("UI");
   engine::Transform* tf = pet->transform();

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "pets/PetAnimation.h"
 #include "pets/PetMove.h"
+#include "pets/QuillbitGenerator.h"
 #include "tests/pets/PetFixture.h"
 
 namespace pets_test {
@@ -20,11 +21,14 @@ class PetPathMove : public PetTest {
     BuildSmallFloor();
     auto* pet = engine::GameObject::Create("Pet");
     pet->transform()->SetPosition(Centre(0, 0));
-    anim = engine::GameObject::Create("Model", pet->transform())->AddComponent<PetAnimation>();
+    anim = QuillbitGenerator::GetInstantiatedPetAnimation(0, false);
+    anim->transform()->SetParent(pet->transform(), false);
     move = pet->AddComponent<PetMove>();
     move->Initialize(anim);
   }
   engine::Vec3 Position() const { return move->transform()->position(); }
+  // Facing right mirrors the model, so the model's own answer reads false then.
+  bool FacesRight() const { return !anim->IsFlipRight(); }
   PetMove::FinishCallbackType Record() {
     return [this](bool arrived) { results.push_back(arrived); };
   }
@@ -46,7 +50,7 @@ TEST_F(PetPathMove, AWalkArrivesExactlyAndReportsTrueOnceAFrameLater) {
   EXPECT_TRUE(results.empty());
   harness_.Step();
   EXPECT_EQ(results, std::vector<bool>{true});
-  EXPECT_TRUE(anim->IsFlipRight()) << "walking +x faces right";
+  EXPECT_TRUE(FacesRight()) << "walking +x faces right";
   harness_.Steps(10);
   EXPECT_EQ(results, std::vector<bool>{true});
 }
@@ -69,7 +73,7 @@ TEST_F(PetPathMove, AStopBeforeThePathCameReportsFalseAndThePetOnlyTurns) {
   EXPECT_EQ(results, std::vector<bool>{false});
   harness_.Steps(30);
   EXPECT_EQ(Position(), Centre(0, 0));
-  EXPECT_TRUE(anim->IsFlipRight()) << "it faced its first way point";
+  EXPECT_TRUE(FacesRight()) << "it faced its first way point";
   EXPECT_EQ(results, std::vector<bool>{false});
 }
 
@@ -112,14 +116,14 @@ TEST_F(PetPathMove, FacingFollowsTheDirection) {
                         {-0.4f, -0.9f, true}, {-0.6f, -0.8f, false}, {1, 0, true},      {-1, 0, false}};
   for (const Case& c : cases) {
     move->CharacterDirection({c.x, 0, c.z});
-    EXPECT_EQ(anim->IsFlipRight(), c.right) << c.x << "," << c.z;
+    EXPECT_EQ(FacesRight(), c.right) << c.x << "," << c.z;
   }
   // Initialize gives a random facing.
   engine::Random::ScriptInts({1, 0});
   move->Initialize(anim);
-  EXPECT_TRUE(anim->IsFlipRight());
+  EXPECT_TRUE(FacesRight());
   move->Initialize(anim);
-  EXPECT_FALSE(anim->IsFlipRight());
+  EXPECT_FALSE(FacesRight());
 }
 
 }  // namespace

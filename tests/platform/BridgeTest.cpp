@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "pets/PetAI.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/CreateNotificationChannels.h"
 #include "platform/ExternalCV.h"
@@ -35,8 +36,10 @@ TEST_F(BridgeTest, TheThanksRewardGivesPet23OnceAndContinuesOnce) {
     ASSERT_EQ(PetManager::PetCount(), 1);
     EXPECT_EQ(PetManager::Pets.back()->Index, 23);
     if (generator) {
-      ASSERT_EQ(generator->spawned.size(), 1u);
-      EXPECT_EQ(generator->spawned[0], PetManager::Pets.back().get());
+      const auto walking = engine::FindObjectsOfType<PetAI>();
+      ASSERT_EQ(walking.size(), 1u);
+      EXPECT_EQ(walking[0]->GetMyPet(), PetManager::Pets.back().get());
+      engine::Destroy(walking[0]->gameObject());
       engine::Destroy(generator->gameObject());
     }
     EXPECT_TRUE(user.ReceivedPreOrderProduct);

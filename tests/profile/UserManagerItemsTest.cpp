@@ -7,6 +7,7 @@
 #include "pets/Effect_CreatePet.h"
 #include "profile/Effect_GetReward.h"
 #include "pets/PetManager.h"
+#include "pets/PetAI.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
 #include "tests/support/AnalyticsLines.h"
@@ -188,14 +189,15 @@ TEST_F(ItemsTest, APackageRefreshesTheBarOnlyWhenItsRevealCloses) {
 
 TEST_F(ItemsTest, APetBundleAddsThePetAndRevealsItBeforeTheCandy) {
   User& user = NewPlayer();
-  auto* generator = Make<QuillbitGenerator>("Generator");
+  Make<QuillbitGenerator>("Generator");
   bool completed = false;
   UserManager::AddInAppItem(InAppItemType::Package, 5, [&] { completed = true; });
   EXPECT_EQ(user.decorationCurrency, 1000);
   ASSERT_EQ(PetManager::PetCount(), 1);
   EXPECT_EQ(PetManager::Pets.back()->Index, 2);
-  ASSERT_EQ(generator->spawned.size(), 1u);
-  EXPECT_EQ(generator->spawned[0], PetManager::Pets.back().get());
+  const auto walking = engine::FindObjectsOfType<PetAI>();
+  ASSERT_EQ(walking.size(), 1u);
+  EXPECT_EQ(walking[0]->GetMyPet(), PetManager::Pets.back().get());
   EXPECT_NE(engine::Prefs::GetString("User2").find("\"index\":2"), std::string::npos);
 
   // The new-pet reveal is up; the package's reveal follows its close.

@@ -2,6 +2,7 @@
 
 #include "house/MainUIManager.h"
 #include "pets/PetManager.h"
+#include "pets/PetAI.h"
 #include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
 #include "tests/support/AnalyticsLines.h"
@@ -63,13 +64,14 @@ TEST_F(RewardSinkTest, BoosterRewardsReportTheirSourceAndVisibleCreditsAnnounce)
   UserManager::AddItemForRewardType(RewardType::Currency_Cash, 5, "reward", "roulette", true, true);
   EXPECT_EQ(announced, std::vector<int>{10});
   // Only the lobby lets a rewarded pet walk in at once.
-  auto* generator = Make<QuillbitGenerator>("Generator");
+  Make<QuillbitGenerator>("Generator");
   UserManager::AddItemForRewardType(RewardType::pet, 3, "", "", true, true);
-  EXPECT_TRUE(generator->spawned.empty());
+  EXPECT_EQ(engine::FindObjectOfType<PetAI>(), nullptr);
   Make<MainUIManager>("MainUI");
   UserManager::AddItemForRewardType(RewardType::pet, 4, "", "", true, true);
-  ASSERT_EQ(generator->spawned.size(), 1u);
-  EXPECT_EQ(generator->spawned[0]->Index, 4);
+  const auto walking = engine::FindObjectsOfType<PetAI>();
+  ASSERT_EQ(walking.size(), 1u);
+  EXPECT_EQ(walking[0]->GetMyPet()->Index, 4);
 }
 
 TEST_F(RewardSinkTest, WithoutAProfileNothingIsCredited) {
