@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSystem.h"
@@ -81,10 +82,9 @@ TEST_F(GameLoadingManagerTest, ChangesTable) {
     engine::Application::targetFrameRate = 45;
     engine::AudioSystem::Recorder().Clear();
 
-    const bool fromHouse = Scene() == 3;
     curtain->LoadingStart(c.scene, c.delay);
     EXPECT_TRUE(curtain->Go_Loading->activeSelf()) << label;
-    EXPECT_EQ(static_cast<bool>(curtain->MyPet), fromHouse) << label << ": only the house has a pet factory";
+    EXPECT_TRUE(curtain->MyPet) << label << ": every scene shows a pet, from the house or not";
     EXPECT_EQ(curtain->Text_Tip->text().rfind("UI_LoadingTip", 0), std::string::npos) << label;
     EXPECT_FALSE(curtain->Text_Tip->text().empty()) << label;
     EXPECT_EQ(curtain->Text_Loading->text(), "Loading...") << label;
@@ -162,15 +162,16 @@ TEST_F(GameLoadingManagerTest, ThePetIsAlwaysOneOfTheOwnedKinds) {
     EXPECT_EQ(curtain->MyPet->transform()->localScale().x, 0.0f);
     ASSERT_TRUE(RunChange());
   }
-  EXPECT_EQ(shown, (std::set<std::string>{"Pet_0", "Pet_15", "Pet_28"}));
+  EXPECT_EQ(shown, (std::set<std::string>{"Pet_00", "Pet_15", "Pet_28"}));
 }
 
-TEST_F(GameLoadingManagerTest, NoPetFactoryShowsNoPetAndSaysSo) {
+TEST_F(GameLoadingManagerTest, AChapterSceneWithoutAPetFactoryStillShowsAPet) {
   curtain->LoadingStart(4, 0);
   ASSERT_TRUE(RunChange());
+  ASSERT_EQ(Scene(), 4);
   curtain->LoadingStart(3, 0);
-  EXPECT_FALSE(curtain->MyPet);
-  EXPECT_TRUE(game.Logged("no pet factory"));
+  ASSERT_TRUE(curtain->MyPet);
+  EXPECT_EQ(curtain->MyPet->gameObject()->layer(), engine::Layers::NameToLayer("UI"));
   ASSERT_TRUE(RunChange());
   EXPECT_EQ(Scene(), 3);
 }
