@@ -760,9 +760,7 @@ void BackendManager::HandleLogOut() {
   ClearPending();
 }
 
-// ---- First versions of mail and live-ops ----
-
-void BackendManager::DownloadMails() {}
+// ---- First version of live-ops ----
 
 void BackendManager::DownloadLiveOpsData() {}
 

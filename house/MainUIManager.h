@@ -1,11 +1,16 @@
 #pragma once
 // The lobby screen of the house scene.
 //
-// First version: the treat dispenser badge the profile refreshes. The lobby's buttons and popups
-// arrive with the house and lobby.
+// First version: the treat dispenser badge the profile refreshes and the mail button. The lobby's
+// other buttons and popups arrive with the house and lobby.
+#include <functional>
+
 #include "engine/Component.h"
+#include "house/FadeEffectType.h"
 
 namespace engine {
+class GameObject;
+class TextMesh;
 class Transform;
 }
 
@@ -33,13 +38,29 @@ class MainUIManager : public engine::Component {
   // buttons arrive with the house and lobby, so these keep what they were told.
   void SetActiveSocialLoginBtn(bool active);
   bool socialLoginBtnActive = true;
-  // Mail, the live-ops entry and chat follow the social login; each call counts a refresh.
+  // The mail button shows online with a social login, its badge with the number of downloaded
+  // mails; it follows every mail download while the lobby is enabled.
+  engine::GameObject* Go_Mailbtn = nullptr;
+  engine::GameObject* Go_MailAlert = nullptr;
+  engine::TextMesh* Text_MailAlert = nullptr;
   void SetMailBtn();
+  bool mailBtnActive = false;
+  int mailAlertCount = 0;
+  int mailBtnRefreshes = 0;
+  // The mail button: the mailbox opens in front of the lobby.
+  void ShowMail();
+  void OnEnable() override;
+  void OnDisable() override;
+  const engine::HandlerTable& Handlers() const override;
+  // The live-ops entry and chat follow the social login; each call counts a refresh.
   void SetLiveOpsBtn();
   void SetChatBtn();
-  int mailBtnRefreshes = 0;
   int liveOpsBtnRefreshes = 0;
   int chatBtnRefreshes = 0;
+
+  // The full-screen fade; callback runs when the screen is covered. First version: no curtain is
+  // drawn yet, so the screen counts as covered at once.
+  void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
 
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();
@@ -47,4 +68,5 @@ class MainUIManager : public engine::Component {
 
  private:
   static engine::Ref<MainUIManager> cache_;
+  int mailListener_ = 0;
 };

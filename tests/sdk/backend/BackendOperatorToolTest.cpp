@@ -111,6 +111,22 @@ TEST_F(BackendOperatorToolTest, UsageErrors) {
   EXPECT_NE(err.find("usage"), std::string::npos);
 }
 
+TEST_F(BackendOperatorToolTest, HelpPrintsTheUsageOnStandardOutput) {
+  for (const char* flag : {"--help", "-h"}) {
+    std::ostringstream o, e;
+    EXPECT_EQ(BackendOperatorTool::Run({flag}, o, e), 0) << flag;
+    EXPECT_TRUE(e.str().empty()) << flag;
+    const std::string usage = o.str();
+    EXPECT_EQ(usage.rfind("usage: quillbit-backend", 0), 0u) << usage;
+    // What each option takes, for the operators who run coupons and posts with it.
+    for (const char* piece : {"--item ITEM", "--count N", "--uses N", "--days D", "--to ACCOUNT", "P pet", "exit status"})
+      EXPECT_NE(usage.find(piece), std::string::npos) << piece;
+  }
+  EXPECT_EQ(Tool({"--help", "coupon"}), 2) << "help takes no command";
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(err.rfind("usage: quillbit-backend", 0), 0u);
+}
+
 TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
   EXPECT_EQ(Tool({"seed", kSeed}), 0) << err;
   BackendTestWorld world(db);
