@@ -354,29 +354,19 @@ void Popup_Option::Provision() {
   ExternalManager::OpenURL(true, ExternalCV::ServiceTermsURL());
 }
 
-void Popup_Option::StarRate() {
-  FrequencyFunction::OneShotAudio("Sounds/click_common");
-  OpenURLForPlatform(false, ExternalCV::QuillbitApplicationURL());
-}
+void Popup_Option::StarRate() { OpenLink(ExternalCV::QuillbitApplicationURL()); }
 
-void Popup_Option::OpenFacebook() {
-  FrequencyFunction::OneShotAudio("Sounds/click_common");
-  OpenURLForPlatform(false, ExternalCV::FacebookURL());
-}
+void Popup_Option::OpenFacebook() { OpenLink(ExternalCV::FacebookURL()); }
 
-void Popup_Option::OpenInstagram() {
-  FrequencyFunction::OneShotAudio("Sounds/click_common");
-  OpenURLForPlatform(false, ExternalCV::InstagramURL());
-}
+void Popup_Option::OpenInstagram() { OpenLink(ExternalCV::InstagramURL()); }
 
-void Popup_Option::OpenTwitter() {
-  FrequencyFunction::OneShotAudio("Sounds/click_common");
-  OpenURLForPlatform(false, ExternalCV::TwitterURL());
-}
+void Popup_Option::OpenTwitter() { OpenLink(ExternalCV::TwitterURL()); }
 
-void Popup_Option::OpenYoutube() {
+void Popup_Option::OpenYoutube() { OpenLink(ExternalCV::YoutubeURL()); }
+
+void Popup_Option::OpenLink(const std::string& url) {
   FrequencyFunction::OneShotAudio("Sounds/click_common");
-  OpenURLForPlatform(false, ExternalCV::YoutubeURL());
+  OpenURLForPlatform(false, url);
 }
 
 void Popup_Option::OpenURLForPlatform(bool popup, const std::string& url) { OpenURLForPlatform(popup, url, url); }

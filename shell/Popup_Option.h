@@ -86,4 +86,6 @@ class Popup_Option : public PopupManager {
   float Z() const;
   void FacebookLogOutCallback();
   void DoConnectTryCallback(bool started);
+  // A link button: the click, then the address.
+  void OpenLink(const std::string& url);
 };
