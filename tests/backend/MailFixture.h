@@ -23,7 +23,7 @@ class MailFixture : public CloudSaveFixture {
  public:
   static constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 
-  MailFixture() {
+  explicit MailFixture(const std::string& databasePath = "") : CloudSaveFixture(databasePath) {
     if (Localization* localization = Localization::Instance()) localization->ChangeLanguage(Language::English);
     back = engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
     service().Clock().Set(DeviceNowMs());

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -133,7 +135,12 @@ TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
   EXPECT_FALSE(world.service.IsEmpty());
   // The game's default start seeds only an empty service.
   EXPECT_EQ(BackendSeed::LoadFileIfEmpty(world.service, kSeed).statusCode, "204");
-  EXPECT_EQ(world.service.ListCoupons().size(), 1u);
+  // A coupon of each reward form: its item named, and named in its title.
+  const Json coupons = world.service.ListCoupons();
+  ASSERT_EQ(coupons.size(), 2u);
+  EXPECT_EQ(coupons[0]["itemCode"], "C");
+  EXPECT_EQ(coupons[1]["itemCode"], "");
+  EXPECT_GE(std::count(coupons[1]["title"].get<std::string>().begin(), coupons[1]["title"].get<std::string>().end(), '_'), 2);
 
   Player player = world.Signed("device-1");
   EXPECT_EQ(player->GetServerStatus().body["serverStatus"], 0);
@@ -164,8 +171,13 @@ TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
     EXPECT_NE(json::TypedString(liveOps, day).find('+'), std::string::npos) << day;
 
   EXPECT_TRUE(player->UseCoupon("QUILLBIT2027").isSuccess);
+  EXPECT_TRUE(player->UseCoupon("HOUSEWARMING").isSuccess);
+  // A currency post and a pet post.
   const BackendResult posts = BackendTestWorld::Await(player, [&](auto done) { player->GetPostList(done); });
-  EXPECT_EQ(posts.body["fromAdmin"].size(), 1u);
+  ASSERT_EQ(posts.body["fromAdmin"].size(), 2u);
+  std::set<std::string> codes;
+  for (const auto& post : posts.body["fromAdmin"]) codes.insert(json::TypedString(post["item"]["M"], "code"));
+  EXPECT_EQ(codes, (std::set<std::string>{"C", "P"}));
 }
 
 TEST_F(BackendOperatorToolTest, BadSeedsAreRefused) {
