@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "house/MainUIManager.h"
+#include "shell/ResolutionController.h"
+#include "story/CartoonManager.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/ui/PackedSprite.h"
 #include "platform/ExternalCV.h"
@@ -205,6 +209,25 @@ TEST_F(OptionPopup, CommunityLinksOpenTheirAddresses) {
   Settle();
   EXPECT_EQ(engine::FindObjectOfType<Popup_Option>(), nullptr);
   EXPECT_EQ(back->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptionReplay, TheOpeningCartoonPlaysAgainAndLeadsBackToTheHouse) {
+  test::GameHarness game;
+  ResolutionController::CreateRoot();
+  ASSERT_TRUE(game.LoadScene(3));
+  ASSERT_NE(MainUIManager::Instance(), nullptr);
+  PopupAdministrator::CreateOptionPopup({0, 0, -900});
+  game.Step();
+  ASSERT_TRUE(game.Press("Popup_Option", "ReplayCartoon"));
+  ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 1; }, 2));
+  game.Step();
+  ASSERT_NE(CartoonManager::Instance(), nullptr);
+  EXPECT_EQ(CartoonManager::Instance()->nextScene, 3);
+  EXPECT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 3));
 }
 
 }  // namespace
