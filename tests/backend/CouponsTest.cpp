@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "pets/Effect_CreatePet.h"
 #include "pets/PetManager.h"
 #include "platform/AnalyticsManager.h"
@@ -164,6 +165,23 @@ TEST_F(CouponPets, APetCouponShowsTheFirstOfItsKindOnlyOnce) {
   EXPECT_EQ(PetManager::Count(12), 2);
   EXPECT_EQ(answers, (std::vector<KeyboardConfirmFailType>{KeyboardConfirmFailType::None, KeyboardConfirmFailType::None}));
   EXPECT_EQ(engine::FindObjectOfType<Effect_GetReward>(), nullptr);
+}
+
+TEST_F(CouponPets, CandyIsCountedEvenWhenItsRevealDoesNotLoad) {
+  ASSERT_TRUE(signedIn);
+  ASSERT_TRUE(service().AddCoupon("CANDY", "D_40_gift", "", 1, std::nullopt).isSuccess);
+  test::ReadyAnalytics(engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>());
+  test::ClearAnalytics();
+  const int candy = UserManager::user->decorationCurrency;
+  engine::Resources::RegisterTemplate(Effect_GetReward::TemplatePath, [] { return static_cast<engine::GameObject*>(nullptr); });
+  std::vector<KeyboardConfirmFailType> answers;
+  manager->UseCoupon("CANDY", [&answers](KeyboardConfirmFailType type) { answers.push_back(type); });
+  engine::Resources::RegisterTemplate(Effect_GetReward::TemplatePath, Effect_GetReward::Build);
+  EXPECT_EQ(UserManager::user->decorationCurrency, candy + 40);
+  EXPECT_EQ(test::AnalyticsLines(), std::vector<std::string>{"Resource source candy 40 reward coupon"});
+  EXPECT_EQ(answers, std::vector<KeyboardConfirmFailType>{KeyboardConfirmFailType::None});
+  // Every redeemed coupon's id is logged on the way to the one that was used.
+  EXPECT_TRUE(game.Logged("BackendManager : coupon uuid's : "));
 }
 
 TEST(CouponCodes, ExactAndCaseSensitive) {
