@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "shell/BGMManager.h"
+#include "shell/StaticSetting.h"
 #include "house/MainUIManager.h"
 #include "shell/ResolutionController.h"
 #include "story/CartoonManager.h"
@@ -182,6 +185,25 @@ TEST_F(OptionPopup, TheLanguageChoiceRefreshesTheAlarmAndSignInTexts) {
   EXPECT_EQ(Text("Go_OptionItems/Btn_LocalAlarm/Text_LocalAlarm"), "알림 켜짐");
   EXPECT_EQ(Text("Go_OptionItems/Text_Ment"), Localization::Get("PleaseConnectAccount"));
   EXPECT_NE(Localization::Get("PleaseConnectAccount").find("로그인"), std::string::npos);
+}
+
+TEST_F(OptionPopup, MusicAndSoundSwitchesShowTheirNewState) {
+  Popup_Option* popup = Open();
+  const bool before = StaticSetting::IsBGM;
+  popup->Music();  // without the music manager nothing happens
+  EXPECT_EQ(StaticSetting::IsBGM, before);
+  engine::GameObject::Create("BGMManager")->AddComponent<BGMManager>();
+  game.Step();  // its start reads the stored switches
+  popup->OpenOptionUI();
+  const bool music = StaticSetting::IsBGM, sound = StaticSetting::IsSOUND;
+  EXPECT_EQ(popup->Ps_Music->currentAnimation(), StaticSetting::IsBGM ? 1 : 0);
+  ASSERT_TRUE(game.PressButton("Popup_Option/Go_OptionItems/Btn_Music"));
+  ASSERT_TRUE(game.PressButton("Popup_Option/Go_OptionItems/Btn_Sound"));
+  EXPECT_NE(StaticSetting::IsBGM, music);
+  EXPECT_NE(StaticSetting::IsSOUND, sound);
+  EXPECT_EQ(engine::Prefs::GetInt("BGM", -1), StaticSetting::IsBGM ? 1 : 0);
+  EXPECT_EQ(popup->Ps_Music->currentAnimation(), StaticSetting::IsBGM ? 1 : 0);
+  EXPECT_EQ(popup->Ps_Sound->currentAnimation(), StaticSetting::IsSOUND ? 1 : 0);
 }
 
 TEST_F(OptionPopup, CommunityLinksOpenTheirAddresses) {
