@@ -140,7 +140,8 @@ TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
   ASSERT_EQ(coupons.size(), 2u);
   EXPECT_EQ(coupons[0]["itemCode"], "C");
   EXPECT_EQ(coupons[1]["itemCode"], "");
-  EXPECT_GE(std::count(coupons[1]["title"].get<std::string>().begin(), coupons[1]["title"].get<std::string>().end(), '_'), 2);
+  const std::string title = coupons[1]["title"];
+  EXPECT_GE(std::count(title.begin(), title.end(), '_'), 2) << title;
 
   Player player = world.Signed("device-1");
   EXPECT_EQ(player->GetServerStatus().body["serverStatus"], 0);
