@@ -756,9 +756,6 @@ void BackendManager::HandleLogOut() {
   ClearPending();
 }
 
-// ---- First version of mail ----
-
-void BackendManager::DownloadMails() {}
 
 // ---- Pending result ----
 

@@ -18,6 +18,10 @@
 #include "backend/BackendUserInformation.h"
 #include "backend/ChartVariableType.h"
 #include "backend/LevelDesignInfo.h"
+#include "backend/MailInformation.h"
+#include "engine/Event.h"
+#include "platform/KeyboardConfirmFailType.h"
+#include "profile/RewardType.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Json.h"
@@ -224,8 +228,6 @@ class BackendManager : public engine::Component {
   // Reads the server's "User" and "Stage" rows and opens the first-login popup with them; false
   // (and no popup) when a read failed.
   bool OpenLoginSuccess();
-  void DownloadMails();
-
   // ---- Charts ----
   // Gets the chart's "rows" array, or null (offline, not started, refused, no chart of that exact
   // name, or an answer that does not read); the callback runs exactly once, at once when offline.
@@ -235,6 +237,38 @@ class BackendManager : public engine::Component {
   // does not read keeps what was there.
   void DownloadLiveOpsData();
   std::optional<LiveOpsData> liveOpsData;
+
+  // ---- Coupons ----
+  // Redeems a code (a blocking exchange) and reports once: None when done or when there was
+  // nothing to send, InvalidCoupon for a code the service does not know or a reward it cannot
+  // name. Offline or on any other refusal it reports nothing, so the player keeps the typed code.
+  void UseCoupon(const std::string& code, std::function<void(KeyboardConfirmFailType)> callback);
+  // The reward codes of coupons and admin mail, exact and case-sensitive; anything else is gold.
+  static RewardType CodeToRewardType(std::string_view code);
+  // The whole text read as a decimal integer; 0 when it is not one (amounts in coupon titles and
+  // mail counts).
+  static int DecimalOrZero(std::string_view text);
+  // Credits one coupon reward (saved with the cloud copy) and shows it.
+  void CouponPayment(RewardType type, int count);
+
+  // ---- Admin mail ----
+  // The downloaded mails in the service's order.
+  std::vector<MailInformation> MailList;
+  // Fired at the end of every download attempt.
+  engine::Event<> MailDownloadCompleteCallback;
+  // The mails the last successful receive delivered, as the service reported them; they are
+  // credited and saved before the receive's callback runs, which only shows them.
+  std::vector<MailInformation> ReceivedMailList;
+  void DownloadMails();
+  // The mail with that id when exactly one has it, else null.
+  MailInformation* GetTargetMail(const std::string& indate);
+  void ReceiveMail(const std::string& mail_indate, std::function<void(bool)> callback);
+  void ReceiveAllMail(std::function<void(bool)> callback);
+  void RemoveMailList(const MailInformation& info);
+  void RemoveAllMail();
+  // Credits delivered mail: each pet at once (walking in when the house is loaded), the rest
+  // through the reward sink; then saves.
+  static void CreditMails(const std::vector<MailInformation>& mails);
 
   // Stores a session answer for the dispatch of this fixed step.
   void StorePending(const sdk::BackendResult& result, CallState state);
@@ -299,6 +333,11 @@ class BackendManager : public engine::Component {
   void TickChain();
   void HandleSaveData();
   std::string LocalText(int table) const;
+  // Reads a coupon's reward from the service's list of used coupons; false when none fits.
+  bool CouponRewardFromTitle(const std::string& uuid, RewardType& type, int& amount);
+  // Takes a receive's answer: the delivered posts become ReceivedMailList, are credited and leave
+  // MailList. False when the answer is a refusal.
+  bool TakeDelivered(const sdk::BackendResult& answer);
 
   std::unique_ptr<Upload> upload_;
   std::unique_ptr<Upload> followUp_;

@@ -5,7 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+#include "backend/BackendManager.h"
+#include "engine/text/TextMesh.h"
 #include "house/QuillbitGameManager.h"
+#include "shell/FrequencyFunction.h"
+#include "shell/PopupAdministrator.h"
 #include "profile/UserManager.h"
 #include "tycoon/TycoonCV.h"
 
@@ -37,7 +41,43 @@ void MainUIManager::ManualGameStart() {
 }
 
 void MainUIManager::SetActiveSocialLoginBtn(bool active) { socialLoginBtnActive = active; }
-void MainUIManager::SetMailBtn() { ++mailBtnRefreshes; }
+void MainUIManager::SetMailBtn() {
+  ++mailBtnRefreshes;
+  BackendManager* backend = BackendManager::Instance();
+  mailBtnActive = backend && BackendManager::IsConnectedInternet() && BackendManager::IsLoggedIn;
+  mailAlertCount = mailBtnActive ? static_cast<int>(backend->MailList.size()) : 0;
+  if (Go_Mailbtn) Go_Mailbtn->SetActive(mailBtnActive);
+  if (Go_MailAlert) Go_MailAlert->SetActive(mailAlertCount > 0);
+  if (Text_MailAlert && mailAlertCount > 0) Text_MailAlert->SetText(std::to_string(mailAlertCount));
+}
+
+const engine::HandlerTable& MainUIManager::Handlers() const {
+  static const auto table = engine::MakeHandlers<MainUIManager>(
+      {{"ShowMail", &MainUIManager::ShowMail}, {"GoRandomUserScene", &MainUIManager::GoRandomUserScene}});
+  return table;
+}
+
+void MainUIManager::ShowMail() {
+  FrequencyFunction::OneShotAudio("Sounds/click_common");
+  if (Go_MailAlert) Go_MailAlert->SetActive(false);
+  PopupAdministrator::CreateMailPopup({0, 0, -900});
+}
+
+void MainUIManager::OnEnable() {
+  BackendManager* backend = BackendManager::Instance();
+  if (!backend) return;
+  engine::Ref<MainUIManager> self(this);
+  mailListener_ = backend->MailDownloadCompleteCallback.Add([self] {
+    if (self) self->SetMailBtn();
+  });
+  backend->DownloadMails();
+}
+
+void MainUIManager::OnDisable() {
+  if (BackendManager* backend = BackendManager::Instance(); backend && mailListener_)
+    backend->MailDownloadCompleteCallback.Remove(mailListener_);
+  mailListener_ = 0;
+}
 void MainUIManager::SetLiveOpsBtn() { ++liveOpsBtnRefreshes; }
 void MainUIManager::SetChatBtn() { ++chatBtnRefreshes; }
 
@@ -45,3 +85,4 @@ void MainUIManager::CheckThanksReward() {
   ++thanksRewardChecks;
   MainTitleSceneBlock = false;
 }
+

@@ -1,8 +1,8 @@
 #pragma once
 // The lobby screen of the house scene.
 //
-// First version: the treat dispenser badge the profile refreshes. The lobby's buttons and popups
-// arrive with the house and lobby.
+// First version: the treat dispenser badge the profile refreshes, the mail button and the visit
+// entries. The lobby's other buttons and popups arrive with the house and lobby.
 #include <functional>
 
 #include "engine/Component.h"
@@ -10,6 +10,8 @@
 #include "house/FadeEffectType.h"
 
 namespace engine {
+class GameObject;
+class TextMesh;
 class Transform;
 namespace ui {
 class PackedSprite;
@@ -41,11 +43,22 @@ class MainUIManager : public engine::Component {
   // buttons arrive with the house and lobby, so these keep what they were told.
   void SetActiveSocialLoginBtn(bool active);
   bool socialLoginBtnActive = true;
-  // Mail, the live-ops entry and chat follow the social login; each call counts a refresh.
+  // The mail button shows online with a social login, its badge with the number of downloaded
+  // mails; it follows every mail download while the lobby is enabled.
+  engine::GameObject* Go_Mailbtn = nullptr;
+  engine::GameObject* Go_MailAlert = nullptr;
+  engine::TextMesh* Text_MailAlert = nullptr;
   void SetMailBtn();
+  bool mailBtnActive = false;
+  int mailAlertCount = 0;
+  int mailBtnRefreshes = 0;
+  // The mail button: the mailbox opens in front of the lobby.
+  void ShowMail();
+  void OnEnable() override;
+  void OnDisable() override;
+  // The live-ops entry and chat follow the social login; each call counts a refresh.
   void SetLiveOpsBtn();
   void SetChatBtn();
-  int mailBtnRefreshes = 0;
   int liveOpsBtnRefreshes = 0;
   int chatBtnRefreshes = 0;
 
@@ -66,4 +79,5 @@ class MainUIManager : public engine::Component {
  private:
   engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);
   static engine::Ref<MainUIManager> cache_;
+  int mailListener_ = 0;
 };

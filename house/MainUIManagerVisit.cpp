@@ -9,11 +9,6 @@
 #include "house/MainUIManager.h"
 #include "shell/ResolutionController.h"
 
-const engine::HandlerTable& MainUIManager::Handlers() const {
-  static const auto table = engine::MakeHandlers<MainUIManager>({{"GoRandomUserScene", &MainUIManager::GoRandomUserScene}});
-  return table;
-}
-
 void MainUIManager::GoRandomUserScene() {
   BackendManager* backend = BackendManager::Instance();
   if (!backend) return;

@@ -12,3 +12,8 @@ void KRVMManager::ShowInterstitial(const std::string& location, const std::funct
 }
 
 void KRVMManager::SetConsent(bool value) { consent = value; }
+
+void KRVMManager::ShowMoreGames(std::function<void()> endCallback) {
+  ++moreGamesRequests;
+  if (endCallback) endCallback();
+}

@@ -15,6 +15,11 @@ class KRVMManager : public engine::Component {
   // once when none is ready.
   void ShowInterstitial(const std::string& location, const std::function<void()>& callback);
   void SetConsent(bool consent);
+  // The publisher's wall of other games; `endCallback` (may be empty) runs when it closes, or at
+  // once when none is ready.
+  void ShowMoreGames(std::function<void()> endCallback);
+
+  int moreGamesRequests = 0;
 
   std::vector<std::string> requestedLocations;
   bool consent = false;

@@ -6,6 +6,7 @@
 #include "backend/Popup_ConfirmData.h"
 #include "backend/Popup_ConfirmService.h"
 #include "backend/Popup_LoginSuccess.h"
+#include "backend/Popup_MailBox.h"
 #include "backend/Popup_RecommandSocialLogin.h"
 #include "backend/Popup_SelectLoginPlatform.h"
 #include "engine/CheckedPrefs.h"
@@ -15,6 +16,7 @@
 #include "house/CameraManager.h"
 #include "house/TopInfoBar.h"
 #include "platform/ExternalCV.h"
+#include "platform/Popup_Keyboard.h"
 #include "profile/CurrencyType.h"
 #include "profile/UserManager.h"
 #include "shell/BackButtonManager.h"
@@ -22,6 +24,7 @@
 #include "shell/PopupManager.h"
 #include "shell/Popup_Language.h"
 #include "shell/Popup_Message.h"
+#include "shell/Popup_Option.h"
 #include "shell/Popup_StarRate.h"
 #include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_PreorderReward.h"
@@ -297,6 +300,24 @@ void PopupAdministrator::CreatePopupReceiveReward(RewardType type, int count, en
                                                   std::function<void()> dieCallback) {
   if (auto* popup = Make<Popup_ReceiveReward>("Prefabs/Popup/Popup_ReceiveReward", createPos))
     popup->Initialize(type, count, std::move(dieCallback));
+}
+
+Popup_Keyboard* PopupAdministrator::CreateKeyboardPopup(const std::string& title, const std::string& description,
+                                                        bool ReTouchResetMode,
+                                                        std::function<void(const std::string&)> callback,
+                                                        engine::Vec3 createPos, const std::string& startKeyboardString,
+                                                        bool couponMode) {
+  auto* popup = Make<Popup_Keyboard>(Popup_Keyboard::TemplatePath, createPos);
+  if (popup) popup->Initialize(startKeyboardString, title, description, ReTouchResetMode, std::move(callback), couponMode);
+  return popup;
+}
+
+void PopupAdministrator::CreateMailPopup(engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_MailBox>(Popup_MailBox::TemplatePath, createPos)) popup->Initialize();
+}
+
+void PopupAdministrator::CreateOptionPopup(engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_Option>(Popup_Option::TemplatePath, createPos)) popup->Initialize();
 }
 
 void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {

@@ -21,6 +21,7 @@ namespace engine {
 class GameObject;
 }
 class MasterNote;
+class Popup_Keyboard;
 class Popup_Language;
 class Popup_Message;
 class Popup_Store;
@@ -89,6 +90,13 @@ struct PopupAdministrator {
   // One currency reward taken with a button; dieCallback runs when it is taken.
   static void CreatePopupReceiveReward(RewardType type, int count, engine::Vec3 createPos,
                                        std::function<void()> dieCallback);
+  // The text entry, opened with its keyboard up and startKeyboardString typed.
+  static Popup_Keyboard* CreateKeyboardPopup(const std::string& title, const std::string& description,
+                                             bool ReTouchResetMode, std::function<void(const std::string&)> callback,
+                                             engine::Vec3 createPos, const std::string& startKeyboardString,
+                                             bool couponMode);
+  static void CreateMailPopup(engine::Vec3 createPos);
+  static void CreateOptionPopup(engine::Vec3 createPos);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);
 

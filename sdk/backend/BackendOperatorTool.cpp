@@ -13,16 +13,36 @@ using engine::Json;
 
 constexpr const char* kUsage =
     "usage: quillbit-backend --db FILE COMMAND\n"
-    "  coupon add CODE TITLE [--item CODE] [--count N] [--uses N]\n"
+    "       quillbit-backend --help | -h\n"
+    "\n"
+    "FILE is the service's database (backend.db in the player's data folder); it is made when missing.\n"
+    "\n"
+    "commands:\n"
+    "  coupon add CODE TITLE [--item ITEM] [--count N] [--uses N]\n"
+    "      a coupon players redeem by typing CODE (case-sensitive). The reward is --item ITEM with\n"
+    "      --count N (default 1); without --item the game reads it from TITLE, written\n"
+    "      ITEM_COUNT_NAME (three or more parts joined by \"_\", e.g. P_12_spring). --uses N limits the\n"
+    "      redemptions across all players (default: unlimited); each account redeems a coupon once.\n"
     "  coupon list\n"
-    "  post send TITLE CONTENT [--item CODE] [--count N] [--days D] [--to ACCOUNT]\n"
-    "  chart load NAME FILE\n"
+    "      every coupon with its reward, remaining uses and redemptions, as JSON.\n"
+    "  post send TITLE CONTENT [--item ITEM] [--count N] [--days D] [--to ACCOUNT]\n"
+    "      admin mail carrying one reward: --item ITEM with --count N (default 0; for P the pet kind,\n"
+    "      for IE seconds), deleted after --days D (default 7). --to ACCOUNT (an inDate that\n"
+    "      \"accounts\" lists) sends it to one player; without it every player gets it.\n"
+    "  chart load NAME FILE      replaces the chart NAME with the rows of the JSON array in FILE.\n"
     "  neighbour add NICKNAME LASTLOGIN FILE\n"
-    "  status set 0|1|2\n"
-    "  version set VERSION\n"
-    "  accounts\n"
-    "  rows ACCOUNT\n"
-    "  seed FILE\n";
+    "                            a neighbour account whose public row is the JSON object in FILE.\n"
+    "  status set 0|1|2          server status: 0 online, 1 offline, 2 maintenance.\n"
+    "  version set VERSION       the latest app version (major.minor), older apps must update.\n"
+    "  accounts                  every account with its id, as JSON.\n"
+    "  rows ACCOUNT              one account's private rows, as JSON.\n"
+    "  seed FILE                 loads starting content (a seed.json) into an empty service.\n"
+    "\n"
+    "item codes: C jewels, G gold, E energy, D candy, S stars, P pet (count = pet kind),\n"
+    "  IE infinite energy (count = seconds), NB XM IC AC AT CA CO the tycoon boosters;\n"
+    "  any other code gives gold.\n"
+    "\n"
+    "exit status: 0 done, 1 refused by the service, 2 usage error.\n";
 
 struct Parsed {
   std::vector<std::string> words;
@@ -67,6 +87,11 @@ int Report(const BackendResult& result, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Asked for, the usage is the answer; handed to a wrong command, it is the complaint.
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return 0;
+  }
   auto parsed = Split(args);
   if (!parsed || !parsed->options.count("db") || parsed->options["db"].empty() || parsed->words.empty()) {
     err << kUsage;

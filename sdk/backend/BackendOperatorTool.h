@@ -10,6 +10,7 @@
 //     accounts
 //     rows ACCOUNT
 //     seed FILE
+//   quillbit-backend --help (or -h) prints the usage on standard output.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 namespace sdk {
 
 struct BackendOperatorTool {
-  // Exit code 0 on success, 1 on a refused command, 2 on a usage error.
+  // Exit code 0 on success (and for --help), 1 on a refused command, 2 on a usage error.
   static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 

@@ -857,14 +857,17 @@ BackendResult BackendService::ReceivePost(Context& context) {
   receipt.Run();
   if (receipt.IsConstraintViolation()) return Duplicate("that post was received already");
   if (!receipt.Ok()) return Stored();
-  return BackendResult::Ok({{"item", PostItem(code)}, {"itemCount", json::N(count)}});
+  return BackendResult::Ok({{"inDate", json::S(id)}, {"item", PostItem(code)}, {"itemCount", json::N(count)}});
 }
 
 BackendResult BackendService::ReceiveAllPosts(Context& context) {
   std::vector<std::pair<std::string, Json>> received;
   auto& query = database_.Query(kVisiblePosts, context.account, clock_.NowMs());
   while (query.Step())
-    received.push_back({query.Text(0), {{"item", PostItem(query.Text(3))}, {"itemCount", json::N(query.Int(4))}}});
+    received.push_back({query.Text(0),
+                        {{"inDate", json::S(query.Text(0))},
+                         {"item", PostItem(query.Text(3))},
+                         {"itemCount", json::N(query.Int(4))}}});
   BackendDatabase::Transaction transaction(database_);
   Json items = Json::array();
   for (auto& [id, item] : received) {
@@ -1386,15 +1389,17 @@ Json BackendService::ListAccounts() {
   OperatorScope scope(mutex_, database_);
   Json list = Json::array();
   auto& query = database_.Query(
-      "SELECT in_date, subscription_type, nickname, country, created_at, last_login FROM accounts ORDER BY created_at, "
-      "in_date");
+      "SELECT in_date, subscription_type, nickname, country, created_at, last_login, push_token IS NOT NULL FROM accounts "
+      "ORDER BY created_at, in_date");
   while (query.Step())
     list.push_back({{"inDate", query.Text(0)},
                     {"subscriptionType", query.Text(1)},
                     {"nickname", query.IsNull(2) ? Json() : Json(query.Text(2))},
                     {"country", query.IsNull(3) ? Json() : Json(query.Text(3))},
                     {"createdAt", query.Text(4)},
-                    {"lastLogin", query.Text(5)}});
+                    {"lastLogin", query.Text(5)},
+                    // Whether the device registered for push messages; the token itself is not shown.
+                    {"hasPushToken", query.Int(6) != 0}});
   return list;
 }
 

@@ -22,7 +22,7 @@ class CloudSaveFixture : public LoginFixture {
   using Outcome = BackendManager::SaveOutcome;
   using Report = BackendManager::SaveReport;
 
-  CloudSaveFixture() {
+  explicit CloudSaveFixture(const std::string& databasePath = "") : LoginFixture(databasePath) {
     AddGames();
     Start();
     Settle();

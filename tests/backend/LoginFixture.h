@@ -21,8 +21,9 @@ namespace test {
 
 class LoginFixture {
  public:
-  LoginFixture() {
-    BackendConnection::Open({"", 1, "", ""});
+  // An empty path keeps the service in memory.
+  explicit LoginFixture(const std::string& databasePath = "") {
+    BackendConnection::Open({databasePath, 1, "", ""});
     engine::GameObject::Create("Mng_Encryption")->AddComponent<Mng_Encryption>();
     manager = BackendManager::FindOrCreate();
     manager->ShowLog = true;

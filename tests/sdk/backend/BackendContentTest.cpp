@@ -127,7 +127,9 @@ TEST(BackendPosts, ListedUntilExpiredOrReceived) {
   auto receive = [&](Player& p, const std::string& id) {
     return BackendTestWorld::Await(p, [&](auto done) { p->ReceiveAdminPostItem(id, done); });
   };
-  EXPECT_TRUE(receive(alpha, personal.inDate).isSuccess);
+  const BackendResult taken = receive(alpha, personal.inDate);
+  EXPECT_TRUE(taken.isSuccess);
+  EXPECT_EQ(json::TypedString(taken.body, "inDate"), personal.inDate) << "the answer names the post it delivered";
   EXPECT_EQ(receive(alpha, personal.inDate).statusCode, "409");  // twice fails
   EXPECT_EQ(receive(beta, personal.inDate).statusCode, "404");   // not beta's
   EXPECT_EQ(list(alpha).size(), 2u);
@@ -136,7 +138,10 @@ TEST(BackendPosts, ListedUntilExpiredOrReceived) {
   EXPECT_EQ(list(alpha).size(), 1u);
   EXPECT_EQ(receive(beta, shortOne.inDate).statusCode, "404");
 
-  EXPECT_TRUE(BackendTestWorld::Await(beta, [&](auto done) { beta->ReceiveAdminPostAll(done); }).isSuccess);
+  const BackendResult all = BackendTestWorld::Await(beta, [&](auto done) { beta->ReceiveAdminPostAll(done); });
+  EXPECT_TRUE(all.isSuccess);
+  ASSERT_EQ(all.body["items"].size(), 1u) << "the expired post is not delivered";
+  EXPECT_EQ(json::TypedString(all.body["items"][0], "inDate"), everyone.inDate);
   EXPECT_TRUE(list(beta).empty());
   EXPECT_EQ(receive(beta, everyone.inDate).statusCode, "409");
   EXPECT_EQ(list(alpha).size(), 1u);  // receipts are per account

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -111,13 +113,35 @@ TEST_F(BackendOperatorToolTest, UsageErrors) {
   EXPECT_NE(err.find("usage"), std::string::npos);
 }
 
+TEST_F(BackendOperatorToolTest, HelpPrintsTheUsageOnStandardOutput) {
+  for (const char* flag : {"--help", "-h"}) {
+    std::ostringstream o, e;
+    EXPECT_EQ(BackendOperatorTool::Run({flag}, o, e), 0) << flag;
+    EXPECT_TRUE(e.str().empty()) << flag;
+    const std::string usage = o.str();
+    EXPECT_EQ(usage.rfind("usage: quillbit-backend", 0), 0u) << usage;
+    // What each option takes, for the operators who run coupons and posts with it.
+    for (const char* piece : {"--item ITEM", "--count N", "--uses N", "--days D", "--to ACCOUNT", "P pet", "exit status"})
+      EXPECT_NE(usage.find(piece), std::string::npos) << piece;
+  }
+  EXPECT_EQ(Tool({"--help", "coupon"}), 2) << "help takes no command";
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(err.rfind("usage: quillbit-backend", 0), 0u);
+}
+
 TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
   EXPECT_EQ(Tool({"seed", kSeed}), 0) << err;
   BackendTestWorld world(db);
   EXPECT_FALSE(world.service.IsEmpty());
   // The game's default start seeds only an empty service.
   EXPECT_EQ(BackendSeed::LoadFileIfEmpty(world.service, kSeed).statusCode, "204");
-  EXPECT_EQ(world.service.ListCoupons().size(), 1u);
+  // A coupon of each reward form: its item named, and named in its title.
+  const Json coupons = world.service.ListCoupons();
+  ASSERT_EQ(coupons.size(), 2u);
+  EXPECT_EQ(coupons[0]["itemCode"], "C");
+  EXPECT_EQ(coupons[1]["itemCode"], "");
+  const std::string title = coupons[1]["title"];
+  EXPECT_GE(std::count(title.begin(), title.end(), '_'), 2) << title;
 
   Player player = world.Signed("device-1");
   EXPECT_EQ(player->GetServerStatus().body["serverStatus"], 0);
@@ -148,8 +172,13 @@ TEST_F(BackendOperatorToolTest, SeedFillsAnEmptyServiceWithTheGamesContent) {
     EXPECT_NE(json::TypedString(liveOps, day).find('+'), std::string::npos) << day;
 
   EXPECT_TRUE(player->UseCoupon("QUILLBIT2027").isSuccess);
+  EXPECT_TRUE(player->UseCoupon("HOUSEWARMING").isSuccess);
+  // A currency post and a pet post.
   const BackendResult posts = BackendTestWorld::Await(player, [&](auto done) { player->GetPostList(done); });
-  EXPECT_EQ(posts.body["fromAdmin"].size(), 1u);
+  ASSERT_EQ(posts.body["fromAdmin"].size(), 2u);
+  std::set<std::string> codes;
+  for (const auto& post : posts.body["fromAdmin"]) codes.insert(json::TypedString(post["item"]["M"], "code"));
+  EXPECT_EQ(codes, (std::set<std::string>{"C", "P"}));
 }
 
 TEST_F(BackendOperatorToolTest, NeighboursFromTheSeedAndTheToolAreVisitable) {
