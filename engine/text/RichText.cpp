@@ -88,6 +88,9 @@ Tag ReadTag(std::u32string_view inside, float baseSize, float currentSize) {
   return tag;
 }
 
+constexpr std::u32string_view kNoParseOpen = U"<noparse>";
+constexpr std::u32string_view kNoParseClose = U"</noparse>";
+
 }  // namespace
 
 std::vector<RichText::Line> RichText::Layout(std::string_view text, Color baseColor, float baseSize) {
@@ -121,6 +124,15 @@ std::vector<RichText::Line> RichText::Layout(std::string_view text, Color baseCo
       continue;
     }
     if (c == '\r') continue;
+    if (c == '<' && std::u32string_view(points).substr(i).starts_with(kNoParseOpen)) {
+      // Everything up to the closing tag (or the end) is shown as it is, line breaks included.
+      const std::size_t start = i + kNoParseOpen.size();
+      const std::size_t close = std::u32string_view(points).find(kNoParseClose, start);
+      const std::size_t end = close == std::u32string_view::npos ? points.size() : close;
+      for (std::size_t k = start; k < end; ++k) append(points[k]);
+      i = close == std::u32string_view::npos ? points.size() : close + kNoParseClose.size() - 1;
+      continue;
+    }
     if (c == '<') {
       std::size_t close = i + 1;
       while (close < points.size() && points[close] != '>' && points[close] != '<' && points[close] != '\n') ++close;
@@ -169,6 +181,21 @@ std::string RichText::Strip(std::string_view text) {
     for (const Span& span : lines[i].spans) visible += span.text;
   }
   return TextEncoding::FromCodePoints(visible);
+}
+
+std::string RichText::Escape(std::string_view text) {
+  // A closing tag inside the text ends the span, shows its "<" plainly and opens a new span for the rest.
+  static constexpr std::string_view close = "</noparse>";
+  std::string out = "<noparse>";
+  std::size_t from = 0;
+  for (std::size_t at = text.find(close); at != std::string_view::npos; at = text.find(close, from)) {
+    out.append(text.substr(from, at - from));
+    out += "</noparse><<noparse>/noparse>";
+    from = at + close.size();
+  }
+  out.append(text.substr(from));
+  out += "</noparse>";
+  return out;
 }
 
 }  // namespace engine
