@@ -1,5 +1,8 @@
 #include "house/MainUIManager.h"
 
+#include "backend/BackendChatUI.h"
+#include "shell/FrequencyFunction.h"
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -40,6 +43,20 @@ void MainUIManager::SetActiveSocialLoginBtn(bool active) { socialLoginBtnActive 
 void MainUIManager::SetMailBtn() { ++mailBtnRefreshes; }
 void MainUIManager::SetLiveOpsBtn() { ++liveOpsBtnRefreshes; }
 void MainUIManager::SetChatBtn() { ++chatBtnRefreshes; }
+
+const engine::HandlerTable& MainUIManager::Handlers() const {
+  static const auto table = engine::MakeHandlers<MainUIManager>({{"ShowChatUI", &MainUIManager::ShowChatUI}});
+  return table;
+}
+
+void MainUIManager::SetChatAlert(bool state) {
+  if (Go_ChatAlert) Go_ChatAlert->SetActive(state);
+}
+
+void MainUIManager::ShowChatUI() {
+  FrequencyFunction::OneShotAudio("Sounds/click_common");
+  if (BackendChatUI* chat = BackendChatUI::Instance()) chat->OpenChatUI();
+}
 
 void MainUIManager::CheckThanksReward() {
   ++thanksRewardChecks;

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -40,6 +41,13 @@ class MainUIManager : public engine::Component {
   int mailBtnRefreshes = 0;
   int liveOpsBtnRefreshes = 0;
   int chatBtnRefreshes = 0;
+
+  // The alert mark on the chat button: lines arrived while the chat screen was closed.
+  engine::GameObject* Go_ChatAlert = nullptr;
+  void SetChatAlert(bool state);
+  // The chat button: the click sound, then the chat screen when there is one.
+  void ShowChatUI();
+  const engine::HandlerTable& Handlers() const override;
 
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();

@@ -1,6 +1,10 @@
 #include "house/QuillbitGameManager.h"
 
+#include "backend/BackendChatUI.h"
 #include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PackedSprite.h"
 #include "shell/ResolutionController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -31,5 +35,15 @@ void QuillbitGameManager::BuildScene() {
   HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()));
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
-  lobby->AddComponent<MainUIManager>()->Tf_LogoParent = logoParent->transform();
+  auto* lobbyUI = lobby->AddComponent<MainUIManager>();
+  lobbyUI->Tf_LogoParent = logoParent->transform();
+  // The chat button with its alert mark, and the chat screen it opens.
+  auto* chatButton = engine::GameObject::Create("Go_ChatBtn", lobby->transform());
+  chatButton->transform()->SetLocalPosition({560, -200, -500});
+  chatButton->AddComponent<engine::ui::Button>("btn_chat", engine::Vec2{90, 90})->SetHandler(lobbyUI, "ShowChatUI");
+  lobbyUI->Go_ChatAlert = engine::GameObject::Create("Go_ChatAlert", chatButton->transform());
+  lobbyUI->Go_ChatAlert->transform()->SetLocalPosition({35, 35, -1});
+  lobbyUI->Go_ChatAlert->AddComponent<engine::ui::PackedSprite>("icon_alert", engine::Vec2{30, 30});
+  lobbyUI->Go_ChatAlert->SetActive(false);
+  engine::Resources::Instantiate(BackendChatUI::TemplatePath);
 }
