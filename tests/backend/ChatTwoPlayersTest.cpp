@@ -13,9 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/Input.h"
 #include "house/CameraManager.h"
 #include "house/MainUIManager.h"
 #include "sdk/backend/BackendCall.h"
+#include "sdk/keyboard/SoftKeyboard.h"
 #include "shell/BackButtonManager.h"
 #include "tests/backend/TwoPlayersFixture.h"
 
@@ -125,6 +127,42 @@ TEST_F(ChatTwoPlayers, LinesGoBothWaysAndTheCountFollowsTheChannel) {
   EXPECT_EQ(BackendChatUI::UserCount, 0);
 }
 
+TEST_F(ChatTwoPlayers, EnterAndTheKeyboardsDoneSendButLeavingTheFieldDoesNot) {
+  OtherJoins();
+  Open();
+  const auto heard = [this] {
+    otherEvents.clear();
+    other->ChatPoll();
+    std::vector<std::string> lines;
+    for (const ChatEvent& event : otherEvents)
+      if (event.type == ChatEventType::Chat) lines.push_back(event.message);
+    return lines;
+  };
+  chat->field->EndEdit("left the field");
+  EXPECT_TRUE(heard().empty());
+  for (engine::KeyCode key : {engine::KeyCode::Return, engine::KeyCode::KeypadEnter}) {
+    engine::Input::InjectKey(key, true);
+    game.Step();
+    chat->field->EndEdit("by key");
+    EXPECT_EQ(heard(), std::vector<std::string>{"by key"});
+    EXPECT_EQ(chat->field->text(), "");
+    engine::Input::InjectKey(key, false);
+    game.Step();
+  }
+  auto keyboard = sdk::SoftKeyboardPlugin::Open("", {});
+  keyboard->Type("by keyboard");
+  keyboard->Done();
+  chat->field->EndEdit(keyboard->text());
+  EXPECT_EQ(heard(), std::vector<std::string>{"by keyboard"});
+  // Closed, nothing is sent.
+  Close();
+  engine::Input::InjectKey(engine::KeyCode::Return, true);
+  game.Step();
+  chat->field->SetInteractable(true);
+  chat->field->EndEdit("while closed");
+  EXPECT_TRUE(heard().empty());
+}
+
 TEST_F(ChatTwoPlayers, OpeningAndClosingTwiceChangesNothing) {
   Open();
   game.Press(chat, "OpenChatUI");
@@ -229,7 +267,7 @@ TEST_F(ChatTwoPlayers, OtherPlayersMarkupShowsAsTypedOnOneLine) {
   }
 }
 
-TEST_F(ChatTwoPlayers, LinesBeforeTheFirstOpeningAreQueuedAndRecentLogsReadInTimeOrder) {
+TEST_F(ChatTwoPlayers, RecentLogsReadInTimeOrderAtTheCurrentTime) {
   // Lines the channel already holds come back as recent logs at the join, oldest first on screen.
   OtherJoins();
   other->ChatToChannel("first");

@@ -216,23 +216,21 @@ TEST_F(FriendsTwoPlayers, ScriptedStatusesMapToOutcomes) {
   }
 }
 
-TEST_F(FriendsTwoPlayers, RowsMissingFieldsGiveDefaultsAndEmptyNicknamesAreSkipped) {
-  BackendManager::UserList list;
-  BackendManager::AddFriendList("keep", "Kept", "", "", "", {}, list);
-  BackendManager::AddFriendList("keep2", "Kept2", "", "", "", {}, list);
-  BackendManager::DeleteFriendList("keep", list);
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].indate, "keep2");
-  // A failed download keeps what the list held.
-  BecomeFriends();
-  client().Script().Push(sdk::BackendCall::FriendList, ScriptedOutcome::ErrorStatus("400"));
-  manager->DownloadFriendList(true, false, false);
+TEST_F(FriendsTwoPlayers, RowsWithoutANicknameAreSkippedAndAFailedDownloadKeepsTheList) {
+  ASSERT_TRUE(OtherAwait([&](auto cb) { other->RequestFriend(gameAccount, cb); }).isSuccess);
+  // A second account that never chose a nickname asks too.
+  other->CustomSignUp("nameless-device", "nameless-password");
+  ASSERT_TRUE(OtherAwait([&](auto cb) { other->RequestFriend(gameAccount, cb); }).isSuccess);
   Settle();
-  EXPECT_EQ(manager->MyFriendList().size(), 1u);
-  client().Script().Push(sdk::BackendCall::FriendList, ScriptedOutcome::Empty());
-  manager->DownloadFriendList(true, false, false);
-  Settle();
-  EXPECT_EQ(manager->MyFriendList().size(), 1u);  // no rows at all reads as nothing to replace
+  ASSERT_EQ(manager->ReceiveFriendRequestList().size(), 1u);
+  EXPECT_EQ(manager->ReceiveFriendRequestList()[0].nickname, kOtherName);
+
+  for (auto outcome : {ScriptedOutcome::ErrorStatus("400"), ScriptedOutcome::NoNetwork(), ScriptedOutcome::Empty()}) {
+    client().Script().Push(sdk::BackendCall::ReceivedRequests, outcome);
+    manager->DownloadFriendList(false, true, false);
+    Settle();
+    EXPECT_EQ(manager->ReceiveFriendRequestList().size(), 1u);
+  }
 }
 
 // ---- Ranks ----
