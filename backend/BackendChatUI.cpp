@@ -58,7 +58,7 @@ engine::GameObject* BuildChatUI() {
 
   auto* input = engine::GameObject::Create("InputField", panel);
   input->transform()->SetLocalPosition({-110, -280, -1});
-  input->AddComponent<engine::ui::PackedSprite>("chat_input", engine::Vec2{980, 70});
+  input->AddComponent<engine::ui::Button>("chat_input", engine::Vec2{980, 70})->SetHandler(ui, "OpenKeyboard");
   ui->field = input->AddComponent<engine::ui::InputField>();
   ui->field->SetCharacterLimit(100);
 
@@ -79,7 +79,7 @@ BackendChatUI* BackendChatUI::Instance() { return engine::CachedInstance(cache_)
 const engine::HandlerTable& BackendChatUI::Handlers() const {
   static const auto table = engine::MakeHandlers<BackendChatUI>(
       {{"OpenChatUI", &BackendChatUI::OpenChatUI}, {"CloseChatUI", &BackendChatUI::CloseChatUI},
-       {"Send", &BackendChatUI::Send}});
+       {"Send", &BackendChatUI::Send}, {"OpenKeyboard", &BackendChatUI::OpenKeyboard}});
   return table;
 }
 
@@ -142,16 +142,37 @@ void BackendChatUI::OpenChatUI() {
 void BackendChatUI::CloseChatUI() {
   if (!IsOpen) return;
   IsOpen = false;
+  // A keyboard this screen opened goes with it.
+  if (keyboard_ && sdk::SoftKeyboardPlugin::Current() == keyboard_) keyboard_->SetActive(false);
+  keyboard_.reset();
   if (Go_ChatUI) Go_ChatUI->SetActive(false);
   if (BackButtonManager* back = BackButtonManager::Instance()) back->Remove(1);
   if (CameraManager* camera = CameraManager::Instance()) camera->IsBlockInput = false;
 }
 
+void BackendChatUI::OpenKeyboard() {
+  if (!IsOpen || !field || !field->interactable()) return;
+  if (keyboard_ && keyboard_->active()) return;
+  keyboard_ = sdk::SoftKeyboardPlugin::Open(field->text(), {sdk::SoftKeyboardLayout::Default, false, false, false});
+  field->Focus();
+}
+
+void BackendChatUI::FixedUpdate() {
+  if (!keyboard_ || !field) return;
+  if (keyboard_->active()) {
+    field->SetText(keyboard_->text());
+    return;
+  }
+  const auto ended = std::move(keyboard_);
+  keyboard_.reset();
+  keyboardDone_ = ended->status() == sdk::SoftKeyboard::Status::Done;
+  field->EndEdit(ended->text());
+  keyboardDone_ = false;
+}
+
 void BackendChatUI::OnEndEdit(const std::string&) {
-  const auto keyboard = sdk::SoftKeyboardPlugin::Current();
-  const bool done = keyboard && keyboard->status() == sdk::SoftKeyboard::Status::Done;
   if (engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter) ||
-      done)
+      keyboardDone_)
     Send();
 }
 

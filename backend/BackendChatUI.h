@@ -4,6 +4,7 @@
 // wait in a queue and the lobby's chat button shows its alert; opening replays them.
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class InputField;
 class ScrollRect;
 }  // namespace ui
 }  // namespace engine
+namespace sdk {
+class SoftKeyboard;
+}
 class BackendChatManager;
 class BackendChatText;
 
@@ -60,8 +64,12 @@ class BackendChatUI : public engine::Component {
   void OnRecentChat(const std::vector<ChatText>& chats);
   void OnChat(const ChatText& chat);
   void OnChatUserCount(int adder, bool replace);
+  // A tap on the field: the device's keyboard opens on what the field holds; while it shows the field
+  // follows it, and its end (Done or dismissed) ends the field's editing.
+  void OpenKeyboard();
 
   void Awake() override;
+  void FixedUpdate() override;
   void OnDestroy() override;
   const engine::HandlerTable& Handlers() const override;
 
@@ -74,6 +82,8 @@ class BackendChatUI : public engine::Component {
   void LayoutLines();
 
   bool scrollPending_ = false;
+  std::shared_ptr<sdk::SoftKeyboard> keyboard_;
+  bool keyboardDone_ = false;  // the editing being ended is the keyboard's Done
   engine::Ref<BackendChatManager> client_;
   int connectId_ = 0, disconnectId_ = 0, recentId_ = 0, chatId_ = 0, countId_ = 0;
   int endEditId_ = 0;

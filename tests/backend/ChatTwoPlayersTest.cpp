@@ -149,11 +149,24 @@ TEST_F(ChatTwoPlayers, EnterAndTheKeyboardsDoneSendButLeavingTheFieldDoesNot) {
     engine::Input::InjectKey(key, false);
     game.Step();
   }
-  auto keyboard = sdk::SoftKeyboardPlugin::Open("", {});
+  // A tap on the field opens the keyboard; the field follows the typing and Done sends it.
+  ASSERT_TRUE(game.PressButton("BackendChatUI/Go_ChatUI/InputField"));
+  auto keyboard = sdk::SoftKeyboardPlugin::Current();
+  ASSERT_TRUE(keyboard && keyboard->active());
   keyboard->Type("by keyboard");
+  game.StepFixed();
+  EXPECT_EQ(chat->field->text(), "by keyboard");
   keyboard->Done();
-  chat->field->EndEdit(keyboard->text());
+  game.StepFixed();
   EXPECT_EQ(heard(), std::vector<std::string>{"by keyboard"});
+  EXPECT_EQ(chat->field->text(), "");
+  // Dismissed, the typed text stays in the field unsent.
+  ASSERT_TRUE(game.PressButton("BackendChatUI/Go_ChatUI/InputField"));
+  sdk::SoftKeyboardPlugin::Current()->Type("kept");
+  sdk::SoftKeyboardPlugin::Current()->Dismiss();
+  game.StepFixed();
+  EXPECT_TRUE(heard().empty());
+  EXPECT_EQ(chat->field->text(), "kept");
   // Closed, nothing is sent.
   Close();
   engine::Input::InjectKey(engine::KeyCode::Return, true);
