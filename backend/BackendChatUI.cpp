@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -61,6 +62,8 @@ engine::GameObject* BuildChatUI() {
   input->AddComponent<engine::ui::Button>("chat_input", engine::Vec2{980, 70})->SetHandler(ui, "OpenKeyboard");
   ui->field = input->AddComponent<engine::ui::InputField>();
   ui->field->SetCharacterLimit(100);
+  ui->Text_Input = PopupTemplates::Text(input->transform(), "Text_Input", {-470, 0, -1}, 26);
+  ui->Text_Input->SetAlignment(engine::TextAlignment::Left);
 
   ui->sendBtn = PopupTemplates::Button(panel, "Btn_Send", {500, -280, -1}, ui, "Send", "btn_common", {200, 70});
   ui->Text_Send = PopupTemplates::Text(ui->sendBtn->transform(), "Text_Send", {0, 0, -1}, 30, "UI_ChatSend", true);
@@ -168,6 +171,12 @@ void BackendChatUI::FixedUpdate() {
   keyboardDone_ = ended->status() == sdk::SoftKeyboard::Status::Done;
   field->EndEdit(ended->text());
   keyboardDone_ = false;
+}
+
+void BackendChatUI::LateUpdate() {
+  if (!IsOpen || !field || !Text_Input) return;
+  const std::string shown = engine::RichText::Escape(field->text());
+  if (Text_Input->text() != shown) Text_Input->SetText(shown);
 }
 
 void BackendChatUI::OnEndEdit(const std::string&) {

@@ -42,6 +42,8 @@ class BackendChatUI : public engine::Component {
   // Where the line objects wait, outside the list, until first used.
   engine::Transform* Tf_Pool = nullptr;
   engine::ui::InputField* field = nullptr;
+  // What the field holds, drawn on it (the field itself draws nothing).
+  engine::TextMesh* Text_Input = nullptr;
   engine::ui::Button* sendBtn = nullptr;
   engine::TextMesh* Text_Send = nullptr;
   engine::TextMesh* Text_UserCount = nullptr;
@@ -70,6 +72,7 @@ class BackendChatUI : public engine::Component {
 
   void Awake() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   const engine::HandlerTable& Handlers() const override;
 

@@ -156,6 +156,7 @@ TEST_F(ChatTwoPlayers, EnterAndTheKeyboardsDoneSendButLeavingTheFieldDoesNot) {
   keyboard->Type("by keyboard");
   game.StepFixed();
   EXPECT_EQ(chat->field->text(), "by keyboard");
+  EXPECT_EQ(chat->Text_Input->plainText(), "by keyboard");
   keyboard->Done();
   game.StepFixed();
   EXPECT_EQ(heard(), std::vector<std::string>{"by keyboard"});
