@@ -177,6 +177,20 @@ TEST_F(ChatTwoPlayers, EnterAndTheKeyboardsDoneSendButLeavingTheFieldDoesNot) {
   EXPECT_TRUE(heard().empty());
 }
 
+TEST_F(ChatTwoPlayers, TheScreenGoesWithTheHouseAndTheClientKeepsItsChannel) {
+  Open();
+  BackendChatManager* manager = BackendChatManager::Instance();
+  ASSERT_EQ(manager->OnChatListener.Count(), 1u);
+  engine::Destroy(chat->gameObject());
+  game.Step();
+  EXPECT_EQ(manager->OnChatListener.Count(), 0u);
+  EXPECT_EQ(manager->OnConnectListener.Count(), 0u);
+  EXPECT_EQ(manager->OnChatUserCountListener.Count(), 0u);
+  client().ScriptChatEvent(Line(kOtherName, "nobody listens"));
+  game.StepFixed();
+  EXPECT_TRUE(manager->IsConnect);
+}
+
 TEST_F(ChatTwoPlayers, OpeningAndClosingTwiceChangesNothing) {
   Open();
   game.Press(chat, "OpenChatUI");
