@@ -122,6 +122,13 @@ TEST_F(ChatClient, TheFloodNoticeCountsDownAnElevenSecondWindow) {
     EXPECT_EQ(lines[0].target, ChatTextTarget::System);
     EXPECT_EQ(lines[0].msg, "You are sending messages too fast. Please wait " + std::string(step.shown) + " seconds.");
   }
+  EXPECT_TRUE(game.Logged("메시지를 너무 많이 입력하였습니다. 일정 시간 후에 다시 시도해 주세요"));
+  // With the switch off the client writes nothing.
+  manager->IsShowLog = false;
+  game.ClearLogs();
+  manager->HandleEvent(banned);
+  EXPECT_FALSE(game.Logged("메시지를"));
+  EXPECT_FALSE(game.Logged("chat event"));
 }
 
 TEST_F(ChatClient, OperatorLinesUnknownAndMalformedEvents) {
