@@ -12,6 +12,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/Input.h"
 #include "house/CameraManager.h"
@@ -19,6 +20,7 @@
 #include "sdk/backend/BackendCall.h"
 #include "sdk/keyboard/SoftKeyboard.h"
 #include "shell/BackButtonManager.h"
+#include "shell/Screen.h"
 #include "tests/backend/TwoPlayersFixture.h"
 
 namespace {
@@ -268,6 +270,7 @@ TEST_F(ChatTwoPlayers, TheThirtyFirstLineReusesTheFirstLineObjectAtTheBottom) {
   game.Step();
   EXPECT_EQ(chat->Tf_Contents->childCount(), 30);
   EXPECT_EQ(first->ChatText->plainText(), "[09:00] Beta: line 30");
+  EXPECT_FLOAT_EQ(first->GetComponent<engine::ui::LayoutElement>()->preferredWidth(), 0.935f * Screen::width);
   EXPECT_EQ(chat->Tf_Contents->children().back(), first->transform());
   float lowest = 1e9f;
   for (engine::Transform* child : chat->Tf_Contents->children()) lowest = std::min(lowest, child->localPosition().y);
