@@ -54,6 +54,15 @@ BackendFriendRequestType FriendFailure(const sdk::BackendResult& answer, bool du
   return BackendFriendRequestType::Fail;
 }
 
+// An answer handler that refreshes one of the manager's lists, while the manager lives.
+template <typename List>
+sdk::BackendClient::Callback Refresher(engine::Ref<BackendManager> self, List BackendManager::*list,
+                                       void (*fill)(const sdk::BackendResult&, List&)) {
+  return [self, list, fill](const sdk::BackendResult& answer) {
+    if (BackendManager* manager = self.get()) fill(answer, manager->*list);
+  };
+}
+
 template <typename Callback, typename Value>
 void Report(const Callback& callback, Value value) {
   if (callback) callback(value);
@@ -85,14 +94,11 @@ void BackendManager::DownloadFriendList(bool DownloadMyFriendList, bool Download
   sdk::BackendClient* client = Client();
   if (!client) return;
   engine::Ref<BackendManager> self(this);
-  const auto fill = [self](UserList BackendManager::*list) {
-    return [self, list](const sdk::BackendResult& answer) {
-      if (BackendManager* manager = self.get()) FillFriends(answer, manager->*list);
-    };
-  };
-  if (DownloadMyFriendList) client->GetFriendList(fill(&BackendManager::myFriendList_));
-  if (DownloadReceiveList) client->GetReceivedRequestList(fill(&BackendManager::receiveFriendRequestList_));
-  if (DownloadSendList) client->GetSentRequestList(fill(&BackendManager::sendFriendRequestList_));
+  if (DownloadMyFriendList) client->GetFriendList(Refresher(self, &BackendManager::myFriendList_, FillFriends));
+  if (DownloadReceiveList)
+    client->GetReceivedRequestList(Refresher(self, &BackendManager::receiveFriendRequestList_, FillFriends));
+  if (DownloadSendList)
+    client->GetSentRequestList(Refresher(self, &BackendManager::sendFriendRequestList_, FillFriends));
 }
 
 void BackendManager::AddFriendList(const std::string& target_userIndate, const std::string& target_usernickname,
@@ -202,13 +208,9 @@ void BackendManager::DownloadMessageList(bool DownloadReceiveList, bool Download
   sdk::BackendClient* client = Client();
   if (!client) return;
   engine::Ref<BackendManager> self(this);
-  const auto fill = [self](MessageList BackendManager::*list) {
-    return [self, list](const sdk::BackendResult& answer) {
-      if (BackendManager* manager = self.get()) FillMessages(answer, manager->*list);
-    };
-  };
-  if (DownloadReceiveList) client->GetReceivedMessageList(fill(&BackendManager::receiveMessageList_));
-  if (DownloadSendList) client->GetSentMessageList(fill(&BackendManager::sendMessageList_));
+  if (DownloadReceiveList)
+    client->GetReceivedMessageList(Refresher(self, &BackendManager::receiveMessageList_, FillMessages));
+  if (DownloadSendList) client->GetSentMessageList(Refresher(self, &BackendManager::sendMessageList_, FillMessages));
 }
 
 void BackendManager::AddMessageList(const std::string& msg_indate, const std::string& senderer_indate,
