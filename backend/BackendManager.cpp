@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "backend/BackendChatManager.h"
 #include "backend/BackendConnection.h"
 #include "backend/GPGSManager.h"
 #include "backend/SIWAManager.h"
@@ -160,6 +161,7 @@ void BackendManager::Initialize(std::function<void()> completeCallback) {
   }
   DebugLog("Google hash - " + client->GetAppSignatureHash());
   CheckTimeGap();
+  if (BackendChatManager* chat = BackendChatManager::Instance()) chat->SetHandlers();
   if (IsNeedToForceUpdate()) {
     ShowUpdatePopup();
     return;

@@ -9,16 +9,22 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "backend/BackendFriendRequestType.h"
+#include "backend/BackendMessageInformation.h"
+#include "backend/BackendMessageRequestType.h"
 #include "backend/BackendUserInformation.h"
 #include "backend/ChartVariableType.h"
 #include "backend/LevelDesignInfo.h"
 #include "backend/MailInformation.h"
+#include "backend/RankInformation.h"
+#include "backend/RankReward.h"
 #include "engine/Event.h"
 #include "platform/KeyboardConfirmFailType.h"
 #include "profile/RewardType.h"
@@ -270,6 +276,78 @@ class BackendManager : public engine::Component {
   // through the reward sink; then saves.
   static void CreditMails(const std::vector<MailInformation>& mails);
 
+  // ---- Friends, messages and rank reads ----
+  using FriendCallback = std::function<void(BackendFriendRequestType)>;
+  using MessageCallback = std::function<void(BackendMessageRequestType)>;
+  using UserList = std::vector<BackendUserInformation>;
+  using MessageList = std::vector<BackendMessageInformation>;
+  using RankMap = std::map<std::int64_t, RankInformation>;
+
+  // One message delete waiting for the one before it.
+  struct BackendMessageQueue {
+    bool IsReceiveList = true;
+    std::string msg_indate;
+    MessageCallback callback;
+  };
+
+  const UserList& MyFriendList() const { return myFriendList_; }
+  const UserList& ReceiveFriendRequestList() const { return receiveFriendRequestList_; }
+  const UserList& SendFriendRequestList() const { return sendFriendRequestList_; }
+  const MessageList& ReceiveMessageList() const { return receiveMessageList_; }
+  const MessageList& SendMessageList() const { return sendMessageList_; }
+  bool IsSetEventHandler = false;
+  bool IsMessageProcessing = false;
+  std::deque<BackendMessageQueue> msg_queue;
+  RankMap RankInfo;
+
+  // Registers, once, for the service's notices of a received and an accepted friend request.
+  void SetFriendEventHandler();
+  void OnReceivedFriendRequest();
+  void OnAcceptedFriendRequest();
+  // Each list asked for is replaced by a successful answer (rows without a nickname skipped); a
+  // failed answer leaves it as it was.
+  void DownloadFriendList(bool DownloadMyFriendList, bool DownloadReceiveList, bool DownloadSendList);
+  static void AddFriendList(const std::string& target_userIndate, const std::string& target_usernickname,
+                            const std::string& target_clearedQuest, const std::string& target_pets,
+                            const std::string& target_furnitureSkin, engine::DateTime target_updatedAt, UserList& list);
+  static void AddFriendList(const BackendUserInformation& targetInformation, UserList& list);
+  static void DeleteFriendList(const std::string& target_userIndate, UserList& list);
+  // False when the friend list lacks the account or could not be read.
+  void ConfirmMyFriend(const std::string& target_userIndate, std::function<void(bool)> callback);
+  void DeleteMyFriend(const std::string& target_userIndate, std::function<void(bool)> callback);
+  void RequestFriend(const BackendUserInformation& targetInfo, FriendCallback callback);
+  void RevokeRequestFriend(const std::string& target_userIndate, FriendCallback callback);
+  void AcceptFriend(const BackendUserInformation& targetInfo, FriendCallback callback);
+  void RejectFriend(const std::string& target_userIndate, FriendCallback callback);
+
+  void DownloadMessageList(bool DownloadReceiveList, bool DownloadSendList);
+  static void AddMessageList(const std::string& msg_indate, const std::string& senderer_indate,
+                             const std::string& senderer_nickname, const std::string& contents, bool isRead,
+                             MessageList& list);
+  static void DeleteMessageList(const std::string& msg_indate, MessageList& list);
+  // Checks the friendship first: an account the friend list lacks is dropped from MyFriendList and
+  // nothing is sent; a friend list that cannot be read reports Fail and drops no one.
+  void SendMessageForFriend(const std::string& target_userIndate, const std::string& contents,
+                            MessageCallback callback);
+  void ReadReceiveMessage(const std::string& msg_indate, MessageCallback callback);
+  void ReadSendMessage(const std::string& msg_indate, MessageCallback callback);
+  // One delete at a time: a delete asked for while one runs waits in msg_queue.
+  void DeleteReceiveMessage(const std::string& msg_indate, MessageCallback callback);
+  void DeleteSendMessage(const std::string& msg_indate, MessageCallback callback);
+  void BackendMessageDequeue();
+
+  void ReportScore(int score);
+  // Blocking reads, online and with a social login only. The gap form fills RankInfo with the lines
+  // around the player's own rank; the range form answers `count` lines from `startRank` on.
+  void LoadScore(const std::string& tableName, int gap);
+  std::optional<RankMap> LoadScore(const std::string& tableName, int startRank, int count);
+  std::optional<RankInformation> GetMyRankInfo();
+  // Where the player stands on the lines read, 0 (top) to 1; 0 for the top three or without a line.
+  float GetMyRankRate();
+  std::optional<RankInformation> GetMyRankInfoForList(const std::vector<RankInformation>& realRankList);
+  void SetRenameInRankInfo(const std::string& oldName, const std::string& newName);
+  void ReceiveRewardToTop100(std::function<void(std::vector<RankReward>)> callback);
+
   // Stores a session answer for the dispatch of this fixed step.
   void StorePending(const sdk::BackendResult& result, CallState state);
 
@@ -338,6 +416,22 @@ class BackendManager : public engine::Component {
   // Takes a receive's answer: the delivered posts become ReceivedMailList, are credited and leave
   // MailList. False when the answer is a refusal.
   bool TakeDelivered(const sdk::BackendResult& answer);
+
+  // The friend list read that tells a friend, a stranger and a failed read apart.
+  void CheckMyFriend(const std::string& target_userIndate, std::function<void(std::optional<bool>)> callback);
+  // A friend call whose success removes the account from one of the lists.
+  void DropOnSuccess(void (sdk::BackendClient::*call)(const std::string&, sdk::BackendClient::Callback),
+                     const std::string& target_userIndate, UserList BackendManager::*list, FriendCallback callback);
+  void DeleteMessage(bool receivedList, const std::string& msg_indate, MessageCallback callback);
+  // The rank table of that title, read into `lines`; the table's answer decides nothing else.
+  void ReadRankTable(const std::string& tableName, const std::function<sdk::BackendResult(const std::string&)>& read,
+                     RankMap& lines);
+
+  UserList myFriendList_;
+  UserList receiveFriendRequestList_;
+  UserList sendFriendRequestList_;
+  MessageList receiveMessageList_;
+  MessageList sendMessageList_;
 
   std::unique_ptr<Upload> upload_;
   std::unique_ptr<Upload> followUp_;

@@ -1,5 +1,8 @@
 #include "house/MainUIManager.h"
 
+#include "backend/BackendChatUI.h"
+#include "shell/FrequencyFunction.h"
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -53,7 +56,9 @@ void MainUIManager::SetMailBtn() {
 
 const engine::HandlerTable& MainUIManager::Handlers() const {
   static const auto table = engine::MakeHandlers<MainUIManager>(
-      {{"ShowMail", &MainUIManager::ShowMail}, {"GoRandomUserScene", &MainUIManager::GoRandomUserScene}});
+      {{"ShowMail", &MainUIManager::ShowMail},
+       {"GoRandomUserScene", &MainUIManager::GoRandomUserScene},
+       {"ShowChatUI", &MainUIManager::ShowChatUI}});
   return table;
 }
 
@@ -80,6 +85,15 @@ void MainUIManager::OnDisable() {
 }
 void MainUIManager::SetLiveOpsBtn() { ++liveOpsBtnRefreshes; }
 void MainUIManager::SetChatBtn() { ++chatBtnRefreshes; }
+
+void MainUIManager::SetChatAlert(bool state) {
+  if (Go_ChatAlert) Go_ChatAlert->SetActive(state);
+}
+
+void MainUIManager::ShowChatUI() {
+  FrequencyFunction::OneShotAudio("Sounds/click_common");
+  if (BackendChatUI* chat = BackendChatUI::Instance()) chat->OpenChatUI();
+}
 
 void MainUIManager::CheckThanksReward() {
   ++thanksRewardChecks;

@@ -62,6 +62,13 @@ class MainUIManager : public engine::Component {
   int liveOpsBtnRefreshes = 0;
   int chatBtnRefreshes = 0;
 
+  // The alert mark on the chat button: lines arrived while the chat screen was closed.
+  engine::GameObject* Go_ChatAlert = nullptr;
+  void SetChatAlert(bool state);
+  // The chat button: the click sound, then the chat screen when there is one.
+  void ShowChatUI();
+  const engine::HandlerTable& Handlers() const override;
+
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();
   bool treatDispenserAlert = false;
@@ -74,7 +81,6 @@ class MainUIManager : public engine::Component {
   void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
   engine::ui::PackedSprite* Ps_Fade = nullptr;
 
-  const engine::HandlerTable& Handlers() const override;
 
  private:
   engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "backend/BackendChatUI.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PackedSprite.h"
 #include "house/HouseLayout.h"
 #include "house/MainUIManager.h"
 #include "pets/Grid.h"
@@ -73,5 +76,15 @@ void QuillbitGameManager::BuildScene() {
   engine::GameObject::Create("PetInteractionManager")->AddComponent<PetInteractionManager>();
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
-  lobby->AddComponent<MainUIManager>()->Tf_LogoParent = logoParent->transform();
+  auto* lobbyUI = lobby->AddComponent<MainUIManager>();
+  lobbyUI->Tf_LogoParent = logoParent->transform();
+  // The chat button with its alert mark, and the chat screen it opens.
+  auto* chatButton = engine::GameObject::Create("Go_ChatBtn", lobby->transform());
+  chatButton->transform()->SetLocalPosition({560, -200, -500});
+  chatButton->AddComponent<engine::ui::Button>("btn_chat", engine::Vec2{90, 90})->SetHandler(lobbyUI, "ShowChatUI");
+  lobbyUI->Go_ChatAlert = engine::GameObject::Create("Go_ChatAlert", chatButton->transform());
+  lobbyUI->Go_ChatAlert->transform()->SetLocalPosition({35, 35, -1});
+  lobbyUI->Go_ChatAlert->AddComponent<engine::ui::PackedSprite>("icon_alert", engine::Vec2{30, 30});
+  lobbyUI->Go_ChatAlert->SetActive(false);
+  engine::Resources::Instantiate(BackendChatUI::TemplatePath);
 }

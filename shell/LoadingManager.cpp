@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/BackendChatManager.h"
 #include "backend/BackendManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -202,6 +203,7 @@ void LoadingManager::StartServices() {
 
 void LoadingManager::BuildScene() {
   BackendManager::FindOrCreate();
+  FindOrMake<BackendChatManager>("BackendChatManager");
   FindOrMake<TopInfoBar>("TopInfoBar");
   FindOrMake<EnergyTimer>("EnergyTimer");
   FindOrMake<PetActionEnergyTimer>("PetActionEnergyTimer");

@@ -5,6 +5,7 @@
 #include "backend/BackendManager.h"
 #include "backend/Popup_ConfirmData.h"
 #include "backend/Popup_ConfirmService.h"
+#include "backend/Popup_LeaderboardGuide.h"
 #include "backend/Popup_LoginSuccess.h"
 #include "backend/Popup_MailBox.h"
 #include "backend/Popup_RecommandSocialLogin.h"
@@ -98,6 +99,10 @@ engine::GameObject* PopupAdministrator::CreatePopupStarRate(engine::Vec3 createP
   if (!popup) return nullptr;
   popup->Initialize();
   return popup->gameObject();
+}
+
+void PopupAdministrator::CreateRankboardGuide(engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_LeaderboardGuide>(Popup_LeaderboardGuide::TemplatePath, createPos)) popup->Initialize();
 }
 
 void PopupAdministrator::CreatePreorderReward(engine::Vec3 createPos, int rewardPetIndex,

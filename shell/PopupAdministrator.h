@@ -43,6 +43,8 @@ struct PopupAdministrator {
                                                              engine::Vec3 createPos, std::function<void(bool)> callback,
                                                              bool yesMode);
   static engine::GameObject* CreatePopupStarRate(engine::Vec3 createPos);
+  // The rank board's guide, opened on its score page.
+  static void CreateRankboardGuide(engine::Vec3 createPos);
   // The thanks reward of pet kind rewardPetIndex; end_callback runs once when it closes.
   static void CreatePreorderReward(engine::Vec3 createPos, int rewardPetIndex, std::function<void()> end_callback);
   static void CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos);

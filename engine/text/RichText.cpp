@@ -88,23 +88,10 @@ Tag ReadTag(std::u32string_view inside, float baseSize, float currentSize) {
   return tag;
 }
 
-constexpr std::u32string_view kNoParse = U"<noparse>";
-constexpr std::u32string_view kNoParseEnd = U"</noparse>";
+constexpr std::u32string_view kNoParseOpen = U"<noparse>";
+constexpr std::u32string_view kNoParseClose = U"</noparse>";
 
 }  // namespace
-
-std::string RichText::Escape(std::string_view text) {
-  // Each '<' alone in its own plain run: no typed text can close the run early.
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '<')
-      out += "<noparse><</noparse>";
-    else
-      out.push_back(c);
-  }
-  return out;
-}
 
 std::vector<RichText::Line> RichText::Layout(std::string_view text, Color baseColor, float baseSize) {
   const std::u32string points = TextEncoding::ToCodePoints(text);
@@ -137,18 +124,13 @@ std::vector<RichText::Line> RichText::Layout(std::string_view text, Color baseCo
       continue;
     }
     if (c == '\r') continue;
-    if (c == '<' && std::u32string_view(points).substr(i).starts_with(kNoParse)) {
-      // Everything up to the closing tag is plain text.
-      const std::size_t from = i + kNoParse.size();
-      const std::size_t end = points.find(kNoParseEnd, from);
-      const std::size_t stop = end == std::u32string::npos ? points.size() : end;
-      for (std::size_t k = from; k < stop; ++k) {
-        if (points[k] == '\n')
-          newLine();
-        else if (points[k] != '\r')
-          append(points[k]);
-      }
-      i = end == std::u32string::npos ? points.size() : end + kNoParseEnd.size() - 1;
+    if (c == '<' && std::u32string_view(points).substr(i).starts_with(kNoParseOpen)) {
+      // Everything up to the closing tag (or the end) is shown as it is, line breaks included.
+      const std::size_t start = i + kNoParseOpen.size();
+      const std::size_t close = std::u32string_view(points).find(kNoParseClose, start);
+      const std::size_t end = close == std::u32string_view::npos ? points.size() : close;
+      for (std::size_t k = start; k < end; ++k) append(points[k]);
+      i = close == std::u32string_view::npos ? points.size() : close + kNoParseClose.size() - 1;
       continue;
     }
     if (c == '<') {
@@ -199,6 +181,23 @@ std::string RichText::Strip(std::string_view text) {
     for (const Span& span : lines[i].spans) visible += span.text;
   }
   return TextEncoding::FromCodePoints(visible);
+}
+
+std::string RichText::Escape(std::string_view text) {
+  // A closing tag inside the text ends the span, shows its "<" plainly and opens a new span for the rest.
+  static constexpr std::string_view close = "</noparse>";
+  // Text with nothing that could act as markup or a line break stays as it is.
+  if (text.find_first_of("<\n") == std::string_view::npos) return std::string(text);
+  std::string out = "<noparse>";
+  std::size_t from = 0;
+  for (std::size_t at = text.find(close); at != std::string_view::npos; at = text.find(close, from)) {
+    out.append(text.substr(from, at - from));
+    out += "</noparse><<noparse>/noparse>";
+    from = at + close.size();
+  }
+  out.append(text.substr(from));
+  out += "</noparse>";
+  return out;
 }
 
 }  // namespace engine

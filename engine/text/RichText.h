@@ -4,7 +4,8 @@
 //   <size=500> <size=80%> <size=+4> ... </size>                   size, absolute, of the base, relative
 //   <b> <i> <u> <s> and their closings                            accepted and drawn plain
 //   <br> and "\n"                                                 line breaks
-//   <noparse> ... </noparse>                                     plain text, tags and all
+//   <noparse> ... </noparse>                                      literal text: no tag and no line break
+//                                                                 inside it takes effect
 // Anything else in angle brackets (an unknown tag, a bad value, "<3") is plain text, so remote text
 // such as nicknames shows as typed.
 #include <string>
@@ -30,7 +31,8 @@ struct RichText {
   static std::vector<Line> Layout(std::string_view text, Color baseColor, float baseSize);
   // The visible characters only, tags removed, line breaks as "\n".
   static std::string Strip(std::string_view text);
-  // The text as typed: every tag in it shows as plain characters.
+  // Wraps text typed by someone else (nicknames, chat) so it shows exactly as typed inside tagged text:
+  // nothing in it colours, sizes or breaks the line around it.
   static std::string Escape(std::string_view text);
 };
 

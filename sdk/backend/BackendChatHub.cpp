@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Log.h"
 #include "sdk/backend/BackendDatabase.h"
 #include "sdk/backend/BackendText.h"
 #include "sdk/backend/BackendTime.h"
@@ -44,6 +45,14 @@ BackendResult BackendChatHub::AddChannel(const std::string& group, const std::st
       BackendTime::Digits(clock_.NowMs()), group, alias, address, port, usersElsewhere);
   insert.Run();
   if (!insert.Ok()) return BackendResult::Fail("409", "DuplicatedParameterException", "channel exists");
+  return BackendResult::Ok();
+}
+
+BackendResult BackendChatHub::SetUsersElsewhere(const std::string& alias, int usersElsewhere) {
+  if (usersElsewhere < 0) return BackendResult::Fail("400", "BadParameterException", "bad user count");
+  auto& update = database_.Query("UPDATE chat_channels SET users_elsewhere = ?1 WHERE alias = ?2", usersElsewhere, alias);
+  update.Run();
+  if (database_.Changes() == 0) return BackendResult::Fail("404", "NotFoundException", "chat channel not found");
   return BackendResult::Ok();
 }
 
@@ -102,10 +111,10 @@ BackendResult BackendChatHub::Join(const std::string& token, const std::string& 
   Queue(token, std::move(list));
 
   ChatEvent logs = MakeEvent(ChatEventType::RecentChatLogs, nickname, false);
+  // Newest first, as the real service hands them; the screen walks them from the end.
   auto& lines = database_.Query(
-      "SELECT nickname, message, sent_at FROM (SELECT seq, nickname, message, sent_at FROM chat_lines "
-      "WHERE channel = ?1 ORDER BY seq DESC LIMIT ?2) ORDER BY seq",
-      channel, RecentLogCount);
+      "SELECT nickname, message, sent_at FROM chat_lines WHERE channel = ?1 ORDER BY seq DESC LIMIT ?2", channel,
+      RecentLogCount);
   while (lines.Step()) {
     if (connection.blocked.count(lines.Text(0))) continue;
     logs.logs.push_back({lines.Text(0), Filtered(connection, lines.Text(1)), lines.Text(2)});
@@ -133,7 +142,17 @@ BackendResult BackendChatHub::Options(const std::string& token, const engine::Js
   return BackendResult::Ok();
 }
 
-void BackendChatHub::Queue(const std::string& token, ChatEvent event) { connections_[token].events.push_back(std::move(event)); }
+void BackendChatHub::Queue(const std::string& token, ChatEvent event) { Queue(connections_[token], std::move(event)); }
+
+void BackendChatHub::Queue(Connection& connection, ChatEvent event) {
+  if (connection.events.size() >= MaxQueuedEvents) {
+    connection.events.pop_front();
+    if (!connection.overflowLogged)
+      engine::Log::Warning("backend chat: " + connection.nickname + " is not polling; the oldest events are dropped");
+    connection.overflowLogged = true;
+  }
+  connection.events.push_back(std::move(event));
+}
 
 void BackendChatHub::RemoveFromChannel(const std::string& token, ChatEventType othersSee) {
   auto it = connections_.find(token);
@@ -221,6 +240,7 @@ BackendResult BackendChatHub::Poll(const std::string& token) {
   if (it != connections_.end()) {
     for (const auto& event : it->second.events) events.push_back(event.ToJson());
     it->second.events.clear();
+    it->second.overflowLogged = false;
   }
   return BackendResult::Ok({{"events", events}});
 }
@@ -249,7 +269,7 @@ void BackendChatHub::Broadcast(const std::string& group, const std::string& text
     }
     ChatEvent event = MakeEvent(ChatEventType::OperatorBroadcast, "", true);
     event.message = text;
-    connection.events.push_back(std::move(event));
+    Queue(connection, std::move(event));
   }
 }
 
@@ -259,7 +279,7 @@ void BackendChatHub::Notify(const std::string& subject, const std::string& text)
     ChatEvent event = MakeEvent(ChatEventType::Notification, "", true);
     event.subject = subject;
     event.message = text;
-    connection.events.push_back(std::move(event));
+    Queue(connection, std::move(event));
   }
 }
 

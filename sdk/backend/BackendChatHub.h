@@ -22,6 +22,9 @@ class BackendChatHub {
   static constexpr int FloodLines = 5;       // lines allowed inside the flood window
   static constexpr std::int64_t FloodWindowMs = 10000;
   static constexpr int RecentLogCount = 20;
+  // Undelivered events kept per connection: a client that stops polling loses the oldest instead of
+  // growing the service.
+  static constexpr std::size_t MaxQueuedEvents = 1000;
 
   BackendChatHub(BackendDatabase& database, BackendTime& clock) : database_(database), clock_(clock) {}
 
@@ -43,6 +46,7 @@ class BackendChatHub {
   // Operator side.
   BackendResult AddChannel(const std::string& group, const std::string& alias, const std::string& address, int port,
                            int usersElsewhere);
+  BackendResult SetUsersElsewhere(const std::string& alias, int usersElsewhere);
   void Broadcast(const std::string& group, const std::string& text);  // empty group: every channel
   void Notify(const std::string& subject, const std::string& text);
   void SetFilterWords(std::vector<std::string> words) { filterWords_ = std::move(words); }
@@ -59,11 +63,13 @@ class BackendChatHub {
     std::string floodMessage = "banned chat";
     std::set<std::string> blocked;
     std::deque<std::int64_t> recentSends;
-    std::vector<ChatEvent> events;
+    std::deque<ChatEvent> events;
+    bool overflowLogged = false;  // one line per run of dropped events
   };
 
   std::vector<std::string> MembersOf(const std::string& channel) const;
   void Queue(const std::string& token, ChatEvent event);
+  void Queue(Connection& connection, ChatEvent event);
   void RemoveFromChannel(const std::string& token, ChatEventType othersSee);
   std::string Filtered(const Connection& receiver, const std::string& text) const;
   std::string ClockText() const;

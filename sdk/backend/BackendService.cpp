@@ -1342,6 +1342,11 @@ BackendResult BackendService::AddChatChannel(const std::string& group, const std
   return chat_.AddChannel(group, alias, address, port, usersElsewhere);
 }
 
+BackendResult BackendService::SetChatChannelUsers(const std::string& alias, int usersElsewhere) {
+  OperatorScope scope(mutex_, database_);
+  return chat_.SetUsersElsewhere(alias, usersElsewhere);
+}
+
 void BackendService::ChatBroadcast(const std::string& group, const std::string& text) {
   OperatorScope scope(mutex_, database_);
   chat_.Broadcast(group, text);

@@ -73,6 +73,8 @@ class BackendService {
   // Chat channels and operator notices (an empty group broadcasts to every channel).
   BackendResult AddChatChannel(const std::string& group, const std::string& alias, const std::string& address, int port,
                                int usersElsewhere);
+  // How many of a channel's users are on other servers (a channel's load as the game sees it).
+  BackendResult SetChatChannelUsers(const std::string& alias, int usersElsewhere);
   void ChatBroadcast(const std::string& group, const std::string& text);
   void ChatNotify(const std::string& subject, const std::string& text);
   void SetChatFilterWords(std::vector<std::string> words);

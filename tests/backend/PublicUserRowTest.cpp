@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/PublicUserRow.h"
+#include "engine/text/RichText.h"
 #include "house/FurnitureSkin.h"
 #include "pets/Pet.h"
 #include "tests/support/GameHarness.h"
@@ -69,8 +70,8 @@ TEST(PublicUserRow, TenThousandRepeatsKeepAHundredPetsAndOneQuestAndOneLogLine) 
 
 TEST(PublicUserRow, NicknameShowsAsTypedAndIsCut) {
   EXPECT_EQ(PublicUserRow::ShownNickname("Rosie"), "Rosie");
-  const std::string tagged = PublicUserRow::ShownNickname("<color=red>Rosie</color>");
-  EXPECT_EQ(tagged.find("<color=red>"), std::string::npos) << "the tag no longer reads as one";
+  const std::string tagged = PublicUserRow::ShownNickname("<b>Rosie</b>");
+  EXPECT_EQ(engine::RichText::Strip(tagged), "<b>Rosie</b>") << "the tag no longer reads as one";
   EXPECT_EQ(PublicUserRow::ShownNickname("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrs");
   // Cut by characters, not bytes.
   EXPECT_EQ(PublicUserRow::ShownNickname("가나다라마바사아자차카타파하가나다라마바사"), "가나다라마바사아자차카타파하가나다라마");

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextEncoding.h"
 #include "engine/text/TextMetrics.h"
 #include "tests/support/GameHarness.h"
 
@@ -61,6 +62,24 @@ TEST(RichTextTest, EscapedTextShowsAsTyped) {
   }
   EXPECT_EQ(RichText::Strip("<noparse><b>bold</b></noparse> <b>x</b>"), "<b>bold</b> x");
   EXPECT_EQ(RichText::Strip("<noparse><color=red>unclosed"), "<color=red>unclosed");
+}
+
+TEST(RichTextTest, EscapedTextShowsAsTypedOnOneLine) {
+  for (const std::string typed : {"<color=#29EAD7FF>MASTER</color>", "<size=300>hi<br>there\nnext", "a</noparse><b>b",
+                                  "</noparse>", "<noparse>x", "<", "plain"}) {
+    const std::string tagged = "<color=#55CF56>" + RichText::Escape(typed) + "</color>!";
+    const auto lines = RichText::Layout(tagged, Color::White(), 40);
+    ASSERT_EQ(lines.size(), 1u) << typed;
+    std::u32string visible;
+    for (const auto& span : lines[0].spans) {
+      visible += span.text;
+      EXPECT_EQ(span.size, 40) << typed;
+    }
+    EXPECT_EQ(TextEncoding::FromCodePoints(visible), typed + "!");
+    // Only the screen's own colour applies: the typed text is green, the mark after it white.
+    EXPECT_EQ(lines[0].spans.front().color, Color(0x55 / 255.0f, 0xCF / 255.0f, 0x56 / 255.0f, 1)) << typed;
+    EXPECT_EQ(lines[0].spans.back().color, Color::White()) << typed;
+  }
 }
 
 TEST(TextMetricsTest, PreferredWidthIsTheSumOfAdvancesTimesSize) {

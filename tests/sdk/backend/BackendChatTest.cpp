@@ -95,6 +95,30 @@ TEST_F(BackendChat, JoinSeesMembersAndRecentLinesOthersSeeTheJoin) {
   EXPECT_FALSE(b->LeaveChannel().isSuccess);
 }
 
+TEST_F(BackendChat, RecentLogsComeNewestFirst) {
+  Join(a);
+  for (const char* text : {"one", "two", "three"}) ASSERT_TRUE(a->ChatToChannel(text).isSuccess);
+  Join(b);
+  const auto joined = Take(b, eventsB);
+  ASSERT_EQ(joined.size(), 3u);
+  ASSERT_EQ(joined[2].logs.size(), 3u);
+  EXPECT_EQ(joined[2].logs[0].message, "three");
+  EXPECT_EQ(joined[2].logs[2].message, "one");
+}
+
+TEST_F(BackendChat, AConnectionThatStopsPollingKeepsOnlyTheNewestEvents) {
+  Join(a);
+  Join(b);
+  Take(a, eventsA);
+  const std::size_t limit = BackendChatHub::MaxQueuedEvents;
+  // Operator broadcasts pass the flood rule, so one sender can outrun a silent member.
+  for (std::size_t i = 0; i < limit + 5; ++i) world.service.ChatBroadcast("ENGLISH", "notice " + std::to_string(i));
+  const auto events = Take(a, eventsA);
+  ASSERT_EQ(events.size(), limit);
+  EXPECT_EQ(events.front().message, "notice 5");
+  EXPECT_EQ(events.back().message, "notice " + std::to_string(limit + 4));
+}
+
 TEST_F(BackendChat, LinesReachOthersWithTheSendersNicknameUnlessBlocked) {
   Join(a);
   Join(b);

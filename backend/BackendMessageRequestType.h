@@ -1,0 +1,3 @@
+#pragma once
+// How a message operation ended.
+enum class BackendMessageRequestType { Success = 0, Fail = 1, Max = 2, Overflow = 3 };
