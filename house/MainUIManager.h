@@ -45,6 +45,9 @@ class MainUIManager : public engine::Component {
   void SetTreatDispenserAlert();
   bool treatDispenserAlert = false;
 
+  // Care mode's screen is open.
+  bool IsOpenPetUI = false;
+
  private:
   static engine::Ref<MainUIManager> cache_;
 };

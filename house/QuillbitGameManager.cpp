@@ -1,12 +1,19 @@
 #include "house/QuillbitGameManager.h"
 
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
-#include "shell/ResolutionController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Transform.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "house/CameraManager.h"
+#include "house/CameraSettings.h"
+#include "house/GridUIManager.h"
 #include "house/HouseLayout.h"
 #include "house/MainUIManager.h"
+#include "house/TopInfoBar.h"
+#include "pets/PetUIManager.h"
 #include "shell/PopupAdministrator.h"
 
 engine::Ref<QuillbitGameManager> QuillbitGameManager::cache_;
@@ -18,17 +25,69 @@ void QuillbitGameManager::Start() { Initialize(); }
 void QuillbitGameManager::Initialize() {
   // Popups destroyed by the scene change never closed; the count starts over.
   PopupAdministrator::PopupOpenCount = 0;
+  if (TopInfoBar* bar = TopInfoBar::Instance()) {
+    bar->SetLayer(LobbyBarLayer);
+    bar->OpenDefault();
+  }
 }
 
+int QuillbitGameManager::HouseLayers() {
+  return engine::Layers::GetMask({"Ground", "OnGridUI", "MapBlock", "PetUI", "Obstacle", "NotDestination", "Rug"});
+}
+
+namespace {
+
+// The house camera looks down at the ground diagonal; its view of the floor is a diamond.
+void BuildCameras() {
+  auto* houseObject = engine::GameObject::Create("Main Camera");
+  houseObject->SetTag(engine::Camera::kMainCameraTag);
+  houseObject->transform()->SetRotation(
+      engine::Quaternion::Euler(QuillbitGameManager::CameraPitch, QuillbitGameManager::CameraYaw, 0));
+  houseObject->transform()->SetPosition(QuillbitGameManager::HouseOrigin -
+                                        houseObject->transform()->forward() * QuillbitGameManager::CameraDistance);
+  auto* houseCamera = houseObject->AddComponent<engine::Camera>();
+  houseCamera->SetCullingMask(QuillbitGameManager::HouseLayers());
+  houseCamera->SetBackgroundColor({0.55f, 0.72f, 0.52f, 1});
+
+  // The lobby, the bar and every popup draw over the house through the UI camera.
+  auto* uiObject = engine::GameObject::Create("UI Camera");
+  uiObject->SetTag(engine::Camera::kUICameraTag);
+  auto* uiCamera = uiObject->AddComponent<engine::Camera>();
+  uiCamera->SetCullingMask(engine::Layers::kEverything & ~QuillbitGameManager::HouseLayers());
+  uiCamera->SetDepth(1);
+  uiObject->AddComponent<CameraSettings>();
+
+  // Under everything the camera can show, wider than the walk grid, with the corners it keeps to.
+  auto* ground = engine::GameObject::Create("Ground");
+  ground->SetLayer(engine::Layers::Ground);
+  ground->transform()->SetPosition(QuillbitGameManager::HouseOrigin + engine::Vec3{0, -0.1f, 0});
+  const float side = QuillbitGameManager::GroundSide;
+  ground->AddComponent<engine::BoxCollider>()->SetSize({side, 0.1f, side});
+  auto* floor = engine::GameObject::Create("Ps_Ground", ground->transform());
+  floor->SetLayer(engine::Layers::Ground);
+  floor->AddComponent<engine::ui::SpriteRenderer>("house_ground", engine::Vec2{side, side})
+      ->SetColor({0.80f, 0.68f, 0.50f, 1});
+  auto* left = engine::GameObject::Create("CameraClampLeft");
+  left->transform()->SetPosition(QuillbitGameManager::HouseOrigin + engine::Vec3{0, 0, QuillbitGameManager::ClampReach});
+  auto* right = engine::GameObject::Create("CameraClampRight");
+  right->transform()->SetPosition(QuillbitGameManager::HouseOrigin - engine::Vec3{0, 0, QuillbitGameManager::ClampReach});
+
+  auto* manager = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  manager->MainCamera = houseCamera;
+  manager->UICam = uiCamera;
+  manager->CameraClampLeft = left->transform();
+  manager->CameraClampRight = right->transform();
+}
+
+}  // namespace
+
 void QuillbitGameManager::BuildScene() {
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform()->SetPosition({0, 0, -1000});
-  // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
-  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
+  BuildCameras();
   engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
   // The walk grid of the pets, from the house layout; an open floor when the layout is missing.
-  HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()));
+  HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()), HouseOrigin);
+  engine::GameObject::Create("GridUIManager")->AddComponent<GridUIManager>();
+  engine::GameObject::Create("PetUIManager")->AddComponent<PetUIManager>();
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
   lobby->AddComponent<MainUIManager>()->Tf_LogoParent = logoParent->transform();

@@ -16,6 +16,7 @@
 #include "engine/ui/PackedSprite.h"
 #include "engine/ui/ProgressBar.h"
 #include "house/TopInfoBar.h"
+#include "house/TycoonGameInduceEffect.h"
 #include "pets/PetActionEnergyTimer.h"
 #include "pets/PetManager.h"
 #include "platform/AnalyticsManager.h"
@@ -203,6 +204,10 @@ void LoadingManager::StartServices() {
 void LoadingManager::BuildScene() {
   BackendManager::FindOrCreate();
   FindOrMake<TopInfoBar>("TopInfoBar");
+  if (!engine::FindObjectOfType<TycoonGameInduceEffect>(true)) {
+    ResolutionController* controller = ResolutionController::Instance();
+    TycoonGameInduceEffect::Create(controller ? controller->transform() : nullptr);
+  }
   FindOrMake<EnergyTimer>("EnergyTimer");
   FindOrMake<PetActionEnergyTimer>("PetActionEnergyTimer");
   FindOrMake<TreatDispenserTimer>("TreatDispenserTimer");
