@@ -7,7 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/Handlers.h"
+#include "engine/anim/Animator.h"
+#include "engine/text/TextMesh.h"
+#include "house/AnimationEventListener.h"
+#include "house/AnimatorController.h"
+#include "house/CharacterDescription.h"
 #include "house/PgBarController.h"
+#include "shell/Localization.h"
 #include "house/TycoonGameInduceEffect.h"
 #include "tests/house/HouseFixture.h"
 
@@ -127,6 +134,45 @@ TEST_F(LobbyWidgetsTest, ProgressBarCallsHandTheAnimationOn) {
   EXPECT_FALSE(controller->IsProcessing);
   EXPECT_NEAR(bar->value(), 0.3f, 0.05f);
   EXPECT_LT(bar->value(), before);
+}
+
+TEST_F(LobbyWidgetsTest, SpeechBubblePopsOneLineOfTheClampedRecordAtATime) {
+  auto* object = engine::GameObject::Create("Bubble");
+  auto* bubble = object->AddComponent<CharacterDescription>();
+  bubble->Tf_Target = object->transform();
+  bubble->Text_target = object->AddComponent<engine::TextMesh>("");
+  bubble->characterMents = {{0, {"UI_Yes"}}, {1, {"UI_No"}}, {2, {"UI_Done"}}};
+  bubble->RandomShow(99);
+  EXPECT_EQ(bubble->Text_target->text(), Localization::Get("UI_Done"));
+  EXPECT_FLOAT_EQ(object->transform()->localScale().x, 0);
+  bubble->RandomShow(0);  // ignored while popping
+  EXPECT_EQ(bubble->Text_target->text(), Localization::Get("UI_Done"));
+  game_.RunFor(0.6);
+  EXPECT_FALSE(bubble->IsAnimation);
+  EXPECT_FLOAT_EQ(object->transform()->localScale().x, 1);
+  bubble->RandomShow(-4);
+  EXPECT_EQ(bubble->Text_target->text(), Localization::Get("UI_Yes"));
+}
+
+TEST_F(LobbyWidgetsTest, AnimatorSwitchReportsAfterTheMatchingClipOrAtOnce) {
+  auto* object = engine::GameObject::Create("Switch");
+  object->AddComponent<engine::Animator>();
+  auto* animSwitch = object->AddComponent<AnimatorController>();
+  game_.Step();
+  int ended = 0;
+  animSwitch->SetBool("open", true, 0.2f, [&] { ++ended; });
+  game_.RunFor(0.1);
+  EXPECT_EQ(ended, 0);
+  game_.RunFor(0.15);
+  EXPECT_EQ(ended, 1) << "no clip of that name: right after the switch";
+  EXPECT_TRUE(object->GetComponent<engine::Animator>()->GetBool("open"));
+
+  // The relay runs its actions in order.
+  auto* relay = object->AddComponent<AnimationEventListener>();
+  std::string order;
+  relay->_onEvent = {[&] { order += "a"; }, [&] { order += "b"; }};
+  EXPECT_TRUE(engine::CallHandler(relay, "OnEvent"));
+  EXPECT_EQ(order, "ab");
 }
 
 }  // namespace
