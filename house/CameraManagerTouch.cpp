@@ -58,6 +58,8 @@ void CameraManager::TouchProcess(engine::Vec2 pointer) {
   if (IsWatcherMode || GridUIOnlyActivated) return;
   if (engine::GameObject* hit = HitOnLayer(pointer, engine::Layers::MapBlock))
     if (MapBlockItem* sign = hit->GetComponent<MapBlockItem>()) sign->ShowEffect();
+  // Neither a pet nor the floor takes a tap while the finger pans or pinches.
+  if (_isPanningScene || _isZoomingStarted) return;
   PetUIManager* care = PetUIManager::Instance();
   if (care && care->IsConnectPet) return;
   if (TouchedPet(pointer)) {
