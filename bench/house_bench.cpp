@@ -22,24 +22,7 @@ namespace {
 using Q = QuillbitGameManager;
 
 CameraManager* MakeRig() {
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform()->SetRotation(engine::Quaternion::Euler(Q::CameraPitch, Q::CameraYaw, 0));
-  cameraObject->transform()->SetPosition(Q::HouseOrigin - cameraObject->transform()->forward() * Q::CameraDistance);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  auto* ground = engine::GameObject::Create("Ground");
-  ground->SetLayer(engine::Layers::Ground);
-  ground->transform()->SetPosition(Q::HouseOrigin + engine::Vec3{0, -0.1f, 0});
-  ground->AddComponent<engine::BoxCollider>()->SetSize({Q::GroundSide, 0.1f, Q::GroundSide});
-  auto* left = engine::GameObject::Create("CameraClampLeft");
-  left->transform()->SetPosition(Q::HouseOrigin + engine::Vec3{0, 0, Q::ClampReach});
-  auto* right = engine::GameObject::Create("CameraClampRight");
-  right->transform()->SetPosition(Q::HouseOrigin - engine::Vec3{0, 0, Q::ClampReach});
-  auto* manager = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
-  manager->MainCamera = camera;
-  manager->CameraClampLeft = left->transform();
-  manager->CameraClampRight = right->transform();
-
+  CameraManager* manager = Q::BuildCameraRig();
   // Furniture, signs and pets: 300 boxes on the house layers over the floor.
   const int layers[] = {engine::Layers::Obstacle, engine::Layers::OnGridUI, engine::Layers::MapBlock,
                         engine::Layers::PetUI, engine::Layers::Rug};

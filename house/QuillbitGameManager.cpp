@@ -35,54 +35,51 @@ int QuillbitGameManager::HouseLayers() {
   return engine::Layers::GetMask({"Ground", "OnGridUI", "MapBlock", "PetUI", "Obstacle", "NotDestination", "Rug"});
 }
 
-namespace {
-
 // The house camera looks down at the ground diagonal; its view of the floor is a diamond.
-void BuildCameras() {
+CameraManager* QuillbitGameManager::BuildCameraRig() {
   auto* houseObject = engine::GameObject::Create("Main Camera");
   houseObject->SetTag(engine::Camera::kMainCameraTag);
   houseObject->transform()->SetRotation(
-      engine::Quaternion::Euler(QuillbitGameManager::CameraPitch, QuillbitGameManager::CameraYaw, 0));
-  houseObject->transform()->SetPosition(QuillbitGameManager::HouseOrigin -
-                                        houseObject->transform()->forward() * QuillbitGameManager::CameraDistance);
+      engine::Quaternion::Euler(CameraPitch, CameraYaw, 0));
+  houseObject->transform()->SetPosition(HouseOrigin -
+                                        houseObject->transform()->forward() * CameraDistance);
   auto* houseCamera = houseObject->AddComponent<engine::Camera>();
-  houseCamera->SetCullingMask(QuillbitGameManager::HouseLayers());
+  houseCamera->SetCullingMask(HouseLayers());
   houseCamera->SetBackgroundColor({0.55f, 0.72f, 0.52f, 1});
 
   // The lobby, the bar and every popup draw over the house through the UI camera.
   auto* uiObject = engine::GameObject::Create("UI Camera");
   uiObject->SetTag(engine::Camera::kUICameraTag);
   auto* uiCamera = uiObject->AddComponent<engine::Camera>();
-  uiCamera->SetCullingMask(engine::Layers::kEverything & ~QuillbitGameManager::HouseLayers());
+  uiCamera->SetCullingMask(engine::Layers::kEverything & ~HouseLayers());
   uiCamera->SetDepth(1);
   uiObject->AddComponent<CameraSettings>();
 
   // Under everything the camera can show, wider than the walk grid, with the corners it keeps to.
   auto* ground = engine::GameObject::Create("Ground");
   ground->SetLayer(engine::Layers::Ground);
-  ground->transform()->SetPosition(QuillbitGameManager::HouseOrigin + engine::Vec3{0, -0.1f, 0});
-  const float side = QuillbitGameManager::GroundSide;
+  ground->transform()->SetPosition(HouseOrigin + engine::Vec3{0, -0.1f, 0});
+  const float side = GroundSide;
   ground->AddComponent<engine::BoxCollider>()->SetSize({side, 0.1f, side});
   auto* floor = engine::GameObject::Create("Ps_Ground", ground->transform());
   floor->SetLayer(engine::Layers::Ground);
   floor->AddComponent<engine::ui::SpriteRenderer>("house_ground", engine::Vec2{side, side})
       ->SetColor({0.80f, 0.68f, 0.50f, 1});
   auto* left = engine::GameObject::Create("CameraClampLeft");
-  left->transform()->SetPosition(QuillbitGameManager::HouseOrigin + engine::Vec3{0, 0, QuillbitGameManager::ClampReach});
+  left->transform()->SetPosition(HouseOrigin + engine::Vec3{0, 0, ClampReach});
   auto* right = engine::GameObject::Create("CameraClampRight");
-  right->transform()->SetPosition(QuillbitGameManager::HouseOrigin - engine::Vec3{0, 0, QuillbitGameManager::ClampReach});
+  right->transform()->SetPosition(HouseOrigin - engine::Vec3{0, 0, ClampReach});
 
   auto* manager = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
   manager->MainCamera = houseCamera;
   manager->UICam = uiCamera;
   manager->CameraClampLeft = left->transform();
   manager->CameraClampRight = right->transform();
+  return manager;
 }
 
-}  // namespace
-
 void QuillbitGameManager::BuildScene() {
-  BuildCameras();
+  BuildCameraRig();
   engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
   // The walk grid of the pets, from the house layout; an open floor when the layout is missing.
   HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()), HouseOrigin);

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+class CameraManager;
+
 class QuillbitGameManager : public engine::Component {
  public:
   // Set by the logo scene: the next entry into the house shows the title and waits for a touch.
@@ -32,6 +34,9 @@ class QuillbitGameManager : public engine::Component {
   void Start() override;
 
   static void BuildScene();
+  // The house camera over the ground with its corner markers, the UI camera, and the camera manager
+  // bound to them.
+  static CameraManager* BuildCameraRig();
 
  private:
   static engine::Ref<QuillbitGameManager> cache_;

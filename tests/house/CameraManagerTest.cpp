@@ -3,7 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "house/CameraSettings.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "house/MainUIManager.h"
@@ -37,6 +42,56 @@ TEST_F(CameraManagerTest, OpensOnTheWidestSoftViewLookingDownAtTheHouse) {
   EXPECT_TRUE(CameraManager::IsFound(camera_->CenterGroundPoint()));
   EXPECT_FLOAT_EQ(camera_->screenRatio, 1);  // 1280 / 720 in whole numbers
   EXPECT_TRUE(MarkersOutside());
+  // The UI camera: one unit a pixel, 1500 in front of the screen plane, seeing 3000 deep.
+  const engine::Camera* ui = camera_->UICam;
+  EXPECT_EQ(ui, engine::Camera::ui());
+  EXPECT_FLOAT_EQ(ui->orthographicSize(), 360);
+  EXPECT_FLOAT_EQ(ui->farClipPlane(), 3000);
+  EXPECT_EQ(ui->transform()->position(), engine::Vec3(0, 0, -1500));
+}
+
+TEST(CameraSettingsTest, AMaskingCameraSeesTwoDeepWhereItStands) {
+  test::GameHarness game(test::GameHarness::Options{false, 12345});
+  // Built as a template is, so the setting is in place when the component wakes.
+  engine::GameObject* object = engine::Resources::Build([] {
+    auto* made = engine::GameObject::Create("Mask Camera");
+    made->transform()->SetPosition({5, 6, -7});
+    made->AddComponent<engine::Camera>();
+    made->AddComponent<CameraSettings>()->IsMaskingCamera = true;
+    return made;
+  });
+  const engine::Camera* camera = object->GetComponent<engine::Camera>();
+  EXPECT_FLOAT_EQ(camera->farClipPlane(), 2);
+  EXPECT_FLOAT_EQ(camera->orthographicSize(), 360);
+  EXPECT_EQ(object->transform()->position(), engine::Vec3(5, 6, -7));
+}
+
+// On a screen taller than it is wide the whole-number ratio would be 0 and the pinch would divide
+// by it.
+TEST(CameraManagerPortraitTest, APortraitScreenPinchesWithARatioOfOne) {
+  test::GameHarness game(test::GameHarness::Options{false, 12345});
+  engine::Screen::width = 720;
+  engine::Screen::height = 1280;
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag(engine::Camera::kMainCameraTag);
+  cameraObject->transform()->SetPosition({0, 10, -10});
+  cameraObject->transform()->SetRotation(engine::Quaternion::Euler(45, 0, 0));
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* ground = engine::GameObject::Create("Ground");
+  ground->SetLayer(engine::Layers::Ground);
+  ground->AddComponent<engine::BoxCollider>()->SetSize({200, 0.1f, 200});
+  auto* manager = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  EXPECT_FLOAT_EQ(manager->screenRatio, 1);
+  game.Step();
+  for (int frame = 0; frame < 3; ++frame) {
+    const float spread = 200.0f - 40.0f * static_cast<float>(frame);
+    engine::Input::InjectTouch(0, {360 - spread, 640}, frame == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved);
+    engine::Input::InjectTouch(1, {360 + spread, 640}, frame == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved);
+    game.Step();
+  }
+  EXPECT_TRUE(std::isfinite(camera->orthographicSize()));
+  EXPECT_GT(camera->orthographicSize(), 9);
+  EXPECT_TRUE(CameraManager::IsFound(cameraObject->transform()->position()));
 }
 
 TEST_F(CameraManagerTest, ADragPastTheThresholdKeepsTheGrabbedPointUnderTheFinger) {
