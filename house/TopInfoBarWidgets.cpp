@@ -64,8 +64,8 @@ void TopInfoBar::BuildWidgets() {
   const float s = ResolutionController::Scale();
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
   Transform* left = Child(transform(), "Tf_LeftAnchor", {-w / 2 + 160 * s, h / 2 - 40 * s, 0})->transform();
-  Transform* storyAnchor = Child(transform(), "Tf_StoryAnchor", {w / 2 - 180 * s, h / 2 - 40 * s, 0})->transform();
-  Transform* candyAnchor = Child(transform(), "Tf_DecorationAnchor", {w / 2 - 180 * s, h / 2 - 40 * s, 0})->transform();
+  Transform* storyAnchor = Child(transform(), "Tf_StoryAnchor", {w / 2 - 100 * s, h / 2 - 40 * s, 0})->transform();
+  Transform* candyAnchor = Child(transform(), "Tf_DecorationAnchor", {w / 2 - 100 * s, h / 2 - 40 * s, 0})->transform();
 
   Go_GamePlayCurrency = Child(left, "Go_GamePlayCurrency", {});
   Tf_GamePlayCurrencyIcon = Icon(Go_GamePlayCurrency, "Tf_GamePlayCurrencyIcon", "icon_energy");
