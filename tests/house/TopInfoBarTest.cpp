@@ -20,6 +20,10 @@
 #include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_Store.h"
 #include "tests/house/HouseFixture.h"
+#include "tycoon_screens/TycoonGameResult.h"
+#include "tycoon_screens/TycoonGameRetry.h"
+#include "tycoon_screens/TycoonGameStart.h"
+#include "tycoon_screens/TycoonUpgradeUI.h"
 
 namespace {
 
@@ -291,9 +295,24 @@ TEST_F(TopInfoBarTest, StoreButtonsIgnoreTapsWhileDisabled) {
   EXPECT_EQ(engine::CountObjectsOfType<Popup_Store>(), 1u);
 }
 
+// Outside the house each screen that opens on top takes the name over, in the order the names are
+// looked for.
 TEST_F(TopInfoBarTest, AnalyticsNameOutsideTheHouse) {
-  // A tycoon scene with nothing open names nothing.
   EXPECT_EQ(bar_->AnalyticsSceneName(), "");
+  auto* result = engine::GameObject::Create("TycoonGameResult")->AddComponent<TycoonGameResult>();
+  result->Go_SuccessItems = engine::GameObject::Create("Go_SuccessItems", result->transform());
+  result->Go_SuccessItems->SetActive(false);
+  EXPECT_EQ(bar_->AnalyticsSceneName(), "screenview_result_fail");
+  result->Go_SuccessItems->SetActive(true);
+  EXPECT_EQ(bar_->AnalyticsSceneName(), "screenview_result_success");
+  engine::GameObject::Create("TycoonGameRetry")->AddComponent<TycoonGameRetry>();
+  EXPECT_EQ(bar_->AnalyticsSceneName(), "screenview_continue");
+  engine::GameObject::Create("TycoonGameStart")->AddComponent<TycoonGameStart>();
+  EXPECT_EQ(bar_->AnalyticsSceneName(), "screenview_startpopup");
+  auto* upgrade = engine::GameObject::Create("TycoonUpgradeUI")->AddComponent<TycoonUpgradeUI>();
+  EXPECT_EQ(bar_->AnalyticsSceneName(), "screenview_startpopup") << "not open yet";
+  upgrade->IsOpen = true;
+  EXPECT_EQ(bar_->AnalyticsSceneName(), "screenview_upgrade");
 }
 
 }  // namespace
