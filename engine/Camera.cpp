@@ -5,18 +5,47 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/KitState.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 namespace {
+
+// The engine's cameras in the order they were made, so that finding the main or the UI camera, which
+// touch routing does every frame, looks at a handful of components instead of every object.
+struct CameraList {
+  std::vector<Camera*> cameras;
+  void Step(float, float) {}
+};
+
+std::vector<Camera*> LiveCameras() {
+  std::vector<Camera*> live;
+  if (const CameraList* list = KitState<CameraList>::Find())
+    for (Camera* camera : list->cameras)
+      if (camera->enabled() && camera->gameObject() && camera->gameObject()->activeInHierarchy()) live.push_back(camera);
+  return live;
+}
+
 Camera* FirstTagged(const char* tag) {
-  for (Camera* camera : FindObjectsOfType<Camera>())
-    if (camera->enabled() && camera->gameObject()->CompareTag(tag)) return camera;
+  if (const CameraList* list = KitState<CameraList>::Find())
+    for (Camera* camera : list->cameras)
+      if (camera->enabled() && camera->gameObject() && camera->gameObject()->activeInHierarchy() &&
+          camera->gameObject()->CompareTag(tag))
+        return camera;
   return nullptr;
 }
+
 }  // namespace
+
+Camera::Camera() {
+  if (Engine::TryCurrent()) KitState<CameraList>::Get().cameras.push_back(this);
+}
+
+Camera::~Camera() {
+  if (CameraList* list = KitState<CameraList>::Find()) std::erase(list->cameras, this);
+}
 
 Camera* Camera::main() { return Engine::TryCurrent() ? FirstTagged(kMainCameraTag) : nullptr; }
 Camera* Camera::ui() { return Engine::TryCurrent() ? FirstTagged(kUICameraTag) : nullptr; }
@@ -24,8 +53,7 @@ Camera* Camera::ui() { return Engine::TryCurrent() ? FirstTagged(kUICameraTag) :
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
   if (!Engine::TryCurrent()) return cameras;
-  for (Camera* camera : FindObjectsOfType<Camera>())
-    if (camera->enabled()) cameras.push_back(camera);
+  cameras = LiveCameras();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   return cameras;

@@ -31,6 +31,9 @@ class Camera : public Component, public ColorTarget {
   // Every enabled camera on an active object, ordered by depth (then creation order).
   static std::vector<Camera*> allCameras();
 
+  Camera();
+  ~Camera() override;
+
   bool orthographic() const { return orthographic_; }
   void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
   float orthographicSize() const { return orthographicSize_; }

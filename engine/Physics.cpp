@@ -17,7 +17,8 @@ template <typename Visit>
 void ForEachLive(int layerMask, Visit visit) {
   if (!Engine::TryCurrent()) return;
   for (const auto& object : Engine::Current().objects()) {
-    if (!object->activeInHierarchy() || !Layers::InMask(object->layer(), layerMask)) continue;
+    // The layer first: it is one bit test, where being active walks up the parents.
+    if (!Layers::InMask(object->layer(), layerMask) || !object->activeInHierarchy()) continue;
     for (const auto& component : object->components())
       if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->enabled()) visit(*collider);
   }

@@ -74,16 +74,16 @@ std::optional<engine::Json> HouseLayout::Load() {
   return layout;
 }
 
-engine::GameObject* HouseLayout::BuildFloor(const engine::Json& layout) {
+engine::GameObject* HouseLayout::BuildFloor(const engine::Json& layout, engine::Vec3 origin) {
   // As a template build, so the grid wakes once its settings and colliders are all in place.
-  return engine::Resources::Build([&layout] { return Build(layout); });
+  return engine::Resources::Build([&layout, origin] { return Build(layout, origin); });
 }
 
-engine::GameObject* HouseLayout::Build(const engine::Json& layout) {
+engine::GameObject* HouseLayout::Build(const engine::Json& layout, engine::Vec3 origin) {
   const engine::Json& floor = engine::json::Get(layout, "floor");
   if (!floor.is_object()) engine::Log::Warning("HouseLayout: the layout has no floor; the house floor is open");
   auto* root = engine::GameObject::Create("Grid");
-  root->transform()->SetPosition({0, 0, 0});
+  root->transform()->SetPosition(origin);
 
   FloorFrame frame;
   const engine::Json& size = engine::json::Get(floor, "gridWorldSize");

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Json.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -18,8 +19,9 @@ struct HouseLayout {
   // The object "Grid" at the origin with the grid, the path search and the request queue, its
   // floor, obstacle, no-destination and rug colliders under it, built from the layout's "floor".
   // Without a usable "floor" the grid is an open floor of 46 by 46 nodes.
-  static engine::GameObject* BuildFloor(const engine::Json& layout);
+  // `origin` is the grid's centre.
+  static engine::GameObject* BuildFloor(const engine::Json& layout, engine::Vec3 origin = {});
 
  private:
-  static engine::GameObject* Build(const engine::Json& layout);
+  static engine::GameObject* Build(const engine::Json& layout, engine::Vec3 origin);
 };

@@ -81,6 +81,8 @@ class MainUIManager : public engine::Component {
   void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
   engine::ui::PackedSprite* Ps_Fade = nullptr;
 
+  // Care mode's screen is open.
+  bool IsOpenPetUI = false;
 
  private:
   engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);

@@ -1,13 +1,33 @@
 #pragma once
-// The house scene's start: a fresh popup count, one walking pet per owned pet in its accessories,
-// the furniture interactions and at most one care bubble. The rest of the house start (map blocks,
-// music) arrives with the house and lobby.
+// The house scene's start: a fresh popup count, the bar's lobby set, one walking pet per owned pet in
+// its accessories, the furniture interactions and at most one care bubble, with the scene's cameras,
+// lobby, care mode and the pets' walk grid. The rest of the house start (map blocks, music) arrives
+// with the house and lobby.
 #include "engine/Component.h"
+#include "engine/Math.h"
+
+class CameraManager;
 
 class QuillbitGameManager : public engine::Component {
  public:
   // Set by the logo scene: the next entry into the house shows the title and waits for a touch.
   static inline bool IsApplicationStart = false;
+
+  // The house stands so that the house camera is about 1000 in front of the screen plane: effects
+  // placed at "the main camera's z + k" then land in front of the lobby (-200), as they would over
+  // a flat screen, and the ground stays within the 1000-long pointer ray.
+  static constexpr engine::Vec3 HouseOrigin{0, 0, -960};
+  static constexpr float CameraPitch = 30;
+  static constexpr float CameraYaw = 45;
+  static constexpr float CameraDistance = 60;
+  static constexpr float GroundSide = 120;
+  // The corner markers stand this far along z from the house's centre: the top-left and
+  // bottom-right corners of the view's allowed area.
+  static constexpr float ClampReach = 35;
+  static constexpr float LobbyBarLayer = -200;
+
+  // The layers the house camera draws; the UI camera draws the others.
+  static int HouseLayers();
 
   static QuillbitGameManager* Instance();
 
@@ -17,6 +37,9 @@ class QuillbitGameManager : public engine::Component {
   void SetPetActionIcon(bool setoffFlag);
 
   static void BuildScene();
+  // The house camera over the ground with its corner markers, the UI camera, and the camera manager
+  // bound to them.
+  static CameraManager* BuildCameraRig();
 
  private:
   void SpawnPets();

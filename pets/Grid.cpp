@@ -135,8 +135,10 @@ void Grid::BlurPenaltyMap(int blurSize) {
 
 Node* Grid::NodeFromWorldPoint(engine::Vec3 worldPosition) {
   if (grid.empty()) return nullptr;
-  const float percentX = engine::Clamp01((worldPosition.x + gridWorldSize.x / 2) / gridWorldSize.x);
-  const float percentY = engine::Clamp01((worldPosition.z + gridWorldSize.y / 2) / gridWorldSize.y);
+  // Relative to the grid's centre, which need not be the world's origin.
+  const engine::Vec3 local = worldPosition - transform()->position();
+  const float percentX = engine::Clamp01((local.x + gridWorldSize.x / 2) / gridWorldSize.x);
+  const float percentY = engine::Clamp01((local.z + gridWorldSize.y / 2) / gridWorldSize.y);
   const int x = Utilities::RoundToInt(static_cast<float>(gridSizeX - 1) * percentX);
   const int y = Utilities::RoundToInt(static_cast<float>(gridSizeY - 1) * percentY);
   return &At(std::clamp(x, 0, gridSizeX - 1), std::clamp(y, 0, gridSizeY - 1));

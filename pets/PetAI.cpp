@@ -313,6 +313,32 @@ void PetAI::AIStop() {
   IsAction = false;
 }
 
+void PetAI::Managing_Moving(bool isRun, bool autoAI, engine::Vec3 targetPosition, Action callback) {
+  // Not AIStop: that would also clear the summons the caller has just started.
+  if (move) move->ForcedStop();
+  StopAllCoroutines();
+  CancelInvoke();
+  IsAction = true;
+  myAnimState = PetAnimState::Move;
+  if (anim) isRun ? anim->Run() : anim->Walk();
+  if (Grid* grid = Grid::Instance()) myNode = grid->NodeFromWorldPoint(targetPosition);
+  engine::Ref<PetAI> self(this);
+  auto ended = [self, autoAI, callback = std::move(callback)](bool) {
+    PetAI* ai = self.get();
+    if (!ai) return;
+    ai->IsAction = false;
+    if (callback) callback();
+    if (autoAI) ai->AIProcess(true, Coin());
+  };
+  if (!move) {
+    // Nothing to walk with: the pet is there at once.
+    transform()->SetPosition(targetPosition);
+    ended(true);
+    return;
+  }
+  move->WalkToPosition(targetPosition, isRun ? kRunSpeed : kWalkSpeed, std::move(ended), true);
+}
+
 void PetAI::AIReset() {
   AIStop();
   AIProcess(true, Coin());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "pets/PetAnimState.h"
@@ -73,6 +74,9 @@ class PetAI : public engine::Component {
   void Walk();
   void AIStop();
   void AIReset();
+  // Outside control: the loop stops and the pet walks (or runs) to the target; the callback runs when
+  // the walk ends, arrived or not, and with autoAI the loop takes the pet back afterwards.
+  void Managing_Moving(bool isRun, bool autoAI, engine::Vec3 targetPosition, Action callback);
 
   void InteractionStart(float doingTime);
   void OpenInteractionProgress(float doingTime);

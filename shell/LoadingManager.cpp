@@ -17,6 +17,7 @@
 #include "engine/ui/PackedSprite.h"
 #include "engine/ui/ProgressBar.h"
 #include "house/TopInfoBar.h"
+#include "house/TycoonGameInduceEffect.h"
 #include "pets/PetActionEnergyTimer.h"
 #include "pets/PetManager.h"
 #include "platform/AnalyticsManager.h"
@@ -205,6 +206,10 @@ void LoadingManager::BuildScene() {
   BackendManager::FindOrCreate();
   FindOrMake<BackendChatManager>("BackendChatManager");
   FindOrMake<TopInfoBar>("TopInfoBar");
+  if (!engine::FindObjectOfType<TycoonGameInduceEffect>(true)) {
+    ResolutionController* controller = ResolutionController::Instance();
+    TycoonGameInduceEffect::Create(controller ? controller->transform() : nullptr);
+  }
   FindOrMake<EnergyTimer>("EnergyTimer");
   FindOrMake<PetActionEnergyTimer>("PetActionEnergyTimer");
   FindOrMake<TreatDispenserTimer>("TreatDispenserTimer");

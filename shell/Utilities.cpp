@@ -155,7 +155,7 @@ float Utilities::ClockwiseAngleOf3Points(engine::Vec2 A, engine::Vec2 B, engine:
 
 engine::Vec3 Utilities::GetScreenPosition(engine::Vec3 position) {
   CameraManager* manager = CameraManager::Instance();
-  engine::Camera* camera = manager ? manager->MainCamera() : nullptr;
+  engine::Camera* camera = manager ? manager->MainCamera : nullptr;
   return camera ? camera->WorldToScreenPoint(position) : position;
 }
 

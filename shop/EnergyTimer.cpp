@@ -7,4 +7,44 @@ engine::Ref<EnergyTimer> EnergyTimer::cache_;
 
 EnergyTimer* EnergyTimer::Instance() { return engine::CachedInstance(cache_); }
 
+void EnergyTimer::Initialize() {
+  if (!UserManager::user) return;
+  Subscribe();
+  ProfileRefillTimer::Initialize();
+}
+
+void EnergyTimer::ForcedRefresh() {
+  StopTicking();
+  if (!UserManager::user) return;
+  Refill();
+  Subscribe();
+  ProfileRefillTimer::Initialize();
+}
+
+void EnergyTimer::Subscribe() {
+  Unsubscribe();
+  User* user = UserManager::user.get();
+  if (!user) return;
+  engine::Ref<EnergyTimer> self(this);
+  updateId_ = user->OnGamePlayCurrencyTimerUpdate.Add([self](int count, int seconds) {
+    if (EnergyTimer* timer = self.get()) timer->OnGamePlayCurrencyTimerUpdate(count, seconds);
+  });
+  listened_ = user;
+  listenedSerial_ = user->serial;
+}
+
+void EnergyTimer::Unsubscribe() {
+  // A profile replaced since is gone with its listeners; only the live one is left.
+  User* user = UserManager::user.get();
+  if (listened_ && listened_ == user && user->serial == listenedSerial_)
+    listened_->OnGamePlayCurrencyTimerUpdate.Remove(updateId_);
+  listened_ = nullptr;
+}
+
+void EnergyTimer::OnDestroy() { Unsubscribe(); }
+
+void EnergyTimer::OnGamePlayCurrencyTimerUpdate(int updatedCount, int remainSeconds) {
+  OnUpdateGamePlayCurrencyTimer.Invoke(updatedCount, remainSeconds);
+}
+
 void EnergyTimer::Refill() { UserManager::user->UpdateGamePlayCurrencyValues(); }

@@ -1,15 +1,39 @@
 #pragma once
-// The energy refill timer. First version: the profile's refill rule once a
-// second; its display and events arrive with the shop.
+// The energy refill timer: once a second it runs the profile's refill rule and passes every report
+// on as its own event, which the currency bar and the energy popup show.
+#include <cstdint>
+
+#include "engine/Event.h"
 #include "profile/ProfileRefillTimer.h"
+
+class User;
 
 class EnergyTimer : public ProfileRefillTimer {
  public:
   static EnergyTimer* Instance();
 
+  // Nothing without a loaded profile; else listens to it and starts ticking.
+  void Initialize();
+  // Stops, runs one refill step, listens to the profile now loaded (a cloud load may have replaced
+  // it) and starts ticking again.
+  void ForcedRefresh();
+
+  void OnGamePlayCurrencyTimerUpdate(int updatedCount, int remainSeconds);
+
+  // (energy, seconds to the next unit).
+  engine::Event<int, int> OnUpdateGamePlayCurrencyTimer;
+
+  void OnDestroy() override;
+
  protected:
   void Refill() override;
 
  private:
+  void Subscribe();
+  void Unsubscribe();
+
+  User* listened_ = nullptr;
+  std::uint64_t listenedSerial_ = 0;
+  int updateId_ = 0;
   static engine::Ref<EnergyTimer> cache_;
 };

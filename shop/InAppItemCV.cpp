@@ -118,3 +118,15 @@ bool InAppItemCV::IsCanOfferAlarm() {
   engine::Prefs::SetString("OfferAlarm", now.ToString("yyyyMMdd"));
   return true;
 }
+
+namespace {
+
+engine::DateTime StoredDateOrNow(const char* key) {
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  return engine::DateTime::ParseExact(engine::Prefs::GetString(key), "yyyyMMddHHmmss").value_or(now);
+}
+
+}  // namespace
+
+engine::DateTime InAppItemCV::GetFreeCashWaitEndDate() { return StoredDateOrNow("StoreFreeCash"); }
+engine::DateTime InAppItemCV::GetFreeCandyWaitEndDate() { return StoredDateOrNow("StoreFreeCandy"); }

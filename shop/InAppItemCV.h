@@ -6,6 +6,8 @@
 // pages and the other offer gates arrive with the store.
 #include <string>
 
+#include "engine/DateTime.h"
+
 #include "shop/InAppItemType.h"
 #include "tycoon/TycoonItemType.h"
 
@@ -40,4 +42,9 @@ struct InAppItemCV {
   // Whether the notification offer may show: never while notifications are on, else once every three
   // days by the plain stored date "OfferAlarm" (yyyyMMdd). A true answer stamps today.
   static bool IsCanOfferAlarm();
+
+  // When the store's free jewels and free candy can next be taken: the plain stored dates
+  // "StoreFreeCash" and "StoreFreeCandy" (yyyyMMddHHmmss); a missing or unreadable date is now.
+  static engine::DateTime GetFreeCashWaitEndDate();
+  static engine::DateTime GetFreeCandyWaitEndDate();
 };

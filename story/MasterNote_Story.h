@@ -7,4 +7,6 @@ class MasterNote_Story : public engine::Component {
  public:
   static MasterNote_Story* Instance();
   bool IsCardRenewing = false;
+  // A quest's start effect is showing on the page.
+  bool IsStartedQuest = false;
 };

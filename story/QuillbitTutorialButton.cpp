@@ -69,7 +69,8 @@ void QuillbitTutorialButton::Update() {
   if (IsDoubleTouch && touchInputCount <= 1 && now - checkTime > DoubleTouchSeconds) touchInputCount = 0;
   for (engine::Vec2 point : NewTouches()) {
     if (IsValidInput) {
-      const engine::Camera* camera = engine::Camera::main();
+      // The overlay stands in the UI camera's view; the house's main camera looks elsewhere.
+      const engine::Camera* camera = engine::Camera::ui() ? engine::Camera::ui() : engine::Camera::main();
       engine::RaycastHit hit;
       if (!camera || !_collider ||
           !engine::Physics::Raycast(camera->ScreenPointToRay({point.x, point.y, 0}), hit) ||

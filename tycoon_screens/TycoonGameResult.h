@@ -1,8 +1,13 @@
 #pragma once
-// The result screen of a stage. This first version keeps the ten values the stage ends with; the
+// The result screen of a stage. This first version keeps the ten values the stage ends with and its
+// success items, shown after a cleared stage, which the currency bar reads to name the screen; the
 // rewards and the way back arrive with the progression screens.
 #include "shell/PopupManager.h"
 #include "tycoon/TycoonGameMode.h"
+
+namespace engine {
+class GameObject;
+}
 
 class TycoonGameResult : public PopupManager {
  public:
@@ -16,6 +21,7 @@ class TycoonGameResult : public PopupManager {
   int upgradeCurrency_base = 0;
   int upgradeCurrency_combo = 0;
   int playTime = 0;
+  engine::GameObject* Go_SuccessItems = nullptr;
 
   void Initialize(bool hardMode, int rewardIndex, bool bonusMode, bool successGame, TycoonGameMode mode,
                   bool penaltyFail, int score, int upgradeCurrency_base, int upgradeCurrency_combo, int playTime);

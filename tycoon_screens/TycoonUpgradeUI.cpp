@@ -23,6 +23,7 @@ void TycoonUpgradeUI::Initialize(TycoonGameType type, std::function<void()> _Die
   DieCallback = std::move(_DieCallback);
   startPopup = start;
   openTutorial = _OpenTutorial;
+  IsOpen = true;
   // A reused screen keeps its one entry.
   if (++initializeCount == 1)
     if (BackButtonManager* back = BackButtonManager::Instance()) back->Add(this, "Exit");
@@ -30,6 +31,7 @@ void TycoonUpgradeUI::Initialize(TycoonGameType type, std::function<void()> _Die
 
 void TycoonUpgradeUI::Exit() {
   FrequencyFunction::OneShotAudio("Sounds/click_common");
+  IsOpen = false;
   if (TopInfoBar* bar = TopInfoBar::Instance()) bar->ShowPastType();
   if (BackButtonManager* back = BackButtonManager::Instance()) back->Remove(1);
   if (auto callback = std::move(DieCallback)) {

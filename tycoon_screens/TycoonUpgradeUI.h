@@ -15,6 +15,8 @@ class TycoonUpgradeUI : public engine::Component {
   bool startPopup = false;
   bool openTutorial = false;
   int initializeCount = 0;
+  // The screen is open: from Initialize until it closes.
+  bool IsOpen = false;
 
   void Initialize(TycoonGameType gameType, std::function<void()> _DieCallback, bool startPopup, bool _OpenTutorial);
   void Exit();

@@ -102,8 +102,7 @@ class Frame {
 
   void Clear() { target_.Fill(view_.backgroundColor); }
 
-  void DrawRect(const Drawable& drawable) {
-    const Vec3 centre = drawable.DrawPosition();
+  void DrawRect(const Drawable& drawable, Vec3 centre) {
     const Vec2 size = drawable.DrawSize();
     const float cx = ToPixelX(centre.x), cy = ToPixelY(centre.y);
     const float hw = size.x * ppu_ * 0.5f, hh = size.y * ppu_ * 0.5f;
@@ -329,7 +328,9 @@ class Frame {
 
 struct Item {
   const Drawable* drawable;
-  float z;
+  // Where it is drawn: its centre with the camera's rotation taken out, and its depth along the view.
+  Vec3 at;
+  float depth;
 };
 
 }  // namespace
@@ -341,6 +342,11 @@ void Renderer::Render(const Camera& camera, Texture2D& target, bool clear, Sprit
   if (clear) frame.Clear();
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
+  // A turned camera sees each drawable at its centre projected into the view; rectangles stay
+  // upright on the image. An upright camera reads world positions as they are.
+  const Quaternion rotation = camera.transform()->rotation();
+  const bool turned = rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
+  const Quaternion inverse = rotation.Inverse();
 
   std::vector<Item> items;
   for (const auto& object : engine->objects()) {
@@ -350,19 +356,25 @@ void Renderer::Render(const Camera& camera, Texture2D& target, bool clear, Sprit
       if (!drawable || !drawable->DrawVisible()) continue;
       const int layer = drawable->DrawLayer();
       if (!Layers::InMask(layer, view.cullingMask)) continue;
-      const float z = drawable->DrawPosition().z;
-      const float depth = z - view.position.z;
+      const Vec3 world = drawable->DrawPosition();
+      Vec3 at = world;
+      float depth = world.z - view.position.z;
+      if (turned) {
+        const Vec3 local = inverse * (world - view.position);
+        at = {view.position.x + local.x, view.position.y + local.y, world.z};
+        depth = local.z;
+      }
       if (depth < view.nearClipPlane || depth > view.farClipPlane) continue;
-      items.push_back({drawable, z});
+      items.push_back({drawable, at, turned ? depth : world.z});
     }
   }
   // Far first; equal depths keep the scene order, so the later one ends up in front.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z > b.z; });
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& item : items) {
     if (const TextRun* run = item.drawable->DrawTextRun()) {
-      frame.DrawText(*run, item.drawable->DrawPosition());
+      frame.DrawText(*run, item.at);
     } else {
-      frame.DrawRect(*item.drawable);
+      frame.DrawRect(*item.drawable, item.at);
     }
   }
 }

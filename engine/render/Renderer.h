@@ -4,9 +4,10 @@
 // (a smaller z in front; equal z in creation order, later in front). A sprite is a rectangle filled
 // in its colour with its name written on it; a text is drawn with its DejaVu face through FreeType.
 //
-// The camera's position, orthographic size, background colour, culling mask and clip planes are used;
-// the view's width follows the target's aspect. Every camera draws orthographically and rotation is
-// not drawn: rectangles stay axis-aligned.
+// The camera's position, rotation, orthographic size, background colour, culling mask and clip planes
+// are used; the view's width follows the target's aspect. Every camera draws orthographically. A
+// turned camera draws each drawable at its centre projected into the view, far to near along the
+// camera's forward; rectangles and texts stay upright on the image, at their world size.
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 

@@ -34,7 +34,8 @@ class ChatTwoPlayers : public test::TwoPlayers {
     TwoPlayers::SetUp();
     if (HasFatalFailure()) return;
     back = engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
-    camera = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+    camera = CameraManager::Instance();
+    ASSERT_NE(camera, nullptr);
     chat = BackendChatUI::Instance();
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(BackendChatManager::Instance(), nullptr);

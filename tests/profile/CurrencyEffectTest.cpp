@@ -71,11 +71,11 @@ class CurrencyEffectTest : public profile_test::ProfileTest {
   // What the bar last heard for the type; the key count has no figure, so its event is counted.
   int Shown(CurrencyType type) const {
     switch (type) {
-      case CurrencyType::Upgrade: return bar_->upgradeValue;
-      case CurrencyType::Cash: return bar_->cashValue;
+      case CurrencyType::Upgrade: return bar_->PastUpgradeCurrency;
+      case CurrencyType::Cash: return bar_->PastCashCurrency;
       case CurrencyType::Decoration_Right:
-      case CurrencyType::Decoration_Left: return bar_->decorationValue;
-      case CurrencyType::Story: return bar_->storyValue;
+      case CurrencyType::Decoration_Left: return bar_->PastDecorationCurrency;
+      case CurrencyType::Story: return bar_->PastStoryCurrency;
       default: return keyEvents_;
     }
   }
@@ -176,7 +176,7 @@ TEST_F(CurrencyEffectTest, FlightsThatCannotRunStillReport) {
     int callbacks = 0;
     effect->Play(CurrencyType::Cash, {0, 0, 0}, {1, 1, 0}, 1, 1, 50, true, [&] { ++callbacks; });
     EXPECT_EQ(UserManager::user->cashCurrency, before + 50);
-    EXPECT_EQ(bar_->cashValue, before + 50);
+    EXPECT_EQ(bar_->PastCashCurrency, before + 50);
     EXPECT_EQ(callbacks, 1);
     harness_.RunFor(kPastLanding);
     EXPECT_EQ(callbacks, 1);
@@ -206,7 +206,7 @@ TEST_F(CurrencyEffectTest, CutOffFlightShowsTheTotalAndFliesCleanAgain) {
   effect->Play(CurrencyType::Story, {0, 0, 0}, {1, 1, 0}, 1, 0.5f, 5, false, [&] { ++callbacks; });
   harness_.RunFor(0.2);
   effect->gameObject()->SetActive(false);
-  EXPECT_EQ(bar_->storyValue, before + 5);
+  EXPECT_EQ(bar_->PastStoryCurrency, before + 5);
   EXPECT_TRUE(effect->IsProcessing);
   effect->gameObject()->SetActive(true);
   EXPECT_FALSE(effect->IsProcessing);
@@ -218,7 +218,7 @@ TEST_F(CurrencyEffectTest, CutOffFlightShowsTheTotalAndFliesCleanAgain) {
   harness_.RunFor(kPastLanding);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(callbacks, 0);
-  EXPECT_EQ(bar_->storyValue, before + 10);
+  EXPECT_EQ(bar_->PastStoryCurrency, before + 10);
 }
 
 TEST_F(CurrencyEffectTest, SetKeepsTheFirstSkinUnlessForced) {
@@ -251,7 +251,7 @@ TEST_F(CurrencyEffectTest, BarKeepsOneSubscriptionPerProfile) {
   EXPECT_EQ(UserManager::user->OnUpdateCashCurrency.Count(), 1u);
   EXPECT_EQ(UserManager::user->OnUpdateStoryCurrency.Count(), 1u);
   UserManager::AddCashCurrency(10, true);
-  EXPECT_EQ(bar_->cashValue, UserManager::user->cashCurrency);
+  EXPECT_EQ(bar_->PastCashCurrency, UserManager::user->cashCurrency);
 }
 
 TEST_F(CurrencyEffectTest, MoneyLabelRisesAndFades) {

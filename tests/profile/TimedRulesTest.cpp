@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "house/MainUIManager.h"
+#include "engine/text/TextMesh.h"
 #include "house/TopInfoBar.h"
 #include "tests/profile/ProfileFixture.h"
 
@@ -155,7 +156,7 @@ TEST_F(TimedRulesTest, TheBuffMakesPlayingFreeAndIsNeverCutShortByAShorterOne) {
   TopInfoBar* bar = engine::GameObject::Create("TopInfoBar")->AddComponent<TopInfoBar>();
   engine::DeviceClock::Set(DateTime(2026, 3, 2, 10, 0, 0));
   user().SetInfinityGamePlayCurrency(900);
-  EXPECT_EQ(bar->infinityTimerStarts, 1);
+  EXPECT_FALSE(bar->Text_GamePlayCurrency->gameObject()->activeSelf());
   Advance(600);
   EXPECT_EQ(user().RemainTime_InfinityGamePlayCurrency(), 300);
   user().SetInfinityGamePlayCurrency(900);

@@ -39,7 +39,7 @@ class PopupFactory : public PopupFixture {
     for (int i = 0; i < count; ++i) stages.emplace_back(i, medals);
     return stages;
   }
-  float BarZ() const { return bar_->layerZ; }
+  float BarZ() const { return bar_->GetLayer(); }
   static std::vector<std::pair<int, int>> with_changes(std::vector<std::pair<int, int>> stages,
                                                       const std::vector<std::pair<int, int>>& changes) {
     for (const auto& [stage, medals] : changes) stages[static_cast<std::size_t>(stage)].second = medals;
@@ -53,9 +53,9 @@ TEST_F(PopupFactory, StoreDepthBarAndReuse) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->transform()->position().z, -1300);
   EXPECT_EQ(BarZ(), -1400);
-  ASSERT_EQ(bar_->history.size(), 1u);
-  EXPECT_EQ(bar_->history[0].first, (std::vector<C>{C::Upgrade, C::Cash}));
-  EXPECT_FALSE(bar_->storeButtonsActive);
+  ASSERT_EQ(bar_->pastInfoBarType.size(), 1u);
+  EXPECT_EQ(bar_->pastInfoBarType[0].types, (std::vector<C>{C::Upgrade, C::Cash}));
+  EXPECT_FALSE(bar_->StoreBtn_CashCurrency._active);
   EXPECT_TRUE(CameraBlocked());
 
   // A second call moves and re-initialises the same store and leaves the bar alone.
@@ -65,7 +65,7 @@ TEST_F(PopupFactory, StoreDepthBarAndReuse) {
   EXPECT_EQ(store->curStoreType, StoreType::Candy);
   EXPECT_EQ(store->initializeCount, 2);
   EXPECT_EQ(BarZ(), -1400);
-  EXPECT_EQ(bar_->history.size(), 1u);
+  EXPECT_EQ(bar_->pastInfoBarType.size(), 1u);
   EXPECT_EQ(back_->Count(), 1);
 }
 
@@ -74,11 +74,11 @@ TEST_F(PopupFactory, StoreFromAPopupAndTheCandyStore) {
   PopupAdministrator::CreateStoreUI(StoreType::Candy, "", -900);
   EXPECT_EQ(engine::FindObjectOfType<Popup_Store>()->transform()->position().z, -950);
   EXPECT_EQ(BarZ(), -1050);
-  ASSERT_EQ(bar_->history.size(), 2u);
-  EXPECT_EQ(bar_->history[1].first, (std::vector<C>{C::Decoration_Left}));
+  ASSERT_EQ(bar_->pastInfoBarType.size(), 2u);
+  EXPECT_EQ(bar_->pastInfoBarType[1].types, (std::vector<C>{C::Decoration_Left}));
   engine::FindObjectOfType<Popup_Store>()->Exit();
-  EXPECT_EQ(bar_->shownTypes, (std::vector<C>{C::Upgrade}));
-  EXPECT_TRUE(bar_->storeButtonsActive);
+  EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::Upgrade}));
+  EXPECT_TRUE(bar_->StoreBtn_CashCurrency._active);
   EXPECT_EQ(back_->Count(), 0);
 }
 
@@ -91,8 +91,8 @@ TEST_F(PopupFactory, EnergyPopupNeedsAProfileAndOpensOnce) {
   EXPECT_EQ(engine::CountObjectsOfType<Popup_BuyEnergy>(), 1u);
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(BarZ(), -920);
-  EXPECT_EQ(bar_->shownTypes, (std::vector<C>{C::GamePlay, C::Cash}));
-  EXPECT_FALSE(bar_->storeButtonsActive);
+  EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::GamePlay, C::Cash}));
+  EXPECT_FALSE(bar_->StoreBtn_CashCurrency._active);
 }
 
 TEST_F(PopupFactory, UpgradeScreenIsReusedAndMovesTheBar) {
@@ -104,7 +104,7 @@ TEST_F(PopupFactory, UpgradeScreenIsReusedAndMovesTheBar) {
   EXPECT_EQ(screen->transform()->position().z, -1050);
   EXPECT_EQ(screen->gameType, TycoonGameType::FixGame);
   EXPECT_EQ(BarZ(), -1090);
-  EXPECT_EQ(bar_->shownTypes, (std::vector<C>{C::Upgrade, C::Cash}));
+  EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::Upgrade, C::Cash}));
   EXPECT_EQ(back_->Count(), 1);
   screen->Exit();
   EXPECT_EQ(closed, 1);
@@ -118,7 +118,7 @@ TEST_F(PopupFactory, FixedDepthsOfRetryAndWaitQuest) {
   auto* retry = engine::FindObjectOfType<TycoonGameRetry>();
   EXPECT_EQ(retry->transform()->position(), engine::Vec3(0, 0, -1200));
   EXPECT_EQ(BarZ(), -1250);
-  EXPECT_EQ(bar_->shownTypes, (std::vector<C>{C::Cash}));
+  EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::Cash}));
   retry->Exit();
   EXPECT_EQ(answer, false);
 
@@ -281,7 +281,7 @@ TEST_F(PopupFactory, TycoonStartChooser) {
         EXPECT_NE(engine::FindObjectOfType<Popup_SelectSection>(), nullptr);
         break;
     }
-    EXPECT_EQ(bar->layerZ, c.opens == Opens::AllCleared ? -123 : -400);
+    EXPECT_EQ(bar->GetLayer(), c.opens == Opens::AllCleared ? -123 : -400);
     if (start) {
       EXPECT_EQ(start->transform()->position().z, -1000);
     }

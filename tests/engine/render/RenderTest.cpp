@@ -345,5 +345,36 @@ TEST(TextureTest, PixelsClampAndBilinearSamplingBlendsNeighbours) {
   EXPECT_EQ(decoded->GetPixel(0, 0), rgb.GetPixel(0, 0));
 }
 
+// Looking down at 45 degrees from (0, 10, -10): the ground origin is at the centre, one world unit is
+// 10 pixels, and depth runs along the view, not along world z.
+TEST(RenderTest, ATurnedCameraDrawsEachCentreWhereItProjectsFarToNear) {
+  test::GameHarness harness({.registerScenes = false});
+  auto* object = GameObject::Create("Main Camera");
+  object->transform()->SetPosition({0, 10, -10});
+  object->transform()->SetRotation(Quaternion::Euler(45, 0, 0));
+  auto* camera = object->AddComponent<Camera>();
+  camera->SetOrthographicSize(10);
+  camera->SetBackgroundColor({0, 0, 0, 1});
+  ASSERT_LT(object->transform()->forward().y, -0.7f);
+  // A wide floor at the origin, and a small box nearer along the view though at a larger world z.
+  AddBox("Floor", {0, 0, 0}, {30, 30}, {1, 0, 0, 1});
+  AddBox("Near", {0, 9.5f, 1}, {2, 2}, {0, 0, 1, 1});
+  // Behind the camera: never drawn.
+  AddBox("Behind", {0, 20, -25}, {400, 400}, {0, 1, 0, 1});
+  const Texture2D image = Renderer::Capture(*camera, 200, 200);
+  ExpectPixel(image, 100, 100, {1, 0, 0, 1});
+  // (0, 9.5, 1) lies 7.42 units above the centre of the view: pixel row 174.
+  ExpectPixel(image, 100, 174, {0, 0, 1, 1});
+  ExpectPixel(image, 100, 182, {0, 0, 1, 1});
+  ExpectPixel(image, 100, 160, {1, 0, 0, 1});
+  ExpectPixel(image, 100, 190, {1, 0, 0, 1});
+  // An upright camera reads world positions as they are: by world z the floor is in front.
+  object->transform()->SetRotation(Quaternion::identity());
+  object->transform()->SetPosition({0, 0, -10});
+  const Texture2D flat = Renderer::Capture(*camera, 200, 200);
+  ExpectPixel(flat, 100, 100, {1, 0, 0, 1});
+  ExpectPixel(flat, 100, 195, {1, 0, 0, 1});
+}
+
 }  // namespace
 }  // namespace engine

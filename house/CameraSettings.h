@@ -1,0 +1,19 @@
+#pragma once
+// Every UI camera: orthographic at one world unit per screen pixel, far clip by kind, and (unless it
+// only draws a mask) standing 1500 in front of the screen plane.
+#include "engine/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+class CameraSettings : public engine::Component {
+ public:
+  static constexpr float MaskingFarClip = 2;
+  static constexpr float FarClip = 3000;
+
+  bool IsMaskingCamera = false;
+  engine::Camera* camera = nullptr;
+
+  void Awake() override;
+};
