@@ -22,6 +22,7 @@
 #include "platform/AppsFlyerObject.h"
 #include "platform/ExternalManager.h"
 #include "platform/KRVMManager.h"
+#include "platform/OlvaroCrashReporter.h"
 #include "profile/UserManager.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/LoadingTipText.h"
@@ -210,6 +211,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<AppsFlyerObject>("AppsFlyerObject");
   FindOrMake<ExternalManager>("ExternalManager");
   FindOrMake<KRVMManager>("KRVMManager");
+  FindOrMake<OlvaroCrashReporter>("OlvaroCrashReporter");
   FindOrMake<AchievementManager>("AchievementManager");
   MakeTutorialOverlay();
 

@@ -22,6 +22,8 @@
 #include "pets/PetActionEnergyTimer.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/KRVMManager.h"
+#include "platform/KRVMSetting.h"
+#include "sdk/native/JavaWorld.h"
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "sdk/backend/BackendService.h"
@@ -42,6 +44,14 @@
 namespace {
 
 int Scene() { return engine::SceneManager::GetActiveSceneBuildIndex(); }
+
+// The location keys the cross-promotion library was asked to show.
+std::vector<std::string> NoticesAsked() {
+  std::vector<std::string> keys;
+  for (const auto& call : sdk::native::JavaWorld::Get().CallsTo("isInterstitialReady"))
+    keys.push_back(sdk::native::TextArg(call, 0));
+  return keys;
+}
 
 class StartUpRoad : public ::testing::Test {
  protected:
@@ -101,7 +111,7 @@ TEST_F(StartUpRoad, FirstRunHoldsAtTheConsentThenOffersAlarmsThenPlaysTheCartoon
   ASSERT_TRUE(RunUntilScene(3, 5));
   EXPECT_NE(UserManager::user, nullptr);
   EXPECT_EQ(engine::Prefs::GetInt("firstAppOpen", 0), 1);
-  EXPECT_TRUE(KRVMManager::Instance()->requestedLocations.empty()) << "no notice on the very first run";
+  EXPECT_TRUE(NoticesAsked().empty()) << "no notice on the very first run";
 
   // The first entry shows the title and waits for a touch.
   MainUIManager* lobby = MainUIManager::Instance();
@@ -177,7 +187,7 @@ TEST_F(StartUpRoad, SecondRunGoesStraightToLoadingWithTheTimedBarAndTheLoadsInOr
                        "EnergyTimer.Initialize", "PetActionEnergyTimer.Initialize",
                        "TreatDispenserTimer.Initialize", "BackendManager.SetMyInformation",
                        "KRVMManager.ShowInterstitial"}));
-  EXPECT_EQ(KRVMManager::Instance()->requestedLocations, (std::vector<std::string>{"Announcement - default"}));
+  EXPECT_EQ(NoticesAsked(), (std::vector<std::string>{KRVMSetting::getLocationKeyFromName("Announcement - default")}));
   EXPECT_TRUE(StaticSetting::IsOpenAnnouncement);
   EXPECT_TRUE(TopInfoBar::Instance()->initialized);
   EXPECT_TRUE(EnergyTimer::Instance()->IsRunning());
@@ -264,7 +274,7 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
   engine::Prefs::SetInt("firstAppOpen", 1);
   game.LoadScene(0);
   ASSERT_TRUE(RunUntilScene(3, 10));
-  ASSERT_EQ(KRVMManager::Instance()->requestedLocations.size(), 1u);
+  ASSERT_EQ(NoticesAsked().size(), 1u);
   TimeWaitManager::Instance()->Initialize(1000);
   game.Step();
   game.Pause(299);
@@ -292,7 +302,7 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
     ASSERT_TRUE(RunUntilScene(3, 10)) << restart;
     game.Step();
     EXPECT_EQ(countManagers(), one) << restart;
-    EXPECT_TRUE(KRVMManager::Instance()->requestedLocations.empty()) << "no notice after a soft restart";
+    EXPECT_EQ(NoticesAsked().size(), 1u) << "no notice after a soft restart";
   }
   // The backend manager kept its object; every resume measured the device clock's lead again.
   EXPECT_EQ(BackendManager::Instance()->TimeGap, 299 + 300 + 300);

@@ -18,6 +18,11 @@
 #include "sdk/analytics/EventAnalytics.h"
 #include "sdk/analytics/GameAnalytics.h"
 #include "sdk/analytics/InstallAttribution.h"
+#include "platform/KRVMAgent.h"
+#include "platform/KRVMSetting.h"
+#include "platform/MainThreadDispatcher.h"
+#include "platform/VantrelleUtils.h"
+#include "sdk/crosspromo/PromoLibrary.h"
 #include "sdk/native/JavaWorld.h"
 #include "sdk/notification/LocalNotifications.h"
 #include "sdk/signin/GamesSignIn.h"
@@ -51,6 +56,12 @@ GameHarness::GameHarness(Options options) {
   sdk::SoftKeyboardPlugin::ResetForTests();
   // The phone's services: a fresh Java world with its shared storage in the test's data folder.
   sdk::native::JavaWorld::Get().Reset(engine::Application::persistentDataPath);
+  // The cross-promotion library and the kit over it start again from nothing.
+  sdk::crosspromo::PromoLibrary::Get().Reset();
+  KRVMAgent::ResetForTests();
+  KRVMSetting::ResetForTests();
+  MainThreadDispatcher::ResetForTests();
+  VantrelleUtils::ResetForTests();
   sdk::LocalNotifications::ResetForTests();
   sdk::EventAnalytics::ResetForTests();
   sdk::GameAnalytics::ResetForTests();
@@ -63,6 +74,7 @@ GameHarness::GameHarness(Options options) {
 GameHarness::~GameHarness() {
   // Nothing of this test may still run on the phone's threads once its engine is gone.
   sdk::native::JavaWorld::Get().Flush();
+  sdk::crosspromo::PromoLibrary::Get().Flush();
   sdk::EventAnalytics::WaitForChecks();
   engine_.reset();
   engine::Log::SetSink(std::move(previousSink_));
