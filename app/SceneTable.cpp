@@ -2,13 +2,30 @@
 
 #include <functional>
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "house/QuillbitGameManager.h"
 #include "shell/CIManager.h"
 #include "shell/LoadingManager.h"
 #include "story/CartoonManager.h"
+#ifdef QUILLBIT_DEV_TOOLS
+#include "shell/QuillbitCheatManager.h"
+#endif
 
 namespace app {
+namespace {
+
+// The cheat scene keeps its index in every build; a player's program has no cheats and goes home.
+void BuildCheatScene() {
+#ifdef QUILLBIT_DEV_TOOLS
+  QuillbitCheatManager::BuildScene();
+#else
+  engine::Log::Info("The cheat scene is in developer builds only; going to the house");
+  engine::SceneManager::LoadScene(kHouseScene);
+#endif
+}
+
+}  // namespace
 
 void RegisterScenes() {
   struct Scene {
@@ -24,7 +41,7 @@ void RegisterScenes() {
       {kFixGameScene, "FixGame"},
       {kCookGameScene, "CookGame"},
       {kPlantsGameScene, "PlantsGame"},
-      {kCheatScene, "Cheat"},
+      {kCheatScene, "Cheat", BuildCheatScene},
       {kLiveOpsScene, "LiveOps"},
       {kDessertGameScene, "DessertGame"},
       {kSeafoodGameScene, "SeafoodGame"},

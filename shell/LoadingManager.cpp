@@ -29,6 +29,7 @@
 #include "shell/ResolutionController.h"
 #include "shell/StaticSetting.h"
 #include "shell/Utilities.h"
+#include "shop/AdvertiseManager.h"
 #include "shop/EnergyTimer.h"
 #include "shop/TreatDispenserTimer.h"
 #include "story/AchievementManager.h"
@@ -212,6 +213,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<ExternalManager>("ExternalManager");
   FindOrMake<KRVMManager>("KRVMManager");
   FindOrMake<OlvaroCrashReporter>("OlvaroCrashReporter");
+  FindOrMake<AdvertiseManager>("AdvertiseManager");
   FindOrMake<AchievementManager>("AchievementManager");
   MakeTutorialOverlay();
 

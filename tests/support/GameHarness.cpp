@@ -1,6 +1,7 @@
 #include "tests/support/GameHarness.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/SceneTable.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UIInput.h"
 #include "engine/Application.h"
 #include "sdk/analytics/EventAnalytics.h"
@@ -123,6 +125,16 @@ void GameHarness::PressBack() {
   engine::Input::InjectKey(engine::KeyCode::Escape, false);
   Step();
 }
+
+#ifdef QUILLBIT_DEV_TOOLS
+bool GameHarness::PressGuiButton(const std::string& label) {
+  const auto drawn = engine::ImmediateGui::DrawnLabels();
+  if (std::find(drawn.begin(), drawn.end(), label) == drawn.end()) return false;
+  engine::ImmediateGui::PressByLabel(label);
+  Step();
+  return true;
+}
+#endif
 
 bool GameHarness::Press(std::string_view objectPath, std::string_view handlerName) {
   engine::GameObject* object = Find(objectPath);
