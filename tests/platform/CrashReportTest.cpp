@@ -12,12 +12,14 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SceneManager.h"
 #include "platform/CrashMailSender.h"
 #include "platform/CrashMailSettings.h"
 #include "platform/LogSaver.h"
 #include "platform/OlvaroCrashReporter.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/SmtpSink.h"
+#include "tests/support/StartUpRoadState.h"
 
 namespace {
 
@@ -222,6 +224,40 @@ TEST_F(CrashReport, ARepeatingErrorStaysUnderTheCapDroppingTheOldestAndCountingT
   run = StartRun();
   engine::Log::Error("fresh");
   EXPECT_EQ(StoredMessages(), (std::vector<std::string>{"fresh"}));
+}
+
+TEST(CrashReportRoad, TheLoadingSceneMailsWhatTheLastRunLogged) {
+  test::BeginStartUpRoad();
+  {
+    test::SmtpSink sink;
+    test::GameHarness game;
+    test::ReturningPlayerSettings();
+    engine::Prefs::SetInt("firstAppOpen", 1);
+    // The last run: a reporter that recorded two errors.
+    {
+      auto* object = engine::GameObject::Create("LastRun");
+      object->AddComponent<OlvaroCrashReporter>();
+      engine::Log::Error("last run, first");
+      engine::Log::Error("last run, second");
+      engine::Destroy(object);
+      game.Step();
+    }
+    const std::string stored = engine::Prefs::GetString(kKey);
+    const engine::Json settings{{"host", "127.0.0.1"},          {"port", sink.port()},
+                                {"sender", "a@quillbit.test"},   {"recipient", "b@quillbit.test"},
+                                {"account", "reports@quillbit.test"}, {"password", "sink-password"},
+                                {"caFile", sink.CaFile()}};
+    std::ofstream(std::filesystem::path(engine::Application::persistentDataPath) / CrashMailSettings::OperatorFileName)
+        << settings.dump();
+    game.LoadScene(0);
+    ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 10));
+    CrashMailSender::Wait();
+    game.Steps(2);
+    ASSERT_EQ(sink.Mails().size(), 1u);
+    EXPECT_EQ(test::SmtpSink::Body(sink.Mails()[0].data), stored + "\n");
+    EXPECT_FALSE(engine::Prefs::HasKey(kKey));
+  }
+  test::EndStartUpRoad();
 }
 
 }  // namespace

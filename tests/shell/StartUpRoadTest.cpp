@@ -23,6 +23,7 @@
 #include "platform/AnalyticsManager.h"
 #include "platform/KRVMManager.h"
 #include "platform/KRVMSetting.h"
+#include "platform/OlvaroCrashReporter.h"
 #include "sdk/native/JavaWorld.h"
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
@@ -288,9 +289,10 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
         engine::CountObjectsOfType<TopInfoBar>(true),           engine::CountObjectsOfType<EnergyTimer>(true),
         engine::CountObjectsOfType<PetActionEnergyTimer>(true), engine::CountObjectsOfType<TreatDispenserTimer>(true),
         engine::CountObjectsOfType<AnalyticsManager>(true),     engine::CountObjectsOfType<KRVMManager>(true),
-        engine::CountObjectsOfType<Mng_Encryption>(true),       engine::CountObjectsOfType<GPGSManager>(true)};
+        engine::CountObjectsOfType<Mng_Encryption>(true),       engine::CountObjectsOfType<GPGSManager>(true),
+        engine::CountObjectsOfType<OlvaroCrashReporter>(true)};
   };
-  const std::vector<std::size_t> one(12, 1);
+  const std::vector<std::size_t> one(13, 1);
   EXPECT_EQ(countManagers(), one);
   for (int restart = 0; restart < 2; ++restart) {
     StaticSetting::GamePlayCount = 4;
