@@ -22,6 +22,8 @@ void RunOnce(Callback& slot, Args... args) {
 
 KRVMAgent& KRVMAgent::Instance() {
   createInstanceIfNeeded();
+  // The completions run on the dispatcher, which must be there when the library reports.
+  MainThreadDispatcher::CreateInstanceIfNeeded();
   return *mInstance;
 }
 
@@ -29,8 +31,6 @@ void KRVMAgent::createInstanceIfNeeded() {
   if (mInstance) return;
   mInstance = std::shared_ptr<KRVMAgent>(new KRVMAgent());
   mInstance->m_client = KRVMClientFactory::buildKRVMClient();
-  // The dispatcher that runs the completions must exist before the library first reports.
-  MainThreadDispatcher::CreateInstanceIfNeeded();
   mInstance->Subscribe();
 }
 
