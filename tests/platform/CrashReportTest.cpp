@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include "engine/Application.h"
@@ -24,6 +24,19 @@
 namespace {
 
 const char* kKey = "savelog";
+
+// "yyyy-MM-ddTHH:mm:sszzz", as 2026-03-02T09:00:00+00:00.
+bool IsLocalTime(const std::string& text) {
+  const std::string form = "dddd-dd-ddTdd:dd:dd+dd:dd";
+  if (text.size() != form.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const char c = text[i];
+    if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c))
+                       : form[i] == '+' ? (c != '+' && c != '-') : c != form[i])
+      return false;
+  }
+  return true;
+}
 
 class CrashReport : public ::testing::Test {
  protected:
@@ -77,8 +90,7 @@ TEST_F(CrashReport, TwoErrorsThenARestartSendOneMailWithTheStoredTextAndTheKeyGo
   EXPECT_EQ(json["list"][0]["ErrorMsg"], "first failure");
   EXPECT_EQ(json["list"][1]["LogType"], "Error");
   EXPECT_EQ(json["list"][1]["Version"], engine::Application::version);
-  EXPECT_TRUE(std::regex_match(json["list"][0]["Time"].get<std::string>(),
-                               std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
+  EXPECT_TRUE(IsLocalTime(json["list"][0]["Time"].get<std::string>()));
   EndRun(run);
 
   PointAt(sink);
@@ -93,8 +105,9 @@ TEST_F(CrashReport, TwoErrorsThenARestartSendOneMailWithTheStoredTextAndTheKeyGo
   EXPECT_EQ(mail.login, "reports@quillbit.test");
   EXPECT_EQ(mail.mailFrom, "reports@quillbit.test");
   EXPECT_EQ(mail.recipients, (std::vector<std::string>{"developer@quillbit.test"}));
-  EXPECT_TRUE(std::regex_match(test::SmtpSink::Header(mail.data, "Subject"),
-                               std::regex(R"(Error Log: \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
+  const std::string subject = test::SmtpSink::Header(mail.data, "Subject");
+  EXPECT_EQ(subject.substr(0, 11), "Error Log: ");
+  EXPECT_TRUE(IsLocalTime(subject.substr(std::min<std::size_t>(11, subject.size())))) << subject;
   EXPECT_EQ(test::SmtpSink::Body(mail.data), stored + "\n");
   EXPECT_FALSE(engine::Prefs::HasKey(kKey));
   EXPECT_TRUE(run->logInfoList().empty());
