@@ -25,7 +25,9 @@ engine::Routine AssetBundleManager::DownloadRoutine(std::string url, int version
     co_return;
   }
   auto request = engine::AssetBundles::LoadFromCacheOrDownload(url, version);
-  co_await engine::Until([request] { return request->isDone(); });
+  // The wait keeps only a plain pointer: the request lives in this routine until it ends.
+  const engine::AssetBundleRequest* pending = request.get();
+  co_await engine::Until([pending] { return pending->isDone(); });
   if (!request->error().empty()) {
     engine::Log::Error(request->error() + " : " + request->responseText());
     co_return;
