@@ -10,10 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string out = sdk::KoreanPostposition::Apply(input);
   // A marker only ever shrinks to one of its forms.
   fuzz::Check(out.size() <= input.size(), "the routine never lengthens a text");
-  if (sdk::BackendText::IsValidUtf8(input)) {
-    fuzz::Check(sdk::BackendText::IsValidUtf8(out), "valid UTF-8 stays valid");
-    fuzz::Check(sdk::KoreanPostposition::Apply(out) == out, "a text with its forms chosen is left as it is");
-  }
+  // (A second pass may still change the text: a chosen form and the "(은)" after it make a marker.)
+  if (sdk::BackendText::IsValidUtf8(input)) fuzz::Check(sdk::BackendText::IsValidUtf8(out), "valid UTF-8 stays valid");
   // Damaged bytes are not the routine's to repair, but must not trip it either.
   (void)sdk::KoreanPostposition::Apply(engine::TextEncoding::RoundTrip(input));
   return 0;
