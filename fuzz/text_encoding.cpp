@@ -18,8 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (sdk::BackendText::IsValidUtf8(input)) fuzz::Check(clean == input, "valid UTF-8 survives a round trip");
   fuzz::Check(TextEncoding::Utf16Length(input) == TextEncoding::ToUtf16(input).size(), "the length is in UTF-16 units");
   fuzz::Check(TextEncoding::Utf8ByteCount(input) == clean.size(), "the byte count is the cleaned text's");
-  fuzz::Check(TextEncoding::FromCodePoints(TextEncoding::ToCodePoints(input)) == clean,
-              "code points give the cleaned text");
+  // (The raw input may hold a surrogate pair written in UTF-8, which the UTF-16 trip joins and the
+  // code points replace, so only the cleaned text is compared.)
+  fuzz::Check(TextEncoding::FromCodePoints(TextEncoding::ToCodePoints(clean)) == clean,
+              "the cleaned text's code points give it back");
+  fuzz::Check(sdk::BackendText::IsValidUtf8(TextEncoding::FromCodePoints(TextEncoding::ToCodePoints(input))),
+              "code points give valid UTF-8");
 
   // The same bytes read as little-endian UTF-16 (stored "Unicode" values).
   const std::vector<std::uint8_t> bytes(data, data + size);
