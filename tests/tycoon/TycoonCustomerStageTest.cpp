@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "pets/Pet.h"
+#include "pets/PetAnimation.h"
 #include "pets/PetManager.h"
+#include "pets/PetSkinManager.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameManager.h"
@@ -114,6 +118,27 @@ TEST(TycoonCustomerStage, FiveCustomersArriveOrderWaitAndLeaveServedOrDisappoint
   EXPECT_EQ(result.mode, TycoonGameMode::RelayMode);
   EXPECT_EQ(result.score, 5);
   EXPECT_TRUE(kit.session()->failCalls.empty());
+}
+
+TEST(TycoonCustomerStage, CustomersWearTheAccessoriesThePlayerDressedThemIn) {
+  Kit kit;
+  kit.StageFile(6, 0, Kit::Stage().Chapter(1).Limit(60).Sequence("0~1_0_0_20_0-1~3000"));
+  Kit::Profile profile;
+  profile.currentStageIndex = 6;
+  profile.roster = {12};
+  kit.Player(profile);
+  Pet& pet = *PetManager::Pets[0];
+  pet.AddSkin(PetSkinType::Hat, 2);
+  pet.EquipSkin(PetSkinType::Hat, 2, false);
+  ASSERT_TRUE(kit.Enter(6, 0));
+  ASSERT_TRUE(PetSkinManager::Instance()) << "the chapter scene has the accessory service";
+  ASSERT_TRUE(kit.Start());
+  const Tycoon_Receiver& slot = *kit.Slot(0);
+  ASSERT_TRUE(slot.anim);
+  const engine::Skeleton& skeleton = slot.anim->MySkel->skeleton();
+  EXPECT_EQ(slot.anim->MySkel->data().model(), "Pet_12");
+  EXPECT_EQ(skeleton.GetSlotAttachment(skeleton.FindSlotIndex("hat"))->sprite, "pet_hat_02");
+  EXPECT_EQ(skeleton.GetSlotAttachment(skeleton.FindSlotIndex("necklace")), nullptr);
 }
 
 }  // namespace
