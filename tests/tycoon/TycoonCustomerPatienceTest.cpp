@@ -8,6 +8,7 @@
 #include "profile/User.h"
 #include "profile/UserManager.h"
 #include "tests/support/TycoonSessionKit.h"
+#include "tycoon/PgBarWaitPet.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameFailType.h"
 #include "tycoon/TycoonGameManager.h"
@@ -157,6 +158,28 @@ TEST(TycoonCustomerPatience, TheBarChangesLookByBandAndShowsTheLikeIconInLikeSta
   EXPECT_EQ(kit.Customer(0).band, 2);
   EXPECT_TRUE(kit.Slot(0)->PgBar_Wait.IsEffectShown()) << "the alarm";
   EXPECT_TRUE(kit.Customer(0).impatient);
+}
+
+TEST(TycoonCustomerPatience, TheBarCapsAtFullAndShowsTheLikeFailOncePerFall) {
+  Kit kit;
+  kit.StageFile(6, 0, Kit::Stage().Chapter(1).Limit(120).GoalType(1).Goal(3).Sequence("0~1_0_0_20_1-1~3000"));
+  kit.Player(6);
+  ASSERT_TRUE(kit.Enter(6, 0));
+  ASSERT_TRUE(kit.Start());
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Customer(0).inUse && !kit.Customer(0).walking; }, 5));
+  PgBarWaitPet& bar = kit.Slot(0)->PgBar_Wait;
+  const auto& effects = kit.session()->effectManager->likeFailEffects;
+  bar.SetValue(1.3f);
+  EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+  bar.SetValue(-0.2f);
+  EXPECT_FLOAT_EQ(bar.Value(), -0.2f) << "below empty stays as it is";
+  EXPECT_EQ(effects.size(), 1u);
+  bar.SetValue(0.3f);
+  EXPECT_EQ(effects.size(), 1u) << "once per fall";
+  bar.Charge(false);
+  bar.SetValue(0.5f);
+  EXPECT_EQ(effects.size(), 2u) << "again after a refill";
+  EXPECT_TRUE(bar.IsEffectShown()) << "the refill's effect";
 }
 
 }  // namespace
