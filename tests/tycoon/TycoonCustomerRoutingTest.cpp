@@ -3,6 +3,11 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "pets/Pet.h"
+#include "pets/PetAnimation.h"
+#include "pets/PetManager.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonEffectManager.h"
@@ -10,6 +15,9 @@
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonGameScoreManager.h"
+#ifdef QUILLBIT_DEV_TOOLS
+#include "tycoon/TycoonTest.h"
+#endif
 #include "tycoon/Tycoon_Receiver.h"
 
 namespace {
@@ -165,5 +173,31 @@ TEST(TycoonCustomerRouting, DropTypeNamesWhatWasThrownAwayPerChapter) {
     EXPECT_EQ(kit.spawner()->DropType(TycoonCompleteItemInfo(c.type, c.data, nullptr)), c.drop);
   }
 }
+
+#ifdef QUILLBIT_DEV_TOOLS
+TEST(TycoonCustomerRouting, UnderTheDeveloperHarnessCustomersComeWithoutPetsAndDeliveriesAreCounted) {
+  Kit kit;
+  kit.StageFile(6, 0, Kit::Stage().Chapter(1).Limit(60).Sequence("0~1_0_0_20_1-1~3000"));
+  Kit::Profile profile;
+  profile.currentStageIndex = 6;
+  profile.roster = {12};
+  kit.Player(profile);
+  Pet& pet = *PetManager::Pets[0];
+  pet.AddSkin(PetSkinType::Hat, 2);
+  pet.EquipSkin(PetSkinType::Hat, 2, false);
+  TycoonTest* harness = engine::GameObject::Create("TycoonTest")->AddComponent<TycoonTest>();
+  harness->TestStage = 7;
+  harness->TestSubStage = 1;
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.session() && kit.session()->IsGame; }, 3));
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Customer(0).inUse && !kit.Customer(0).walking; }, 5));
+  const engine::Skeleton& skeleton = kit.Slot(0)->anim->MySkel->skeleton();
+  const int hat = skeleton.FindSlotIndex("hat");
+  EXPECT_TRUE(hat < 0 || !skeleton.GetSlotAttachment(hat) || skeleton.GetSlotAttachment(hat)->sprite != "pet_hat_02")
+      << "no pet, so none of its accessories";
+  EXPECT_TRUE(kit.Offer(C::SettingItem_chapter2, CookOrder(1)).back().taken);
+  kit.Offer(C::SettingItem_chapter2, CookOrder(2));
+  EXPECT_FLOAT_EQ(harness->clearCount, 1);
+}
+#endif
 
 }  // namespace
