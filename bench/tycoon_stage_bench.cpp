@@ -1,11 +1,14 @@
-// A whole tycoon stage of the session loop, headless: per iteration a fresh engine builds the
-// cooking scene from its shipped description, a 120 s time-limited score stage (a fixture text) is
+// Whole tycoon stages, headless. BM_TycoonSessionStage, the session loop alone: per iteration a
+// fresh engine builds the cooking scene from its shipped description, a 120 s time-limited score stage (a fixture text) is
 // entered through the session flags and the scene table, started, and a scripted player delivers an
 // item every 1.5 s, so combos build and complete, in frames of 1/60 s without drawing until the
-// result opens. The figure to keep: at most 60 ms a stage (2,000 times faster than real time).
+// result opens. BM_TycoonCustomerStage adds customers served through the routing. The figure to
+// keep for each: at most 60 ms a stage (2,000 times faster than real time).
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "app/SceneTable.h"
 #include "engine/Engine.h"
@@ -20,33 +23,50 @@
 #include "tycoon/TycoonCVDataLoader.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGameScoreManager.h"
+#include "pets/PetManager.h"
+#include "tycoon/TycoonCompleteItemInfo.h"
+#include "tycoon/TycoonGameCompleteObjParent.h"
+#include "tycoon/TycoonGameReceiverSpawner.h"
+#include "tycoon/Tycoon_Receiver.h"
 #include "tycoon_screens/TycoonGameResult.h"
+#include "tycoon_screens/TycoonGameRetry.h"
 
 namespace {
 
 constexpr const char* kStage = "21|1|1|0|120|0|600|0|0~1_2_0_20_0-0~3_0_0_20_0-1~3|0|0|0+000000000000000";
+
+// A fresh engine with the cooking scene entered at stage 21-1 from the given stage text, with the
+// roster's pets; the stage's session once it has set up, or null.
+TycoonGameManager* EnterCookingStage(std::unique_ptr<engine::Engine>& eng, const char* stage,
+                                     std::initializer_list<int> roster) {
+  engine::TestDefaults::Apply(1);
+  StaticSetting::ResetForTests();
+  UserManager::user.reset();
+  TycoonCVDataLoader::TycoonObjectDataList.clear();
+  eng = std::make_unique<engine::Engine>();
+  engine::Resources::SetText("TextAssets/TycoonGameData/21-1", stage);
+  UserManager::Load();
+  PetManager::Pets.clear();
+  for (int kind : roster) PetManager::Create(kind, false);
+  StaticSetting::EnteredGameType = TycoonGameType::CookGame;
+  StaticSetting::EnteredStageIndex = 20;
+  StaticSetting::EnteredStageSubIndex = 0;
+  app::RegisterScenes();
+  engine::SceneManager::LoadScene(TycoonCV::GameSceneIndex());
+  eng->StepFrame(1.0f / 60.0f);
+  eng->StepFrame(1.0f / 60.0f);
+  TycoonGameManager* session = TycoonGameManager::Instance();
+  return session && session->HasStage() ? session : nullptr;
+}
 
 void BM_TycoonSessionStage(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
   int deliveries = 0;
   int gold = 0;
   for (auto _ : state) {
-    engine::TestDefaults::Apply(1);
-    StaticSetting::ResetForTests();
-    UserManager::user.reset();
-    TycoonCVDataLoader::TycoonObjectDataList.clear();
-    auto eng = std::make_unique<engine::Engine>();
-    engine::Resources::SetText("TextAssets/TycoonGameData/21-1", kStage);
-    UserManager::Load();
-    StaticSetting::EnteredGameType = TycoonGameType::CookGame;
-    StaticSetting::EnteredStageIndex = 20;
-    StaticSetting::EnteredStageSubIndex = 0;
-    app::RegisterScenes();
-    engine::SceneManager::LoadScene(TycoonCV::GameSceneIndex());
-    eng->StepFrame(1.0f / 60.0f);
-    eng->StepFrame(1.0f / 60.0f);
-    TycoonGameManager* session = TycoonGameManager::Instance();
-    if (!session || !session->HasStage()) {
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterCookingStage(eng, kStage, {});
+    if (!session) {
       state.SkipWithError("the cooking stage did not set up");
       break;
     }
@@ -74,6 +94,73 @@ void BM_TycoonSessionStage(benchmark::State& state) {
   engine::Log::SetSink({});
 }
 BENCHMARK(BM_TycoonSessionStage)->Unit(benchmark::kMillisecond);
+
+// Customers of one to three items between pauses, on a 120 s score stage.
+constexpr const char* kCustomerStage =
+    "21|1|1|0|120|0|100|0|0~1_0_0_20_0-1~2-0~2_3_0_25_0-0~1_2_4_30_0-1~3-0~4_0_0_15_0-0~3_1_0_20_0-1~1|0|0|0"
+    "+000000000000000";
+
+// The least patient waiting customer's next item, as a station would hand it on; now and then a wrong one.
+const std::string* NextWanted(TycoonGameReceiverSpawner& spawner) {
+  const Tycoon_Receiver* least = nullptr;
+  for (const Tycoon_Receiver* slot : spawner.Receivers)
+    if (slot->IsUse && !slot->IsAnimated && (!least || slot->PgBar_Wait.Value() < least->PgBar_Wait.Value()))
+      least = slot;
+  if (!least) return nullptr;
+  for (const TycoonGameQuestionData& entry : least->QuestionData)
+    if (!entry.success) return &entry.data;
+  return nullptr;
+}
+
+// A whole stage with customers: the cooking scene from its shipped description (three slots), a
+// roster of several kinds, and a scripted player offering through the routing every 0.5 s.
+void BM_TycoonCustomerStage(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  int offers = 0;
+  int gold = 0;
+  for (auto _ : state) {
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterCookingStage(eng, kCustomerStage, {0, 3, 7, 12, 18, 24});
+    if (!session || !session->receiverSpawner ||
+        session->receiverSpawner->Receivers.size() != 3) {
+      state.SkipWithError("the cooking stage did not set up with three customer slots");
+      break;
+    }
+    auto* itemObject = engine::GameObject::Create("Item");
+    auto* item = itemObject->AddComponent<TycoonGameCompleteObjParent>();
+    const std::string wrong = "0|0|0|0|0|0";
+    session->GameStart();
+    double nextOffer = engine::Time::time() + 0.5;
+    offers = 0;
+    while (eng->time().time < 200) {
+      eng->StepFrame(1.0f / 60.0f);
+      // The result or a continue offer opens only once play has ended or paused.
+      if (!session->IsGame || session->IsPause) {
+        if (engine::FindObjectOfType<TycoonGameResult>()) break;
+        if (TycoonGameRetry* retry = engine::FindObjectOfType<TycoonGameRetry>()) retry->Answer(false);
+      }
+      if (engine::Time::time() < nextOffer || !session->IsGame) continue;
+      nextOffer += 0.5;
+      const std::string* wanted = NextWanted(*session->receiverSpawner);
+      if (!wanted) continue;
+      TycoonCompleteItemInfo info(TycoonCompleteItemType::SettingItem_chapter2, ++offers % 7 == 0 ? wrong : *wanted,
+                                  itemObject);
+      session->receiverSpawner->Receive(info, item, [](bool) {});
+    }
+    const TycoonGameResult* result = engine::FindObjectOfType<TycoonGameResult>();
+    if (!result) {
+      state.SkipWithError("no result");
+      break;
+    }
+    gold = result->upgradeCurrency_base + result->upgradeCurrency_combo;
+  }
+  state.counters["offers"] = offers;
+  state.counters["gold"] = gold;
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_TycoonCustomerStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,11 +1,15 @@
 #pragma once
-// The in-game effects of a stage. This first version completes the opening sequence at once and
-// keeps the goal flights and combo effects it was asked for; the pool of effects arrives with them.
+// The in-game effects of a stage. This first version completes the opening sequence at once, keeps
+// the goal flights, combo effects, like-fail effects and fixed bursts it was asked for, and lands a
+// treat's flight one frame after it starts; the pool of effects arrives with them.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "tycoon/TycoonEffectType.h"
 #include "tycoon/TycoonGameMode.h"
 
 class TycoonEffectManager : public engine::Component {
@@ -15,6 +19,15 @@ class TycoonEffectManager : public engine::Component {
     engine::Vec3 start;
     engine::Vec3 end;
   };
+  struct AbsorbingFlight {
+    std::string skinName;
+    engine::Vec3 start;
+    engine::Vec3 end;
+  };
+  struct FixedBurst {
+    TycoonEffectType type = TycoonEffectType::Drop;
+    engine::Vec3 position;
+  };
 
   static TycoonEffectManager* Instance();
 
@@ -22,7 +35,18 @@ class TycoonEffectManager : public engine::Component {
   void Initialize(std::function<void()> complete);
   void PlayGoalEffect(TycoonGameMode mode, engine::Vec3 start, engine::Vec3 end, float startScale, float endScale);
   void ShowComboEffect(engine::Vec3 position, int comboIndex);
+  // A treat flying to a customer; endCallback runs when it lands.
+  void PlayAbsorbingEffect(bool move_fast, const std::string& skinName, engine::Vec3 start, engine::Vec3 end,
+                           float startScale, float endScale, std::function<void()> endCallback);
+  void ShowLikeFailEffect(engine::Vec3 createPos);
+  void FixedEffect(TycoonEffectType effectType, engine::Vec3 pos);
 
   std::vector<GoalFlight> goalFlights;
   std::vector<int> comboEffects;
+  std::vector<AbsorbingFlight> absorbingFlights;
+  std::vector<engine::Vec3> likeFailEffects;
+  std::vector<FixedBurst> fixedEffects;
+
+ private:
+  engine::Routine Land(std::function<void()> endCallback);
 };

@@ -23,6 +23,7 @@
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameGuideManager.h"
 #include "tycoon/TycoonGameInformation.h"
+#include "tycoon/TycoonHarness.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonGameScoreManager.h"
 #include "tycoon/TycoonGameTutorialManager.h"
@@ -30,9 +31,6 @@
 #include "tycoon/TycoonItemController.h"
 #include "tycoon/TycoonStageDataLoader.h"
 #include "tycoon/TycoonText.h"
-#ifdef QUILLBIT_DEV_TOOLS
-#include "tycoon/TycoonTest.h"
-#endif
 
 namespace {
 engine::Ref<TycoonGameManager> instance;
@@ -41,14 +39,6 @@ constexpr int kHouseScene = 3;
 constexpr int kStageColumns = 12;
 constexpr const char* kStoredFailTypeKey = "_IDTOFTOLVARO";
 constexpr const char* kFirstEntryKey = "StageFirstInFlag";
-
-bool HarnessPresent() {
-#ifdef QUILLBIT_DEV_TOOLS
-  return TycoonTest::Instance() != nullptr;
-#else
-  return false;
-#endif
-}
 
 std::string StageFileName(int stageIndex, int subIndex) {
   return std::to_string(stageIndex + 1) + "-" + std::to_string(subIndex + 1);
@@ -189,7 +179,7 @@ void TycoonGameManager::Initialize() {
   if (uiManager) uiManager->Initialize(LeaveMode(), NotUseTrashcanMode(), DontFailMode());
   SetController();
 
-  if (!HarnessPresent())
+  if (!TycoonHarnessPresent())
     IsUsablePause = UserManager::CurStageIndex() >= TycoonCV::ValidPauseBtnStage - 1 || StaticSetting::IsEnterLiveOpsToGame;
   if (Ps_PauseBtnImg) Ps_PauseBtnImg->material().SetFloat("_EffectAmount", IsUsablePause ? 0.0f : 1.0f);
   if (guideManager) guideManager->Initialize();
@@ -248,11 +238,11 @@ void TycoonGameManager::SetTutorial() {
 }
 
 void TycoonGameManager::GuideOn(TycoonObjectType type, int index) {
-  if (guideManager && !HarnessPresent()) guideManager->GuideOn(type, index);
+  if (guideManager && !TycoonHarnessPresent()) guideManager->GuideOn(type, index);
 }
 
 void TycoonGameManager::GuideOff() {
-  if (guideManager && !HarnessPresent()) guideManager->GuideOff();
+  if (guideManager && !TycoonHarnessPresent()) guideManager->GuideOff();
 }
 
 void TycoonGameManager::PlayGoalEffect(TycoonGameMode mode, engine::Vec3 start, engine::Vec3 end, bool isAllClear) {
@@ -301,7 +291,7 @@ void TycoonGameManager::GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMod
   if (controller) controller->GameEnd();
   if (receiverSpawner) receiverSpawner->GameEnd();
   if (BGMManager* music = BGMManager::Instance()) music->SetPitch(1);
-  if (HarnessPresent()) return;
+  if (TycoonHarnessPresent()) return;
   const int playTime = Utilities::RoundToInt(static_cast<float>(engine::Time::time() - gameStartTime));
   PopupAdministrator::CreateTycoonGameResult(HardLevel(), RewardIndex(), StaticSetting::IsEnterBonusMode, clear, mode,
                                              isTouchedPenalty, score, gold_base, gold_combo, playTime);

@@ -8,6 +8,7 @@
 // A stage whose file is missing or short does not start: an error names the file, GameStart does
 // nothing and the scene goes back to the house.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tycoon/TycoonGameEndType.h"
 #include "tycoon/TycoonGameFailType.h"
 #include "tycoon/TycoonGameMode.h"
+#include "tycoon/TycoonGameObjectTypeForDrop.h"
 #include "tycoon/TycoonGameType.h"
 #include "tycoon/TycoonObjectType.h"
 
@@ -104,6 +106,24 @@ class TycoonGameManager : public engine::Component {
   void ManagerPause(bool state);
   // The end of the stage: the parts stop and the result opens with the stage's ten values.
   void GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMode mode, int score, int gold_base, int gold_combo);
+
+  // A failure of the stage's extra condition. Counts customers who left (for the continue that gives
+  // them back) and keeps the call; nothing happens in bonus mode. The failure display and its
+  // continue offer come with the in-game screen.
+  struct FailCall {
+    TycoonGameFailType type = TycoonGameFailType::Normal;
+    TycoonGameObjectTypeForDrop dropType = TycoonGameObjectTypeForDrop::None;
+  };
+  void GameFail(TycoonGameFailType type, TycoonGameObjectTypeForDrop dropType);
+  std::vector<FailCall> failCalls;
+
+  // Treats on the customers, flying from start. One treat goes to the least patient waiting
+  // customer and UseSuccess runs once it has landed; a special treat fills every waiting customer
+  // and UseSuccess runs at once. Neither runs UseSuccess when nobody waits. RetryCure refills every
+  // waiting customer after a continue, which makes them wait more slowly; nothing is spent.
+  void UseCureOneItem(engine::Vec3 start, std::function<void()> UseSuccess);
+  void UseCureAllItem(engine::Vec3 start, std::function<void()> UseSuccess);
+  void RetryCure();
 
   // Opens the pause panel when pausing is allowed; raised for the pause panel to answer.
   void PauseButton();

@@ -148,6 +148,7 @@ void TycoonGameScoreManager::AddScore(float _score) {
 
 void TycoonGameScoreManager::ReceiveSuccess(engine::Vec3 effectStartPos, bool receiver_clear, bool receive_success,
                                             float curWaitValue, int targetGoldValue, engine::Vec3 comboEffectPos) {
+  Answered.Invoke({effectStartPos, receiver_clear, receive_success, curWaitValue, targetGoldValue, comboEffectPos});
   if (!receive_success) return;
   const bool bonus = StaticSetting::IsEnterBonusMode;
   const int before = comboSystem ? comboSystem->combo : 0;

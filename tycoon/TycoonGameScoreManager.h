@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "tycoon/TycoonGameFailType.h"
@@ -68,6 +69,16 @@ class TycoonGameScoreManager : public engine::Component {
   void AddCustomerCount(int count);
   void Pause(bool state);
   void GameEnd();
+  // One answer of the delivery routing, as it came; raised before it is counted.
+  struct RoutingAnswer {
+    engine::Vec3 effectStartPos;
+    bool receiver_clear = false;
+    bool receive_success = false;
+    float curWaitValue = 0;
+    int targetGoldValue = 0;
+    engine::Vec3 comboEffectPos;
+  };
+  engine::Event<const RoutingAnswer&> Answered;
   // One answer of the delivery routing.
   void ReceiveSuccess(engine::Vec3 effectStartPos, bool receiver_clear, bool receive_success, float curWaitValue,
                       int targetGoldValue, engine::Vec3 comboEffectPos);

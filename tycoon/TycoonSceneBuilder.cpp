@@ -25,6 +25,8 @@
 #include "tycoon/TycoonGameScoreManager.h"
 #include "tycoon/TycoonGameTutorialManager.h"
 #include "tycoon/TycoonGameUIManager.h"
+#include "tycoon/TycoonCustomerSlotBuilder.h"
+#include "tycoon/TycoonSceneJson.h"
 #include "tycoon/chapters/DessertItemController.h"
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
@@ -36,48 +38,7 @@ namespace {
 
 using engine::OrderedJson;
 
-// ---- Reading a part's members: a missing member keeps the default.
-
-engine::Vec3 ReadVec3(const OrderedJson& object, const char* key, engine::Vec3 fallback = {}) {
-  if (!object.is_object() || !object.contains(key) || !object[key].is_array()) return fallback;
-  const OrderedJson& value = object[key];
-  auto at = [&](std::size_t i, float otherwise) {
-    return i < value.size() && value[i].is_number() ? value[i].get<float>() : otherwise;
-  };
-  return {at(0, fallback.x), at(1, fallback.y), at(2, fallback.z)};
-}
-
-engine::Vec2 ReadVec2(const OrderedJson& object, const char* key, engine::Vec2 fallback) {
-  const engine::Vec3 value = ReadVec3(object, key, {fallback.x, fallback.y, 0});
-  return {value.x, value.y};
-}
-
-std::string ReadString(const OrderedJson& object, const char* key, std::string fallback) {
-  return object.is_object() && object.contains(key) && object[key].is_string() ? object[key].get<std::string>()
-                                                                                : fallback;
-}
-
-float ReadFloat(const OrderedJson& object, const char* key, float fallback) {
-  return object.is_object() && object.contains(key) && object[key].is_number() ? object[key].get<float>() : fallback;
-}
-
-const OrderedJson& Member(const OrderedJson& object, const char* key) {
-  static const OrderedJson kNull;
-  return object.is_object() && object.contains(key) ? object[key] : kNull;
-}
-
-engine::GameObject* Place(const std::string& name, engine::Transform* parent, const OrderedJson& placement) {
-  auto* object = engine::GameObject::Create(name, parent);
-  object->transform()->SetLocalPosition(ReadVec3(placement, "position"));
-  return object;
-}
-
-engine::ui::PackedSprite* Sprite(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
-                                 const std::string& sprite, engine::Vec2 size) {
-  auto* object = Place(name, parent, placement);
-  const engine::Vec2 drawn = ReadVec2(placement, "size", size);
-  return object->AddComponent<engine::ui::PackedSprite>(ReadString(placement, "sprite", sprite), drawn);
-}
+using namespace tycoon_scene;
 
 engine::TextMesh* Text(const std::string& name, engine::Transform* parent, const OrderedJson& placement) {
   auto* text = Place(name, parent, placement)->AddComponent<engine::TextMesh>();
@@ -230,19 +191,7 @@ void ControllerPart(const OrderedJson& value, TycoonSceneParts& scene) {
   scene.session->controller = controller;
 }
 
-void CustomerSlotsPart(const OrderedJson& value, TycoonSceneParts& scene) {
-  int count = value.is_number_integer() ? value.get<int>() : 0;
-  if (count < 2) {
-    engine::Log::Warning(scene.path + ": \"customerSlots\" must be a number of at least 2; 3 are made");
-    count = 3;
-  }
-  scene.receiverSpawner->SetSlots(count);
-  auto* slots = engine::GameObject::Create("Receivers", scene.root->transform());
-  for (const TycoonGamePetDestination& place : scene.receiverSpawner->destinationPos) {
-    auto* slot = engine::GameObject::Create("Receiver" + std::to_string(place.index), slots->transform());
-    slot->transform()->SetLocalPosition({place.x_pos, 0, 0});
-  }
-}
+void CustomerSlotsPart(const OrderedJson& value, TycoonSceneParts& scene) { TycoonCustomerSlotBuilder::Build(value, scene); }
 
 std::map<std::string, TycoonSceneBuilder::Part, std::less<>>& Parts() {
   static std::map<std::string, TycoonSceneBuilder::Part, std::less<>> parts = {

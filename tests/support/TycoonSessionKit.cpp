@@ -24,6 +24,12 @@
 #include "tycoon/TycoonSceneBuilder.h"
 #include "tycoon/TycoonStageDataLoader.h"
 #include "tycoon/TycoonText.h"
+#include "tycoon/ReceiverQuestionUI.h"
+#include "tycoon/TycoonGameCompleteObjParent.h"
+#include "tycoon/Tycoon_Receiver.h"
+#include "pets/PetAnimation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/ProgressBar.h"
 #include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
 
@@ -43,6 +49,37 @@ void ResetTycoonState() {
 }
 
 std::string TextOf(const engine::TextMesh* text) { return text ? text->text() : std::string(); }
+
+// The stub of a station's finished item: it counts what the routing tells it.
+class KitItemObject : public TycoonGameCompleteObjParent {
+ public:
+  TycoonSessionKit::Item* item = nullptr;
+  void ReceiveSuccessListener() override { ++item->successListeners; }
+  void ReceiveFailListener() override { ++item->failListeners; }
+  void DeleteListener() override { ++item->deleteListeners; }
+};
+
+// Records the routing's answers to the score manager while alive.
+class AnswerRecorder {
+ public:
+  explicit AnswerRecorder(TycoonGameScoreManager* score) : score_(score) {
+    if (score_)
+      id_ = score_->Answered.Add([this](const TycoonGameScoreManager::RoutingAnswer& a) {
+        answers.push_back({a.receiver_clear, a.receive_success, a.curWaitValue, a.targetGoldValue, a.effectStartPos,
+                           a.comboEffectPos});
+      });
+  }
+  ~AnswerRecorder() {
+    if (score_) score_->Answered.Remove(id_);
+  }
+  AnswerRecorder(const AnswerRecorder&) = delete;
+  AnswerRecorder& operator=(const AnswerRecorder&) = delete;
+  std::vector<TycoonSessionKit::Reply> answers;
+
+ private:
+  TycoonGameScoreManager* score_;
+  int id_ = 0;
+};
 
 }  // namespace
 
@@ -163,9 +200,94 @@ bool TycoonSessionKit::AllOut() {
   if (!floor || !floor->CustomerAllOut) return false;
   auto callback = std::move(floor->CustomerAllOut);
   floor->CustomerAllOut = nullptr;
+  // The spawning run ends here, as it does once the floor is empty.
+  floor->StopAllCoroutines();
   floor->IsSpawn = false;
   callback();
   return true;
+}
+
+int TycoonSessionKit::SlotCount() const {
+  return spawner() ? static_cast<int>(spawner()->Receivers.size()) : 0;
+}
+
+Tycoon_Receiver* TycoonSessionKit::Slot(int index) const {
+  return index >= 0 && index < SlotCount() ? spawner()->Receivers[static_cast<std::size_t>(index)] : nullptr;
+}
+
+TycoonSessionKit::CustomerView TycoonSessionKit::Customer(int index) const {
+  CustomerView view;
+  const Tycoon_Receiver* slot = Slot(index);
+  if (!slot) return view;
+  view.inUse = slot->IsUse;
+  view.walking = slot->IsAnimated;
+  for (const TycoonGameQuestionData& entry : slot->QuestionData) {
+    view.order.push_back(entry.data);
+    view.delivered.push_back(entry.success);
+  }
+  const PgBarWaitPet& bar = slot->PgBar_Wait;
+  view.wait = bar.Value();
+  view.band = bar.CurrentPgBar == nullptr        ? -1
+              : bar.CurrentPgBar == bar.PgBar_100 ? 0
+              : bar.CurrentPgBar == bar.PgBar_50  ? 1
+                                                  : 2;
+  view.likeIcon = bar.IsLikeIconShown();
+  view.impatient = slot->IsLimit_PetAnimation;
+  for (const ReceiverQuestionUI* bubble : slot->QuestionUI)
+    if (bubble && bubble->IsOpen()) view.bubbles.push_back({bubble->question(), bubble->transform()->localPosition()});
+  if (slot->anim) {
+    view.petKind = slot->PetIndex;
+    view.facingRight = slot->anim->MySkel && slot->anim->MySkel->skeleton().scaleX < 0;
+  }
+  view.bag = slot->IsPackShown();
+  view.x = slot->transform()->localPosition().x;
+  return view;
+}
+
+int TycoonSessionKit::CustomersInUse() const {
+  int count = 0;
+  for (int i = 0; i < SlotCount(); ++i) count += Slot(i)->IsUse ? 1 : 0;
+  return count;
+}
+
+TycoonSessionKit::Item& TycoonSessionKit::MakeItem(TycoonCompleteItemType type, std::string data) {
+  auto* object = engine::GameObject::Create("KitItem" + std::to_string(items_.size()));
+  object->transform()->SetPosition({0, -200, 0});
+  items_.push_back(std::make_unique<Item>(TycoonCompleteItemInfo(type, std::move(data), object)));
+  Item& item = *items_.back();
+  item.object = object;
+  object->AddComponent<KitItemObject>()->item = &item;
+  return item;
+}
+
+std::vector<TycoonSessionKit::Reply> TycoonSessionKit::Offer(Item& item) {
+  TycoonGameReceiverSpawner* floor = spawner();
+  if (!floor) return {};
+  AnswerRecorder recorder(score());
+  floor->Receive(item.info, item.object ? item.object->GetComponent<KitItemObject>() : nullptr,
+                 [&item](bool removed) { item.removed.push_back(removed); });
+  return recorder.answers;
+}
+
+std::vector<TycoonSessionKit::Reply> TycoonSessionKit::Offer(TycoonCompleteItemType type, std::string data) {
+  return Offer(MakeItem(type, std::move(data)));
+}
+
+bool TycoonSessionKit::CureOne() {
+  auto used = std::make_shared<bool>(false);
+  if (session()) session()->UseCureOneItem({0, -300, 0}, [used] { *used = true; });
+  harness_->RunUntil([used] { return *used; }, 0.2);
+  return *used;
+}
+
+bool TycoonSessionKit::CureAll() {
+  auto used = std::make_shared<bool>(false);
+  if (session()) session()->UseCureAllItem({0, -300, 0}, [used] { *used = true; });
+  return *used;
+}
+
+void TycoonSessionKit::RetryCure() {
+  if (session()) session()->RetryCure();
 }
 
 TycoonGameManager* TycoonSessionKit::session() const { return TycoonGameManager::Instance(); }

@@ -14,6 +14,8 @@
 
 #include "engine/Math.h"
 #include "tests/support/GameHarness.h"
+#include "tycoon/TycoonCompleteItemInfo.h"
+#include "tycoon/TycoonCompleteItemType.h"
 #include "tycoon/TycoonGameType.h"
 
 class AnalyticsManager;
@@ -23,6 +25,7 @@ class TycoonGameReceiverSpawner;
 class TycoonGameResult;
 class TycoonGameRetry;
 class TycoonGameScoreManager;
+class Tycoon_Receiver;
 class User;
 
 namespace test {
@@ -141,10 +144,72 @@ class TycoonSessionKit {
   bool Tap(std::string_view path);
   // One answer of the delivery routing to the score manager.
   void Deliver(int gold, bool orderComplete = true, bool taken = true, float waitValue = 1);
-  // Until customers arrive: customers leaving (each counts off a customer-limited stage) and the floor
-  // emptying (runs the spawner's stored all-out callback, as the spawner does once none is left).
+  // Without waiting for real customers: customers leaving (each counts off a customer-limited stage)
+  // and the floor emptying (ends the spawning run and runs the stored all-out callback, as the
+  // spawner does once none is left).
   void CustomersOut(int count);
   bool AllOut();
+
+  // ---- Customers.
+  // What one customer slot shows.
+  struct BubbleView {
+    std::string text;
+    engine::Vec3 localPosition;
+  };
+  struct CustomerView {
+    bool inUse = false;
+    bool walking = false;
+    // The order entries and whether each came.
+    std::vector<std::string> order;
+    std::vector<bool> delivered;
+    float wait = 0;
+    // The bar shown: 0 full, 1 half, 2 low; -1 none.
+    int band = -1;
+    bool likeIcon = false;
+    bool impatient = false;
+    std::vector<BubbleView> bubbles;
+    // The pet kind, -1 without a model; faces right.
+    int petKind = -1;
+    bool facingRight = false;
+    bool bag = false;
+    float x = 0;
+  };
+  // The slots, in array order.
+  int SlotCount() const;
+  Tycoon_Receiver* Slot(int index) const;
+  CustomerView Customer(int index) const;
+  // The customers on the floor (slots in use).
+  int CustomersInUse() const;
+
+  // A finished item at a station, as the stations hand them on: its info and a stub item object that
+  // counts what it hears back. Items live as long as the kit.
+  struct Item {
+    explicit Item(TycoonCompleteItemInfo info_) : info(std::move(info_)) {}
+    TycoonCompleteItemInfo info;
+    engine::GameObject* object = nullptr;
+    int successListeners = 0;
+    int failListeners = 0;
+    int deleteListeners = 0;
+    // The station-list callbacks, in order.
+    std::vector<bool> removed;
+  };
+  // One answer the routing handed to the score manager.
+  struct Reply {
+    bool complete = false;
+    bool taken = false;
+    float wait = 0;
+    int gold = 0;
+    engine::Vec3 effectStart;
+    engine::Vec3 comboPosition;
+  };
+  Item& MakeItem(TycoonCompleteItemType type, std::string data);
+  // Hands the item to the routing; the answers it gave to the score manager.
+  std::vector<Reply> Offer(Item& item);
+  std::vector<Reply> Offer(TycoonCompleteItemType type, std::string data);
+  // The treats; each answers whether the session called its success action (after landing for one).
+  bool CureOne();
+  bool CureAll();
+  void RetryCure();
 
   // ---- Readers.
   TycoonGameManager* session() const;
@@ -165,6 +230,7 @@ class TycoonSessionKit {
  private:
   std::unique_ptr<GameHarness> harness_;
   AnalyticsManager* analytics_ = nullptr;
+  std::vector<std::unique_ptr<Item>> items_;
 };
 
 }  // namespace test

@@ -135,9 +135,10 @@ TEST(TycoonSessionClock, OutCustomerLeavesATimedStagesCountAloneAndAddCustomerCo
   kit.CustomersOut(3);
   EXPECT_EQ(kit.LimitText(), "1");
   EXPECT_TRUE(kit.Warning());
+  const int toCome = kit.spawner()->CreateCustomerCount;
   kit.score()->AddCustomerCount(2);
   EXPECT_EQ(kit.LimitText(), "3");
-  EXPECT_EQ(kit.spawner()->CreateCustomerCount, 2);
+  EXPECT_EQ(kit.spawner()->CreateCustomerCount, toCome + 2);
 }
 
 }  // namespace

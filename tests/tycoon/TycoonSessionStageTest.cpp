@@ -94,6 +94,7 @@ TEST(TycoonSessionStage, CustomerRelayStageMissingItsGoalContinuesOnceThenFails)
   EXPECT_EQ(offer->remainCount, 7);
   EXPECT_TRUE(kit.session()->IsPause);
 
+  const int onFloor = kit.CustomersInUse();
   ASSERT_TRUE(kit.Answer(true));
   EXPECT_FALSE(kit.session()->IsPause);
   // Seven deliveries missing: four customers of two items.
@@ -101,7 +102,8 @@ TEST(TycoonSessionStage, CustomerRelayStageMissingItsGoalContinuesOnceThenFails)
   EXPECT_EQ(kit.LimitText(), "4");
   EXPECT_FALSE(kit.Warning());
   EXPECT_TRUE(kit.spawner()->IsSpawn);
-  EXPECT_EQ(kit.spawner()->spawnLimit, 4);
+  // The continue's run brings four: those already sent in and those still to come.
+  EXPECT_EQ(kit.spawner()->CreateCustomerCount + kit.CustomersInUse() - onFloor, 4);
 
   kit.Deliver(20);
   kit.CustomersOut(4);

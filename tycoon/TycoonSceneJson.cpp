@@ -1,0 +1,50 @@
+#include "tycoon/TycoonSceneJson.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/PackedSprite.h"
+
+namespace tycoon_scene {
+
+engine::Vec3 ReadVec3(const OrderedJson& object, const char* key, engine::Vec3 fallback) {
+  if (!object.is_object() || !object.contains(key) || !object[key].is_array()) return fallback;
+  const OrderedJson& value = object[key];
+  auto at = [&](std::size_t i, float otherwise) {
+    return i < value.size() && value[i].is_number() ? value[i].get<float>() : otherwise;
+  };
+  return {at(0, fallback.x), at(1, fallback.y), at(2, fallback.z)};
+}
+
+engine::Vec2 ReadVec2(const OrderedJson& object, const char* key, engine::Vec2 fallback) {
+  const engine::Vec3 value = ReadVec3(object, key, {fallback.x, fallback.y, 0});
+  return {value.x, value.y};
+}
+
+std::string ReadString(const OrderedJson& object, const char* key, std::string fallback) {
+  return object.is_object() && object.contains(key) && object[key].is_string() ? object[key].get<std::string>()
+                                                                                : fallback;
+}
+
+float ReadFloat(const OrderedJson& object, const char* key, float fallback) {
+  return object.is_object() && object.contains(key) && object[key].is_number() ? object[key].get<float>() : fallback;
+}
+
+const OrderedJson& Member(const OrderedJson& object, const char* key) {
+  static const OrderedJson kNull;
+  return object.is_object() && object.contains(key) ? object[key] : kNull;
+}
+
+engine::GameObject* Place(const std::string& name, engine::Transform* parent, const OrderedJson& placement) {
+  auto* object = engine::GameObject::Create(name, parent);
+  object->transform()->SetLocalPosition(ReadVec3(placement, "position"));
+  return object;
+}
+
+engine::ui::PackedSprite* Sprite(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
+                                 const std::string& sprite, engine::Vec2 size) {
+  auto* object = Place(name, parent, placement);
+  const engine::Vec2 drawn = ReadVec2(placement, "size", size);
+  return object->AddComponent<engine::ui::PackedSprite>(ReadString(placement, "sprite", sprite), drawn);
+}
+
+}  // namespace tycoon_scene
