@@ -112,7 +112,10 @@ engine::Routine PetInteractionItem::Play(const char* clip, int count) {
     anim->SetAnimation(clip, count, finished);
   else
     anim->SetAnimation(clip, false, finished);
-  co_await engine::Until([done] { return *done; });
+  // The wait holds a plain pointer, never the shared flag: a wait still queued when the engine shuts
+  // down is destroyed after this routine's frame.
+  const bool* flag = done.get();
+  co_await engine::Until([flag] { return *flag; });
 }
 
 engine::Routine PetInteractionItem::Cute(bool sitAfter) {
@@ -124,7 +127,8 @@ engine::Routine PetInteractionItem::Cute(bool sitAfter) {
     if (sitAfter && model) model->Sit();
     *done = true;
   });
-  co_await engine::Until([done] { return *done; });
+  const bool* flag = done.get();
+  co_await engine::Until([flag] { return *flag; });
 }
 
 void PetInteractionItem::ToyToMouth() {

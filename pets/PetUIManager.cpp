@@ -62,8 +62,6 @@ constexpr int kPetActionTutorial = 38, kCandyTutorial = 39;
 constexpr float kTutorialZ = -1200;
 // Where the candy effect rests on the care-rate bar.
 constexpr engine::Vec3 kEffectOnBar{200, 5, -1};
-// Stands for "no popup layer" to the store.
-constexpr float kNoPopupLayer = 30000;
 
 bool IsQuestRunning() {
   const QuestLoadUIManager* runner = QuestLoadUIManager::Instance();
@@ -319,7 +317,7 @@ void PetUIManager::PetGame(bool isDone, void (PetUIManager::*start)()) {
     return;
   }
   if (isDone) {
-    PopupAdministrator::CreateStoreUI(StoreType::Candy, "screenview_petactivity", kNoPopupLayer);
+    PopupAdministrator::CreateStoreUI(StoreType::Candy, "screenview_petactivity", PopupAdministrator::NoPopupLayer);
     return;
   }
   if (UserManager::user && UserManager::user->petActionCurrency >= 1) {
