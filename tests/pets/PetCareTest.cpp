@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
@@ -345,6 +346,74 @@ TEST_F(PetCareRoad, CareModeMovesToAnotherPetAndTheTutorialHooksFindTheFirstDog)
   care_->TouchedPet();
   EXPECT_FALSE(care_->IsConnectPet);
   EXPECT_TRUE(game_.Logged("no pet of kind 0"));
+}
+
+TEST_F(PetCareRoad, TheBowlStandsBesideThePetByItsFacingClampedAtTheGridsEdge) {
+  struct Case {
+    const char* name;
+    int flip;  // PetAI::SetFlip
+    int x, y;
+    int bowlX, bowlY;
+    float scaleX;
+    engine::Vec3 offset;  // the pet's place on its node, which the bowl keeps
+  };
+  const Case cases[] = {
+      {"x scale positive: the node before in x", 0, 20, 20, 19, 20, 1, {0.2f, 0, 0.1f}},
+      {"x scale negative: the node before in y", 1, 20, 20, 20, 19, -1, {0.2f, 0, 0.1f}},
+      {"at the edge the node is clamped", 0, 0, 20, 0, 20, 1, {}},
+  };
+  Open(dog_);
+  care_->IsManaging = true;  // as when the care starts: taps do not leave care mode
+  Grid* grid = Grid::Instance();
+  FoodGame* food = care_->foodGame;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dog_->AIStop();
+    dog_->SetFlip(c.flip);
+    const engine::Vec3 offset = c.offset;
+    dog_->transform()->SetPosition(grid->TargetNode(c.x, c.y)->worldPosition + offset);
+    food->gameObject()->SetActive(true);
+    food->Initialize(false, dog_);
+    game_.Step();
+    Tap(kBlank);
+    EXPECT_EQ(food->Go_FoodBowlParent->transform()->position(), grid->TargetNode(c.bowlX, c.bowlY)->worldPosition + offset);
+    EXPECT_EQ(food->Sk_FoodBowl->transform()->localScale().x, c.scaleX);
+    EXPECT_TRUE(food->IsPetAnimation);
+    food->IsInit = false;
+    food->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(PetCareRoad, OnlyMovingStrokesInsideTheMiddleFillTheBar) {
+  struct Case {
+    const char* name;
+    engine::Vec2 at;
+    float step;  // pixels a frame
+    float bar;
+  };
+  const Case cases[] = {
+      {"a finger held still", kMiddle, 0, 0},
+      {"rubbing outside the middle", {100, 360}, 20, 0},
+      {"too slow to count", kMiddle, 8, 0},
+      {"half a second of rubbing", kMiddle, 20, 0.5f},
+  };
+  Open(dog_);
+  care_->IsManaging = true;
+  StrokeGame* stroke = care_->strokeGame;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stroke->gameObject()->SetActive(true);
+    stroke->Initialize(false, dog_, false);
+    Press(c.at);
+    for (int i = 0; i < 30; ++i) {
+      engine::Input::InjectMouseMove(c.at + engine::Vec2{(i % 2) ? c.step / 2 : -c.step / 2, 0});
+      game_.Step();
+    }
+    Release(c.at);
+    EXPECT_NEAR(stroke->PgBar->value(), c.bar, 0.04f);
+    EXPECT_TRUE(stroke->ValidInput);
+    stroke->ValidInput = false;
+  }
 }
 
 TEST_F(PetCareRoad, RenameAnswersEachKeyboardText) {
