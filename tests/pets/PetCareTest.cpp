@@ -35,6 +35,8 @@
 #include "shell/BackButtonManager.h"
 #include "shell/Localization.h"
 #include "shop/Popup_Store.h"
+#include "shop/QuillbitEventManager.h"
+#include "backend/BackendManager.h"
 #include "story/QuestLoadUIManager.h"
 #include "tests/support/GameHarness.h"
 #include "engine/CheckedPrefs.h"
@@ -212,6 +214,19 @@ TEST_F(PetCareRoad, TwoPetsGoThroughAWholeCycleAndReopenEightHoursLater) {
   const int energy = Energy();
   Eat();
   EXPECT_EQ(Energy(), energy - 1);
+}
+
+TEST_F(PetCareRoad, ACareCandyEventShowsItsBadgeAndRaisesTheReward) {
+  auto* events = engine::GameObject::Create("QuillbitEventManager")->AddComponent<QuillbitEventManager>();
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  events->events.push_back({QuillbitEventType::IncreasePetCareCandy, 2.0f, now.AddHours(-1), now.AddHours(1)});
+  Pet* record = dog_->GetMyPet();
+  record->IsCompleteEatGame = record->IsCompleteWashGame = record->IsCompletePlayGame = true;
+  Open(dog_);
+  EXPECT_TRUE(care_->Go_PetCareEventIcon->activeSelf());
+  const int candy = Candy();
+  Stroke();
+  EXPECT_EQ(Candy(), candy + 20);
 }
 
 TEST_F(PetCareRoad, ADoneCareOpensTheCandyStoreAndNoEnergyTheOutOfEnergyPopup) {
