@@ -20,6 +20,23 @@ engine::Ref<MainUIManager> MainUIManager::cache_;
 
 MainUIManager* MainUIManager::Instance() { return engine::CachedInstance(cache_); }
 
+void MainUIManager::OpenPetUI() {
+  if (IsOpenPetUI) return;
+  IsOpenPetUI = true;
+  if (Go_PetUI) Go_PetUI->SetActive(true);
+}
+
+void MainUIManager::ClosePetUI() {
+  if (Go_PetUI) Go_PetUI->SetActive(false);
+  IsOpenPetUI = false;
+}
+
+void MainUIManager::OpenMainUI() { ClosePetUI(); }
+
+void MainUIManager::CheckAutoPlayedTutorials() { ++autoTutorialChecks; }
+
+void MainUIManager::ShowMasternote_ForDECOMode() { PopupAdministrator::CreateMasterNote({0, 0, -600}, true, true, true); }
+
 void MainUIManager::SetTreatDispenserAlert() {
   if (!UserManager::user || !TycoonCV::IsValidUseItem(TycoonItemType::CureOne)) return;
   UserManager::user->UpdateTreatDispenserValues();

@@ -83,6 +83,18 @@ class MainUIManager : public engine::Component {
 
   // Care mode's screen is open.
   bool IsOpenPetUI = false;
+  // The root of care mode's controls.
+  engine::GameObject* Go_PetUI = nullptr;
+  // Once while closed: care mode's controls replace the lobby's.
+  void OpenPetUI();
+  void ClosePetUI();
+  // The lobby comes back (first version: care mode's controls close).
+  void OpenMainUI();
+  // Starts the automatic tutorials that are due (first version: counts the asks).
+  void CheckAutoPlayedTutorials();
+  int autoTutorialChecks = 0;
+  // The note book in decoration mode, at (0, 0, -600).
+  void ShowMasternote_ForDECOMode();
 
  private:
   engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);

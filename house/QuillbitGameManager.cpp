@@ -127,16 +127,18 @@ void QuillbitGameManager::BuildScene() {
   BuildCameraRig();
   engine::GameObject::Create("QuillbitGameManager")->AddComponent<QuillbitGameManager>();
   // The walk grid of the pets, from the house layout; an open floor when the layout is missing.
-  HouseLayout::BuildFloor(HouseLayout::Load().value_or(engine::Json::object()), HouseOrigin);
+  const engine::Json layout = HouseLayout::Load().value_or(engine::Json::object());
+  HouseLayout::BuildFloor(layout, HouseOrigin);
   engine::GameObject::Create("GridUIManager")->AddComponent<GridUIManager>();
-  engine::GameObject::Create("PetUIManager")->AddComponent<PetUIManager>();
+  engine::GameObject* care = PetUIManager::Build();
   engine::GameObject::Create("QuillbitGenerator")->AddComponent<QuillbitGenerator>();
   engine::Resources::Instantiate(PetSkinManager::TemplatePath);
-  engine::GameObject::Create("PetInteractionManager")->AddComponent<PetInteractionManager>();
+  PetInteractionManager::Build(layout, HouseOrigin);
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
   auto* lobbyUI = lobby->AddComponent<MainUIManager>();
   lobbyUI->Tf_LogoParent = logoParent->transform();
+  lobbyUI->Go_PetUI = care->transform()->Find("Go_PetUI")->gameObject();
   // The chat button with its alert mark, and the chat screen it opens.
   auto* chatButton = engine::GameObject::Create("Go_ChatBtn", lobby->transform());
   chatButton->transform()->SetLocalPosition({560, -200, -500});

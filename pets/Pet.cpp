@@ -46,12 +46,7 @@ Pet::Pet(std::string code, int index, std::string name, Language nameLanguage, b
       IsCompletePlayGame(play),
       IsCompleteStrokeGame(stroke),
       IsConfirmInUI(confirm) {
-  const std::string flag = NotConnectFlagKey(Code);
-  if (BackendManager::IsConnectedInternet() && engine::Prefs::GetInt(flag, 0) > 0) {
-    engine::Prefs::SetInt(flag, 0);
-    CurrentActType = 1;
-    ActCompleteTime = Now();
-  }
+  if (BackendManager::IsConnectedInternet() && engine::Prefs::GetInt(NotConnectFlagKey(Code), 0) > 0) StartPendingRest();
   if (savedSkins.is_array()) {
     for (const engine::Json& skin : savedSkins) {
       if (!skin.is_object()) continue;
@@ -133,6 +128,12 @@ void Pet::ResetPetAct(bool save) {
   ActCompleteTime = Now().AddSeconds(-PetCV::PetActionWaitSecond);
   CheckCompletePlayedGame(true);
   if (save) UserManager::Save(false);
+}
+
+void Pet::StartPendingRest() {
+  CurrentActType = 1;
+  ActCompleteTime = Now();
+  engine::Prefs::SetInt(NotConnectFlagKey(Code), 0);
 }
 
 void Pet::AddSkin(PetSkinType type, int index) {

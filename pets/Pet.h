@@ -37,6 +37,9 @@ class Pet {
   void SetPlayedGame(CareType type);
   void CheckCompletePlayedGame(bool save);
   void ResetPetAct(bool save);
+  // A cycle finished offline starts its resting wait now that the game is online again: Resting from
+  // this moment, the offline mark cleared.
+  void StartPendingRest();
 
   void AddSkin(PetSkinType type, int index);
   void EquipSkin(PetSkinType type, int index, bool saveData);

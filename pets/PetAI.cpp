@@ -1,5 +1,7 @@
 #include "pets/PetAI.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -314,21 +316,24 @@ void PetAI::AIStop() {
 }
 
 void PetAI::Managing_Moving(bool isRun, bool autoAI, engine::Vec3 targetPosition, Action callback) {
-  // Not AIStop: that would also clear the summons the caller has just started.
-  if (move) move->ForcedStop();
-  StopAllCoroutines();
-  CancelInvoke();
+  if (autoAI) {
+    // AIStop also ends a summons; the one the caller has just started is kept.
+    CameraManager* camera = CameraManager::Instance();
+    const bool summoning = camera && camera->Summoning;
+    AIStop();
+    if (camera) camera->Summoning = summoning;
+  }
   IsAction = true;
   myAnimState = PetAnimState::Move;
   if (anim) isRun ? anim->Run() : anim->Walk();
   if (Grid* grid = Grid::Instance()) myNode = grid->NodeFromWorldPoint(targetPosition);
   engine::Ref<PetAI> self(this);
-  auto ended = [self, autoAI, callback = std::move(callback)](bool) {
+  auto ended = [self, autoAI, callback = std::move(callback)](bool arrived) {
     PetAI* ai = self.get();
     if (!ai) return;
     ai->IsAction = false;
+    if (arrived) ai->AIProcess(autoAI, Coin());
     if (callback) callback();
-    if (autoAI) ai->AIProcess(true, Coin());
   };
   if (!move) {
     // Nothing to walk with: the pet is there at once.
@@ -336,7 +341,82 @@ void PetAI::Managing_Moving(bool isRun, bool autoAI, engine::Vec3 targetPosition
     ended(true);
     return;
   }
-  move->WalkToPosition(targetPosition, isRun ? kRunSpeed : kWalkSpeed, std::move(ended), true);
+  move->WalkToPosition(targetPosition, isRun ? kRunSpeed : kWalkSpeed, std::move(ended), !autoAI);
+}
+
+void PetAI::Managing_EatAnimation(Action animend_callback, Action end_callback) {
+  AIStop();
+  StartCoroutine(EatRoutine(std::move(animend_callback), std::move(end_callback)));
+}
+
+engine::Routine PetAI::EatRoutine(Action animend_callback, Action end_callback) {
+  if (anim) anim->Eat();
+  co_await engine::Seconds(1);
+  if (anim) anim->Sit();
+  if (animend_callback) animend_callback();
+  co_await engine::Seconds(1);
+  AIProcess(true, Coin());
+  if (end_callback) end_callback();
+}
+
+void PetAI::Managing_PlayingAnimation(Action end_callback) {
+  if (anim) anim->SetAnimation("play", false, std::move(end_callback));
+}
+
+void PetAI::Managing_StrokingAnimation(bool On) {
+  if (!anim) return;
+  PetAnimation* model = anim;
+  if (On)
+    model->ImmediatelyCancelAnimation(false, [model] { model->SetAnimation("stroke", true, nullptr); });
+  else
+    model->SmoothCancelAnimation("idle_stand", true);
+}
+
+void PetAI::FreeAction(const std::vector<::FreeAction>& actions, Action callback) {
+  AIStop();
+  // The caller carries on while the pet performs.
+  if (callback) callback();
+  StartCoroutine(FreeActionRoutine(actions));
+}
+
+engine::Routine PetAI::FreeActionRoutine(std::vector<::FreeAction> actions) {
+  constexpr float kCheckSeconds = 0.1f;
+  std::string remembered;
+  const int count = static_cast<int>(actions.size());
+  for (int n = 0; n < count; ++n) {
+    const ::FreeAction* step = nullptr;
+    for (const ::FreeAction& action : actions)
+      if (action.index == n) {
+        step = &action;
+        break;
+      }
+    if (!step) continue;
+    const std::string clip = ::FreeAction::Clip(step->actionIndex, myPetCategory);
+    if (!clip.empty()) remembered = clip;
+    if (!anim || remembered.empty()) continue;
+    auto done = std::make_shared<bool>(false);
+    anim->SetAnimation(remembered, step->repeatCount, [done] { *done = true; });
+    while (!*done) co_await engine::Seconds(kCheckSeconds);
+  }
+  if (anim && !remembered.empty()) anim->SetAnimation(remembered, true, nullptr);
+}
+
+void PetAI::SetRegularPositioning(Node* curNode, Action callback) {
+  if (myAnimState == PetAnimState::Move) IsAction = false;
+  if (!curNode || !move || transform()->position() == curNode->worldPosition) {
+    if (callback) callback();
+    return;
+  }
+  if (anim) anim->Walk();
+  engine::Ref<PetAI> self(this);
+  move->WalkToPosition(curNode->worldPosition, kWalkSpeed, [self, callback = std::move(callback)](bool) {
+    if (PetAI* ai = self.get(); ai && ai->anim) ai->anim->Sit();
+    if (callback) callback();
+  }, false);
+}
+
+void PetAI::StartManaging() {
+  if (PetUIManager* care = PetUIManager::Instance()) care->UIStart(this, true);
 }
 
 void PetAI::AIReset() {

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "pets/FreeAction.h"
 #include "pets/PetAnimState.h"
 #include "pets/PetCV.h"
 
@@ -74,9 +75,20 @@ class PetAI : public engine::Component {
   void Walk();
   void AIStop();
   void AIReset();
-  // Outside control: the loop stops and the pet walks (or runs) to the target; the callback runs when
-  // the walk ends, arrived or not, and with autoAI the loop takes the pet back afterwards.
+  // Outside control. A guided move: automatic (stopped first, a normal path, handed back to the loop
+  // on arrival) or forced (not stopped, a forced path, left standing); the callback comes when the
+  // walk ends, arrived or not.
   void Managing_Moving(bool isRun, bool autoAI, engine::Vec3 targetPosition, Action callback);
+  // Eats for 1 s, sits (animend_callback) for 1 s, then goes back to its loop (end_callback).
+  void Managing_EatAnimation(Action animend_callback, Action end_callback);
+  void Managing_PlayingAnimation(Action end_callback);
+  // On: "stroke" loops from now; off: the stroke finishes its clip, then "idle_stand" loops.
+  void Managing_StrokingAnimation(bool On);
+  // Calls back at once, then plays the actions in their order; the last clip is left looping.
+  void FreeAction(const std::vector<::FreeAction>& actions, Action callback);
+  void SetRegularPositioning(Node* curNode, Action callback);
+  // Opens care mode on this pet as a tap would.
+  void StartManaging();
 
   void InteractionStart(float doingTime);
   void OpenInteractionProgress(float doingTime);
@@ -127,6 +139,8 @@ class PetAI : public engine::Component {
   void React(const std::string& clip, Action callback);
   void UnsubscribeRecord();
   engine::Routine WaitQuest();
+  engine::Routine EatRoutine(Action animend_callback, Action end_callback);
+  engine::Routine FreeActionRoutine(std::vector<::FreeAction> actions);
   engine::Routine InteractionProgress(float doingTime);
   static bool Coin();
   static bool IsQuestRunning();

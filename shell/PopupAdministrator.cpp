@@ -16,6 +16,9 @@
 #include "engine/Resources.h"
 #include "house/CameraManager.h"
 #include "house/TopInfoBar.h"
+#include "pets/Popup_CompletePetAction.h"
+#include "pets/Popup_ConfirmPetInUI.h"
+#include "pets/Popup_NotenoughPetActionCurrency.h"
 #include "platform/ExternalCV.h"
 #include "platform/Popup_Keyboard.h"
 #include "profile/CurrencyType.h"
@@ -319,6 +322,20 @@ Popup_Keyboard* PopupAdministrator::CreateKeyboardPopup(const std::string& title
 
 void PopupAdministrator::CreateMailPopup(engine::Vec3 createPos) {
   if (auto* popup = Make<Popup_MailBox>(Popup_MailBox::TemplatePath, createPos)) popup->Initialize();
+}
+
+void PopupAdministrator::CreateConfirmPetInUIPopup(std::function<void()> endCallback, engine::Vec3 spawnPos) {
+  if (auto* popup = Make<Popup_ConfirmPetInUI>(Popup_ConfirmPetInUI::TemplatePath, spawnPos))
+    popup->Initialize(std::move(endCallback));
+}
+
+void PopupAdministrator::CreatePopupCompletePetAction(PetAI* petAI, engine::Vec3 spawnPos) {
+  if (auto* popup = Make<Popup_CompletePetAction>(Popup_CompletePetAction::TemplatePath, spawnPos)) popup->Initialize(petAI);
+}
+
+void PopupAdministrator::CreateNotenoughPetActionCurrencyPopup(engine::Vec3 spawnPos) {
+  if (auto* popup = Make<Popup_NotenoughPetActionCurrency>(Popup_NotenoughPetActionCurrency::TemplatePath, spawnPos))
+    popup->Initialize();
 }
 
 void PopupAdministrator::CreateOptionPopup(engine::Vec3 createPos) {

@@ -21,6 +21,7 @@ namespace engine {
 class GameObject;
 }
 class MasterNote;
+class PetAI;
 class Popup_Keyboard;
 class Popup_Language;
 class Popup_Message;
@@ -98,6 +99,11 @@ struct PopupAdministrator {
                                              engine::Vec3 createPos, const std::string& startKeyboardString,
                                              bool couponMode);
   static void CreateMailPopup(engine::Vec3 createPos);
+  // Care mode's popups: a pet's first visit (endCallback runs when it closes), all four cares done,
+  // and no pet-action energy left.
+  static void CreateConfirmPetInUIPopup(std::function<void()> endCallback, engine::Vec3 spawnPos);
+  static void CreatePopupCompletePetAction(PetAI* petAI, engine::Vec3 spawnPos);
+  static void CreateNotenoughPetActionCurrencyPopup(engine::Vec3 spawnPos);
   static void CreateOptionPopup(engine::Vec3 createPos);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);

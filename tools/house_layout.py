@@ -15,6 +15,10 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tools" / "house" / "floor.txt"
+POINTS = ROOT / "tools" / "house" / "interaction_points.json"
+# Start nodes are stored in grid steps from the middle of the floor.
+START_OFFSET = 23
+DOG_CATEGORIES = {0, 1}
 OUTPUT = ROOT / "resources" / "Scenes" / "House.json"
 
 SIZE = 46
@@ -86,12 +90,31 @@ def check_floor(floor):
         raise SystemExit(f"the floor is not one region; cut off, for example: {lost}")
 
 
+def interaction_points(floor):
+    """The furniture points: each start node on plain floor, each kind with the pets it may take."""
+    points = []
+    for point in json.loads(POINTS.read_text(encoding="utf-8"))["points"]:
+        start = tuple(point["start"])
+        if floor.get(start) != ".":
+            raise SystemExit(f"{point['name']}: start node {start} must be plain floor")
+        categories = set(point["categories"])
+        if point["type"] == 1 and not categories <= DOG_CATEGORIES:
+            raise SystemExit(f"{point['name']}: a toy takes dogs only")
+        if point["type"] == 2 and categories & DOG_CATEGORIES:
+            raise SystemExit(f"{point['name']}: a cat tower takes no dogs")
+        entry = {key: point[key] for key in ("type", "quest", "position", "layer", "flipLeft", "flipRight", "categories")}
+        entry["start"] = [start[0] - START_OFFSET, start[1] - START_OFFSET]
+        entry["toy"] = bool(point.get("toy", False))
+        points.append(entry)
+    return points
+
+
 def layout_text():
     floor = read_floor(SOURCE)
     check_floor(floor)
     kinds = {name: rectangles(floor, char) for char, name in KINDS.items()}
     layout = {
-        "about": "Written by tools/house_layout.py from tools/house/floor.txt; change those, not this file.",
+        "about": "Written by tools/house_layout.py from tools/house/floor.txt and interaction_points.json; change those, not this file.",
         "floor": {
             "gridWorldSize": [SIZE, SIZE],
             "nodeRadius": 0.5,
@@ -101,6 +124,7 @@ def layout_text():
             "notDestinations": {"layer": "NotDestination", "nodes": kinds["notDestinations"]},
             "penaltyRegions": [{"layer": "Rug", "penalty": RUG_PENALTY, "nodes": kinds["rugs"]}],
         },
+        "interactionPoints": interaction_points(floor),
     }
     text = json.dumps(layout, indent=1)
     # One rectangle a line keeps the file short and its diffs readable.

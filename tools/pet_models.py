@@ -6,6 +6,7 @@
                                template attachment per accessory slot), the four points as bones,
                                every clip the game plays, the "bark" event inside "bark"
   PetActionIcon.json           the care bubble: one skin per care, clip "on"
+  PetFoodBowl.json, PetWash.json  the feeding bowl and the soap of the care activities
   PetSelectArrow.json          the selection arrow: clips "on" (the summoning window) and "off"
   PetSkinAssets.json           the accessory art (type, index, sprite, size) and the equip hooks
 
@@ -82,6 +83,33 @@ def select_arrow(source):
     }
 
 
+def care_game_model(game, slot, animations):
+    """One picture in one slot, in the game's skin, with the given clips."""
+    size = game["size"]
+    skin = game["skin"]
+    return {
+        "about": ABOUT,
+        "scale": 0.004,
+        "size": [size, size],
+        "slots": [{"name": slot, "attachment": slot}],
+        "skins": {"default": {}, skin: {slot: [{"name": slot, "sprite": skin, "width": size, "height": size}]}},
+        "animations": animations,
+    }
+
+
+def food_bowl(source):
+    bowl = source["careGames"]["foodBowl"]
+    # The feeding starts on the one event of "pet_bowl".
+    return care_game_model(bowl, "bowl", {"idle": {"duration": bowl["idle"]},
+                                          "pet_bowl": {"duration": bowl["bowl"],
+                                                       "events": [{"name": "eat", "time": bowl["eatAt"]}]}})
+
+
+def wash(source):
+    shower = source["careGames"]["wash"]
+    return care_game_model(shower, "soap", {"pet_shower": {"duration": shower["shower"]}})
+
+
 def skin_assets(source):
     assets = []
     for group in source["accessories"]:
@@ -103,6 +131,9 @@ def outputs():
     files["PetActionIcon.json"] = care_bubble(source)
     files["PetSelectArrow.json"] = select_arrow(source)
     files["PetSkinAssets.json"] = skin_assets(source)
+    games = source["careGames"]
+    files[games["foodBowl"]["model"] + ".json"] = food_bowl(source)
+    files[games["wash"]["model"] + ".json"] = wash(source)
     return {name: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for name, data in files.items()}
 
 

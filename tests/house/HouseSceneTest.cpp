@@ -102,7 +102,7 @@ TEST_F(HouseSceneTest, DragPansWheelZoomsAndAPetTapOpensCareMode) {
   const engine::Vec2 at = ScreenOf(root->transform()->position());
   game_.Touch(at.x, at.y);
   EXPECT_TRUE(PetUIManager::Instance()->IsConnectPet);
-  EXPECT_EQ(PetUIManager::Instance()->connectedPet.get(), pet);
+  EXPECT_EQ(PetUIManager::Instance()->currentPetAI.get(), pet);
   EXPECT_EQ(TopInfoBar::Instance()->AnalyticsSceneName(), "screenview_petactivity");
   game_.RunFor(2);
   const engine::Vec3 looked = camera_->CenterGroundPoint();

@@ -60,7 +60,7 @@ class TouchRoutingTest : public HouseSceneFixture {
   }
   bool Selected(const PetAI* pet) const {
     const PetUIManager* care = PetUIManager::Instance();
-    return care->IsConnectPet && care->connectedPet.get() == pet;
+    return care->IsConnectPet && care->currentPetAI.get() == pet;
   }
   int BusTaps() const {
     int count = 0;
