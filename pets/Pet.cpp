@@ -46,12 +46,7 @@ Pet::Pet(std::string code, int index, std::string name, Language nameLanguage, b
       IsCompletePlayGame(play),
       IsCompleteStrokeGame(stroke),
       IsConfirmInUI(confirm) {
-  const std::string flag = NotConnectFlagKey(Code);
-  if (BackendManager::IsConnectedInternet() && engine::Prefs::GetInt(flag, 0) > 0) {
-    engine::Prefs::SetInt(flag, 0);
-    CurrentActType = 1;
-    ActCompleteTime = Now();
-  }
+  if (BackendManager::IsConnectedInternet() && engine::Prefs::GetInt(NotConnectFlagKey(Code), 0) > 0) StartRestingNow();
   if (savedSkins.is_array()) {
     for (const engine::Json& skin : savedSkins) {
       if (!skin.is_object()) continue;
@@ -75,6 +70,12 @@ std::optional<std::string> Pet::New() {
     if (!taken(number)) free.push_back(number);
   if (free.empty()) return std::nullopt;
   return CodeOf(free[static_cast<std::size_t>(Utilities::RandomValue(0, static_cast<int>(free.size())))]);
+}
+
+void Pet::StartRestingNow() {
+  engine::Prefs::SetInt(NotConnectFlagKey(Code), 0);
+  CurrentActType = 1;
+  ActCompleteTime = Now();
 }
 
 std::string Pet::NotConnectFlagKey(const std::string& code) { return "NOT_CONNECT_FLAG_" + code; }

@@ -37,6 +37,9 @@ class Pet {
   void SetPlayedGame(CareType type);
   void CheckCompletePlayedGame(bool save);
   void ResetPetAct(bool save);
+  // The wait of a cycle completed offline starts now: Resting from this moment, and the pending
+  // flag "NOT_CONNECT_FLAG_{code}" cleared. Used wherever the parked year-3000 time turns up online.
+  void StartRestingNow();
 
   void AddSkin(PetSkinType type, int index);
   void EquipSkin(PetSkinType type, int index, bool saveData);

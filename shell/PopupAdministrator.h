@@ -21,6 +21,7 @@ namespace engine {
 class GameObject;
 }
 class MasterNote;
+class PetAI;
 class Popup_Keyboard;
 class Popup_Language;
 class Popup_Message;
@@ -99,6 +100,14 @@ struct PopupAdministrator {
                                              bool couponMode);
   static void CreateMailPopup(engine::Vec3 createPos);
   static void CreateOptionPopup(engine::Vec3 createPos);
+  // Care mode's popups: the first-visit gift (endCallback runs however it closes), all cares done, and
+  // out of pet-action energy.
+  static void CreateConfirmPetInUIPopup(std::function<void()> endCallback, engine::Vec3 spawnPos);
+  static void CreatePopupCompletePetAction(PetAI* petAI, engine::Vec3 spawnPos);
+  static void CreateNotenoughPetActionCurrencyPopup(engine::Vec3 spawnPos);
+  // The summon tier chooser (buy_callback hears the bought tier) and its confirmation.
+  static void CreatePetSummonReadyPopup(std::function<void(int)> buy_callback, engine::Vec3 createPos);
+  static void CreatePetSummonConfirmPopup(int summonLevel, std::function<void(bool)> callback, engine::Vec3 createPos);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);
 
