@@ -98,6 +98,20 @@ TEST_F(PetReveal, TheSilhouetteTakesItsColoursAndTheTextsFadeInByTheStartClip) {
   EXPECT_FALSE(reveal->InputBlock);
 }
 
+TEST_F(PetReveal, TheKoreanWelcomeLineFitsItsPostpositionToTheName) {
+  Localization::Instance()->ChangeLanguage(Language::Korean);
+  struct Case {
+    int kind;
+    const char* line;
+  };
+  // 몰티즈 ends in a vowel, 비글 in a final consonant.
+  for (const Case c : {Case{0, "몰티즈가 새 가족이 되었어요!"}, Case{1, "비글이 새 가족이 되었어요!"}}) {
+    Effect_CreatePet* reveal = Grant(c.kind, true);
+    EXPECT_EQ(reveal->Text_SpecieMent->text(), c.line);
+    ASSERT_TRUE(test::CloseRevealLikeAPlayer(harness_, reveal));
+  }
+}
+
 TEST_F(PetReveal, OnlyAFirstPetOfItsKindGetsTheFirstBackground) {
   for (const bool isNew : {true, false}) {
     Effect_CreatePet* reveal = Grant(5, isNew);
