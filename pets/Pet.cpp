@@ -46,7 +46,7 @@ Pet::Pet(std::string code, int index, std::string name, Language nameLanguage, b
       IsCompletePlayGame(play),
       IsCompleteStrokeGame(stroke),
       IsConfirmInUI(confirm) {
-  if (BackendManager::IsConnectedInternet() && engine::Prefs::GetInt(NotConnectFlagKey(Code), 0) > 0) StartPendingRest();
+  if (BackendManager::IsConnectedInternet() && engine::Prefs::GetInt(NotConnectFlagKey(Code), 0) > 0) StartRestingNow();
   if (savedSkins.is_array()) {
     for (const engine::Json& skin : savedSkins) {
       if (!skin.is_object()) continue;
@@ -70,6 +70,12 @@ std::optional<std::string> Pet::New() {
     if (!taken(number)) free.push_back(number);
   if (free.empty()) return std::nullopt;
   return CodeOf(free[static_cast<std::size_t>(Utilities::RandomValue(0, static_cast<int>(free.size())))]);
+}
+
+void Pet::StartRestingNow() {
+  engine::Prefs::SetInt(NotConnectFlagKey(Code), 0);
+  CurrentActType = 1;
+  ActCompleteTime = Now();
 }
 
 std::string Pet::NotConnectFlagKey(const std::string& code) { return "NOT_CONNECT_FLAG_" + code; }
@@ -128,12 +134,6 @@ void Pet::ResetPetAct(bool save) {
   ActCompleteTime = Now().AddSeconds(-PetCV::PetActionWaitSecond);
   CheckCompletePlayedGame(true);
   if (save) UserManager::Save(false);
-}
-
-void Pet::StartPendingRest() {
-  CurrentActType = 1;
-  ActCompleteTime = Now();
-  engine::Prefs::SetInt(NotConnectFlagKey(Code), 0);
 }
 
 void Pet::AddSkin(PetSkinType type, int index) {

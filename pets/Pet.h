@@ -37,9 +37,9 @@ class Pet {
   void SetPlayedGame(CareType type);
   void CheckCompletePlayedGame(bool save);
   void ResetPetAct(bool save);
-  // A cycle finished offline starts its resting wait now that the game is online again: Resting from
-  // this moment, the offline mark cleared.
-  void StartPendingRest();
+  // The wait of a cycle completed offline starts now: Resting from this moment, and the pending
+  // flag "NOT_CONNECT_FLAG_{code}" cleared. Used wherever the parked year-3000 time turns up online.
+  void StartRestingNow();
 
   void AddSkin(PetSkinType type, int index);
   void EquipSkin(PetSkinType type, int index, bool saveData);

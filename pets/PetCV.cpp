@@ -114,7 +114,7 @@ std::optional<NewRange> NewSkinRange(PetSkinType type) {
 
 }  // namespace
 
-const std::vector<int> PetCV::AdoptedPetIndexList = {7,  10, 11, 13, 14, 19, 18, 20, 22, 23, 24,
+std::vector<int> PetCV::AdoptedPetIndexList = {7,  10, 11, 13, 14, 19, 18, 20, 22, 23, 24,
                                                      25, 26, 27, 29, 30, 33, 34, 35, 36, 37};
 
 int PetCV::PetActionCompleteDecorationCurrencyCount() {

@@ -11,7 +11,8 @@ enum class PetSkinType : int { Hat = 0, Necklace = 1, Glasses = 2 };
 
 struct PetCV {
   static constexpr int FullCount = 39;
-  static const std::vector<int> AdoptedPetIndexList;
+  // The adoption list sorts it in place by price for the rest of the process.
+  static std::vector<int> AdoptedPetIndexList;
   static constexpr int SleepWait_MinimumCount = 2;
   static constexpr int SleepWait_MaximumCount = 8;
   static constexpr int PetAccessValidStage = 4;

@@ -642,7 +642,7 @@ engine::Routine PetUIManager::NextCycleCountdown() {
     long long remaining = static_cast<long long>(seconds);
     if (seconds > INT_MAX || seconds < INT_MIN) {
       // A cycle finished offline: its wait starts now.
-      record->StartPendingRest();
+      record->StartRestingNow();
       remaining = PetCV::PetActionWaitSecond;
       UserManager::Save(false);
     }

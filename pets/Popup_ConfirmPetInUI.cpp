@@ -1,20 +1,27 @@
 #include "pets/Popup_ConfirmPetInUI.h"
 
 #include "engine/GameObject.h"
+#include "engine/Handlers.h"
 #include "engine/Resources.h"
-#include "shell/FrequencyFunction.h"
+#include "engine/ui/Button.h"
+#include "engine/text/Format.h"
+#include "engine/text/TextMesh.h"
+#include "profile/UserCV.h"
+#include "shell/Localization.h"
 #include "shell/PopupTemplates.h"
 
 namespace {
-
-engine::GameObject* Build() {
-  engine::GameObject* root = PopupTemplates::Root("Popup_ConfirmPetInUI");
+engine::GameObject* BuildPopupConfirmPetInUI() {
+  auto* root = PopupTemplates::Root("Popup_ConfirmPetInUI");
   auto* popup = root->AddComponent<Popup_ConfirmPetInUI>();
-  PopupTemplates::Button(root->transform(), "Btn_Exit", {0, -150, -1}, popup, "Exit");
+  engine::Transform* tf = root->transform();
+  PopupTemplates::Text(tf, "Text_Title", {0, 160, -1}, 40, "UI_PAEnergyGiftTitle", true);
+  popup->Text_Count = PopupTemplates::Text(tf, "Text_Count", {0, 20, -1}, 36);
+  auto* done = PopupTemplates::Button(tf, "Btn_Done", {0, -160, -1}, popup, "Exit");
+  PopupTemplates::Text(done->transform(), "Text_Done", {0, 0, -1}, 32, "UI_Done", true);
   return root;
 }
-ENGINE_TEMPLATE(Popup_ConfirmPetInUI::TemplatePath, Build);
-
+ENGINE_TEMPLATE(Popup_ConfirmPetInUI::TemplatePath, BuildPopupConfirmPetInUI);
 }  // namespace
 
 const engine::HandlerTable& Popup_ConfirmPetInUI::Handlers() const {
@@ -24,20 +31,18 @@ const engine::HandlerTable& Popup_ConfirmPetInUI::Handlers() const {
 
 void Popup_ConfirmPetInUI::Initialize(std::function<void()> endCallback) {
   EndCallback = std::move(endCallback);
+  if (Text_Count)
+    Text_Count->SetText(engine::Format("{0} x{1}", Localization::Get("UI_PAEnergy"), UserCV::GetMaxPetActionCurrencyRange()));
   AddBackKey("Exit");
   OpenPopup(true, true, nullptr);
 }
 
-void Popup_ConfirmPetInUI::Exit() {
-  FrequencyFunction::OneShotAudio("Sounds/click_common");
-  Die(true);
-}
+void Popup_ConfirmPetInUI::Exit() { ClickAndDie(); }
 
 void Popup_ConfirmPetInUI::DieListener() {
-  // The gift comes however the popup closes, and once.
-  if (auto callback = std::move(EndCallback)) {
-    EndCallback = nullptr;
-    callback();
-  }
-  RemoveBackKeyAndDestroy();
+  RemoveBackKey();
+  auto callback = std::move(EndCallback);
+  EndCallback = nullptr;
+  if (callback) callback();
+  engine::Destroy(gameObject());
 }

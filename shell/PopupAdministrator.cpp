@@ -19,6 +19,8 @@
 #include "pets/Popup_CompletePetAction.h"
 #include "pets/Popup_ConfirmPetInUI.h"
 #include "pets/Popup_NotenoughPetActionCurrency.h"
+#include "pets/Popup_PetSummonConfirm.h"
+#include "pets/Popup_PetSummonReady.h"
 #include "platform/ExternalCV.h"
 #include "platform/Popup_Keyboard.h"
 #include "profile/CurrencyType.h"
@@ -324,13 +326,18 @@ void PopupAdministrator::CreateMailPopup(engine::Vec3 createPos) {
   if (auto* popup = Make<Popup_MailBox>(Popup_MailBox::TemplatePath, createPos)) popup->Initialize();
 }
 
+void PopupAdministrator::CreateOptionPopup(engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_Option>(Popup_Option::TemplatePath, createPos)) popup->Initialize();
+}
+
 void PopupAdministrator::CreateConfirmPetInUIPopup(std::function<void()> endCallback, engine::Vec3 spawnPos) {
   if (auto* popup = Make<Popup_ConfirmPetInUI>(Popup_ConfirmPetInUI::TemplatePath, spawnPos))
     popup->Initialize(std::move(endCallback));
 }
 
 void PopupAdministrator::CreatePopupCompletePetAction(PetAI* petAI, engine::Vec3 spawnPos) {
-  if (auto* popup = Make<Popup_CompletePetAction>(Popup_CompletePetAction::TemplatePath, spawnPos)) popup->Initialize(petAI);
+  if (auto* popup = Make<Popup_CompletePetAction>(Popup_CompletePetAction::TemplatePath, spawnPos))
+    popup->Initialize(petAI);
 }
 
 void PopupAdministrator::CreateNotenoughPetActionCurrencyPopup(engine::Vec3 spawnPos) {
@@ -338,8 +345,15 @@ void PopupAdministrator::CreateNotenoughPetActionCurrencyPopup(engine::Vec3 spaw
     popup->Initialize();
 }
 
-void PopupAdministrator::CreateOptionPopup(engine::Vec3 createPos) {
-  if (auto* popup = Make<Popup_Option>(Popup_Option::TemplatePath, createPos)) popup->Initialize();
+void PopupAdministrator::CreatePetSummonReadyPopup(std::function<void(int)> buy_callback, engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_PetSummonReady>(Popup_PetSummonReady::TemplatePath, createPos))
+    popup->Initialize(std::move(buy_callback));
+}
+
+void PopupAdministrator::CreatePetSummonConfirmPopup(int summonLevel, std::function<void(bool)> callback,
+                                                     engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_PetSummonConfirm>(Popup_PetSummonConfirm::TemplatePath, createPos))
+    popup->Initialize(summonLevel, std::move(callback));
 }
 
 void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {

@@ -99,12 +99,15 @@ struct PopupAdministrator {
                                              engine::Vec3 createPos, const std::string& startKeyboardString,
                                              bool couponMode);
   static void CreateMailPopup(engine::Vec3 createPos);
-  // Care mode's popups: a pet's first visit (endCallback runs when it closes), all four cares done,
-  // and no pet-action energy left.
+  static void CreateOptionPopup(engine::Vec3 createPos);
+  // Care mode's popups: the first-visit gift (endCallback runs however it closes), all cares done, and
+  // out of pet-action energy.
   static void CreateConfirmPetInUIPopup(std::function<void()> endCallback, engine::Vec3 spawnPos);
   static void CreatePopupCompletePetAction(PetAI* petAI, engine::Vec3 spawnPos);
   static void CreateNotenoughPetActionCurrencyPopup(engine::Vec3 spawnPos);
-  static void CreateOptionPopup(engine::Vec3 createPos);
+  // The summon tier chooser (buy_callback hears the bought tier) and its confirmation.
+  static void CreatePetSummonReadyPopup(std::function<void(int)> buy_callback, engine::Vec3 createPos);
+  static void CreatePetSummonConfirmPopup(int summonLevel, std::function<void(bool)> callback, engine::Vec3 createPos);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);
 

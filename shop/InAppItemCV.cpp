@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "backend/BackendManager.h"
+#include "backend/ChartVariableType.h"
+#include "engine/CheckedPrefs.h"
 #include "engine/Prefs.h"
 #include "profile/UserManager.h"
 
@@ -130,3 +132,11 @@ engine::DateTime StoredDateOrNow(const char* key) {
 
 engine::DateTime InAppItemCV::GetFreeCashWaitEndDate() { return StoredDateOrNow("StoreFreeCash"); }
 engine::DateTime InAppItemCV::GetFreeCandyWaitEndDate() { return StoredDateOrNow("StoreFreeCandy"); }
+
+int InAppItemCV::PetActionCurrencyChargingPrice() {
+  return BackendManager::GetVariable(ChartVariableType::ProductPrice, "charge_heart", 30);
+}
+
+void InAppItemCV::SetPetActionCurrencyChargeTime() {
+  engine::CheckedPrefs::SetString("PAEnergyCooltime", BackendManager::DateTimeNow().ToString("yyyyMMddHH"));
+}

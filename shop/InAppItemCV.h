@@ -47,4 +47,10 @@ struct InAppItemCV {
   // "StoreFreeCash" and "StoreFreeCandy" (yyyyMMddHHmmss); a missing or unreadable date is now.
   static engine::DateTime GetFreeCashWaitEndDate();
   static engine::DateTime GetFreeCandyWaitEndDate();
+
+  // Jewels for filling pet-action energy to the maximum (server-tunable "charge_heart").
+  static int PetActionCurrencyChargingPrice();
+  // Stamps the rewarded video's pet-action energy cool-down: server time as "yyyyMMddHH" under the
+  // checked setting "PAEnergyCooltime".
+  static void SetPetActionCurrencyChargeTime();
 };

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "pets/Effect_CreatePet.h"
+#include "tests/support/PetRevealSteps.h"
 #include "pets/PetManager.h"
 #include "platform/AnalyticsManager.h"
 #include "profile/Effect_GetReward.h"
@@ -159,8 +160,7 @@ TEST_F(CouponPets, APetCouponShowsTheFirstOfItsKindOnlyOnce) {
     EXPECT_EQ(reveal->kind, 12);
     EXPECT_EQ(reveal->isNew, std::string(code) == "PET1") << code;
     EXPECT_EQ(reveal->transform()->localPosition().z, -950);
-    reveal->Close();
-    game.Step();
+    ASSERT_TRUE(test::CloseRevealLikeAPlayer(game, reveal));
   }
   EXPECT_EQ(PetManager::Count(12), 2);
   EXPECT_EQ(answers, (std::vector<KeyboardConfirmFailType>{KeyboardConfirmFailType::None, KeyboardConfirmFailType::None}));

@@ -14,6 +14,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "house/MainUIManager.h"
 #include "pets/Effect_CreatePet.h"
+#include "tests/support/PetRevealSteps.h"
 #include "pets/PetAI.h"
 #include "pets/PetAnimation.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -129,7 +130,7 @@ TEST_F(MailBox, PetsAreRevealedOneAtATimeThenTheRestTogether) {
     EXPECT_TRUE(reveals[0]->isNew);
     EXPECT_EQ(reveals[0]->transform()->localPosition().z, -950) << "in front of the main camera";
     EXPECT_TRUE(Shown().empty()) << "the other rewards wait for the pets";
-    reveals[0]->Close();
+    ASSERT_TRUE(test::CloseRevealLikeAPlayer(game, reveals[0]));
     game.Steps(2);
   }
   EXPECT_EQ(Shown(), (Items{{RewardType::Currency_Upgrade, 100}}));
@@ -147,7 +148,8 @@ TEST_F(MailBox, ClosingTheMailboxDuringThePetRevealLosesNothing) {
   engine::FindObjectOfType<Popup_MailBox>()->Exit();
   Settle();
   ASSERT_EQ(engine::FindObjectOfType<Popup_MailBox>(), nullptr);
-  engine::FindObjectOfType<Effect_CreatePet>()->Close();  // its callback outlives the mailbox
+  // Its callback outlives the mailbox.
+  ASSERT_TRUE(test::CloseRevealLikeAPlayer(game, engine::FindObjectOfType<Effect_CreatePet>()));
   Settle();
   EXPECT_EQ(PetManager::Count(3), threes + 1);
   EXPECT_EQ(PetManager::Count(5), fives + 1);

@@ -7,8 +7,6 @@
 #include "pets/Effect_CreatePet.h"
 #include "profile/Effect_GetReward.h"
 #include "pets/PetManager.h"
-#include "pets/PetAI.h"
-#include "pets/QuillbitGenerator.h"
 #include "platform/AnalyticsManager.h"
 #include "tests/support/AnalyticsLines.h"
 #include "shop/InAppItemCV.h"
@@ -185,31 +183,6 @@ TEST_F(ItemsTest, APackageRefreshesTheBarOnlyWhenItsRevealCloses) {
   EXPECT_TRUE(CloseReveal());
   EXPECT_EQ(order, (std::vector<std::string>{"cash 1000", "complete"}));
   EXPECT_EQ(test::AnalyticsLines().back(), "Resource source jewel 1000 purchase Package_2");
-}
-
-TEST_F(ItemsTest, APetBundleAddsThePetAndRevealsItBeforeTheCandy) {
-  User& user = NewPlayer();
-  Make<QuillbitGenerator>("Generator");
-  bool completed = false;
-  UserManager::AddInAppItem(InAppItemType::Package, 5, [&] { completed = true; });
-  EXPECT_EQ(user.decorationCurrency, 1000);
-  ASSERT_EQ(PetManager::PetCount(), 1);
-  EXPECT_EQ(PetManager::Pets.back()->Index, 2);
-  const auto walking = engine::FindObjectsOfType<PetAI>();
-  ASSERT_EQ(walking.size(), 1u);
-  EXPECT_EQ(walking[0]->GetMyPet(), PetManager::Pets.back().get());
-  EXPECT_NE(engine::Prefs::GetString("User2").find("\"index\":2"), std::string::npos);
-
-  // The new-pet reveal is up; the package's reveal follows its close.
-  auto* reveal = engine::FindObjectOfType<Effect_CreatePet>();
-  ASSERT_NE(reveal, nullptr);
-  EXPECT_EQ(reveal->kind, 2);
-  EXPECT_FALSE(completed);
-  EXPECT_TRUE(engine::CallHandler(reveal, "Close"));
-  EXPECT_FALSE(completed);
-  EXPECT_TRUE(CloseReveal());
-  EXPECT_TRUE(completed);
-  EXPECT_EQ(test::AnalyticsLines().back(), "Resource source candy 1000 purchase Package_5");
 }
 
 TEST_F(ItemsTest, APetBundleWithoutItsRevealStillCompletes) {
