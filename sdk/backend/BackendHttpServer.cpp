@@ -177,15 +177,14 @@ void BackendHttpServer::Events(const httplib::Request& request, httplib::Respons
       std::lock_guard lock(waitMutex_);
       seen = waiters_[token].generation;
     }
-    // The service's lock is taken and let go inside each call; nothing waits while holding it.
-    const BackendResult polled = service_.Handle({BackendCall::ChatPoll, token, Json::object()});
-    if (!polled.isSuccess) {
-      refused = polled;
+    // The service's lock is taken and let go inside the call; nothing waits while holding it.
+    BackendResult taken = service_.TakeEvents(token);
+    if (!taken.isSuccess) {
+      refused = std::move(taken);
       break;
     }
-    for (const auto& event : engine::json::Get(polled.body, "events")) chat.push_back(event);
-    const BackendResult noted = service_.Handle({BackendCall::Notifications, token, Json::object()});
-    for (const auto& note : engine::json::Get(noted.body, "events")) notes.push_back(note);
+    for (auto& event : taken.body["chat"]) chat.push_back(std::move(event));
+    for (auto& note : taken.body["notifications"]) notes.push_back(std::move(note));
     if (!chat.empty() || !notes.empty()) break;
     std::unique_lock lock(waitMutex_);
     const bool woken = waitChanged_.wait_until(lock, deadline, [&] {

@@ -386,6 +386,27 @@ const std::map<std::string, BackendService::Handler>& BackendService::Handlers()
   return handlers;
 }
 
+std::string BackendService::AccountOf(const std::string& token) {
+  auto session = sessions_.find(token);
+  if (session == sessions_.end()) return {};
+  const std::int64_t now = clock_.NowMs();
+  if (sessionIdleLimitMs_ > 0 && now - session->second.lastUseMs > sessionIdleLimitMs_) {
+    chat_.Drop(session->first);
+    sessions_.erase(session);
+    return {};
+  }
+  session->second.lastUseMs = now;
+  return session->second.account;
+}
+
+BackendResult BackendService::TakeEvents(const std::string& token) {
+  std::lock_guard lock(mutex_);
+  const std::string account = AccountOf(token);
+  if (account.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
+  Json chat = std::move(chat_.Poll(token).body["events"]);
+  return BackendResult::Ok({{"chat", std::move(chat)}, {"notifications", TakeNotifications(account)}});
+}
+
 BackendResult BackendService::Handle(const BackendRequest& request) {
   std::lock_guard handleLock(mutex_);
   if (!database_.IsOpen()) return BackendResult::Fail("503", "ServiceUnavailable", "the service has no database");
@@ -400,18 +421,7 @@ BackendResult BackendService::Handle(const BackendRequest& request) {
                                                   BackendCall::CustomSignUp,  BackendCall::CustomLogin,
                                                   BackendCall::FederationLogin, BackendCall::ChartList,
                                                   BackendCall::ChartContents};
-  Context context{request.args, request.session, {}};
-  auto session = sessions_.find(request.session);
-  if (session != sessions_.end()) {
-    const std::int64_t now = clock_.NowMs();
-    if (sessionIdleLimitMs_ > 0 && now - session->second.lastUseMs > sessionIdleLimitMs_) {
-      chat_.Drop(session->first);
-      sessions_.erase(session);
-    } else {
-      session->second.lastUseMs = now;
-      context.account = session->second.account;
-    }
-  }
+  Context context{request.args, request.session, AccountOf(request.session)};
   if (context.account.empty() && !OneOf(request.call, open) && request.call != BackendCall::ChatEnabled)
     return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   struct Release {
@@ -1177,14 +1187,18 @@ BackendResult BackendService::BreakFriend(Context& context) {
   return BackendResult::Ok(Json::object(), "204");
 }
 
-BackendResult BackendService::Notifications(Context& context) {
+Json BackendService::TakeNotifications(const std::string& account) {
   Json events = Json::array();
-  auto it = notifications_.find(context.account);
+  auto it = notifications_.find(account);
   if (it != notifications_.end()) {
     for (auto& note : it->second) events.push_back(std::move(note));
     notifications_.erase(it);
   }
-  return BackendResult::Ok({{"events", events}});
+  return events;
+}
+
+BackendResult BackendService::Notifications(Context& context) {
+  return BackendResult::Ok({{"events", TakeNotifications(context.account)}});
 }
 
 // ---- Messages ----

@@ -47,6 +47,9 @@ class BackendService {
 
   bool IsOpen() const { return database_.IsOpen(); }
   BackendResult Handle(const BackendRequest& request);
+  // What an event stream brings: the session's queued chat events and friend notifications, taken
+  // under one lock, {"chat": [...], "notifications": [...]}; "401" without a session.
+  BackendResult TakeEvents(const std::string& token);
 
   BackendTime& Clock() { return clock_; }
   void SetTokenVerifier(TokenVerifier verifier);
@@ -105,6 +108,8 @@ class BackendService {
   void PutSetting(const std::string& key, const std::string& value);
   int Limit(const char* name, int fallback);
   std::string StartSession(const std::string& account);
+  // The session's account (empty when unknown or ended), its last use now.
+  std::string AccountOf(const std::string& token);
   // Runs `work` (a password hash) with the service's lock let go, so one login does not stall
   // everyone; the caller holds the lock once and keeps no statement open across it.
   template <typename Work>
@@ -112,6 +117,7 @@ class BackendService {
   std::string NicknameOf(const std::string& account);
   bool AccountExists(const std::string& account);
   void Notify(const std::string& account, engine::Json note);
+  engine::Json TakeNotifications(const std::string& account);
 
   BackendResult SignUp(Context&);
   BackendResult Login(Context&);
