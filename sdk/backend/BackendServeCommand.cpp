@@ -11,6 +11,7 @@
 #include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/backend/LoopbackHost.h"
+#include "sdk/signin/SignInToken.h"
 
 namespace sdk {
 namespace {
@@ -61,6 +62,17 @@ int BackendServeCommand::Run(const std::map<std::string, std::string>& options, 
     return 1;
   }
   service.SetSessionIdleLimit(BackendService::SessionIdleMs);
+  // Federated logins are checked against the sign-in stand-ins' key; without it every one is "401".
+  if (options.count("signin-key")) {
+    const std::string key = SignInToken::KeyFromFile(option("signin-key", ""));
+    if (key.empty()) {
+      err << "serve: no \"tokenKey\" in " << option("signin-key", "") << "\n";
+      return 1;
+    }
+    service.SetTokenVerifier([key](const std::string& provider, const std::string& token) {
+      return SignInToken::Check(key, provider, token);
+    });
+  }
   const BackendResult seeded =
       BackendSeed::LoadFileIfEmpty(service, (engine::Resources::Root() / "backend" / "seed.json").string());
   if (!seeded.isSuccess) err << "serve: seed not loaded: " << seeded.message << "\n";

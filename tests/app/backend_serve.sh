@@ -54,6 +54,10 @@ grep -qx "backend: $url does not answer; playing offline" "$work/offline.out" ||
 [ "$(grep -c 'does not answer' "$work/offline.out")" = 1 ] || fail "the offline line is not printed once"
 grep -q '^scene 3 ' "$work/offline.out" || fail "offline, the game did not reach scene 3"
 
+# A sign-in key file without its key is refused at once.
+echo '{}' >"$work/nokey.json"
+"$operator" --db "$work/server.db" serve --signin-key "$work/nokey.json" --port 0 >/dev/null 2>&1 && fail "served without a sign-in key"
+
 # Only loopback is served.
 "$operator" --db "$work/server.db" serve --listen 0.0.0.0 --port 0 >/dev/null 2>&1 && fail "0.0.0.0 was served"
 

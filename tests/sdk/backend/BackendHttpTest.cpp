@@ -13,6 +13,7 @@
 #include "sdk/backend/BackendCall.h"
 #include "sdk/backend/BackendHttpServer.h"
 #include "sdk/backend/HttpTransport.h"
+#include "sdk/signin/SignInToken.h"
 #include "tests/sdk/backend/BackendTestWorld.h"
 
 namespace sdk::testing {
@@ -168,6 +169,22 @@ TEST(BackendHttp, RequestsThatNeverReachTheServiceGetTheirStatusAndOthersGoOnBei
     const auto answer = again.Post("/v1/calls/serverTime", "{}", "application/json");
     return answer && answer->status == 200;
   })) << "closed connections give their places back";
+}
+
+TEST(BackendHttp, AFederatedLoginNeedsATokenTheServerCanCheck) {
+  ServedWorld served;
+  const std::string key = "a key both sides read from one file";
+  served.world.service.SetTokenVerifier(
+      [key](const std::string& provider, const std::string& token) { return SignInToken::Check(key, provider, token); });
+  HttpTransport transport(HttpTransportOptions{served.Url()});
+  auto login = [&](const std::string& token) {
+    return transport.Exchange({BackendCall::FederationLogin, "", {{"provider", "Google"}, {"token", token}}}).statusCode;
+  };
+  const std::string token = SignInToken::Sign(key, "Google", "g-1");
+  EXPECT_EQ(login(token), "201");
+  EXPECT_EQ(login(SignInToken::Sign(key, "Google", "g-1")), "200") << "the same provider account again";
+  EXPECT_EQ(login(token.substr(0, token.size() - 1) + (token.back() == 'a' ? "b" : "a")), "401");
+  EXPECT_EQ(login(SignInToken::Sign("another key", "Google", "g-1")), "401");
 }
 
 TEST(BackendHttp, AServerThatDoesNotAnswerFailsFastNamingItsAddress) {
