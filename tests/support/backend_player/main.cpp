@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       answer = result;
       answered = true;
     });
-    Within(std::chrono::seconds(5), [&] {
+    Within(std::chrono::seconds(10), [&] {
       client.Poll();
       return answered;
     });
