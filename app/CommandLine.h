@@ -13,6 +13,7 @@ struct CommandLine {
   std::string dataDir;            // where stored settings live
   std::string screenshot;         // run headless to `at` seconds of game time, write the screen here, exit
   double at = 0;
+  std::string backend;            // http://127.0.0.1:PORT of a backend server; empty: the service in process
   std::string error;              // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

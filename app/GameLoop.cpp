@@ -1,9 +1,11 @@
 #include "app/GameLoop.h"
 
+#include <atomic>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "app/SceneTable.h"
@@ -69,8 +71,20 @@ int RunGame(const CommandLine& options) {
   sdk::SignInLedger::Open((std::filesystem::path(options.dataDir) / "signin.json").string());
   // The backend service keeps its accounts and rows next to the stored settings.
   // The local service starts with the shipped seed content (charts, a coupon, a post, the version).
-  BackendConnection::Open({(std::filesystem::path(options.dataDir) / "backend.db").string(), 0, "",
-                           (engine::Resources::Root() / "backend" / "seed.json").string()});
+  if (options.backend.empty()) {
+    BackendConnection::Open({(std::filesystem::path(options.dataDir) / "backend.db").string(), 0, "",
+                             (engine::Resources::Root() / "backend" / "seed.json").string()});
+  } else {
+    std::printf("backend: %s\n", options.backend.c_str());
+    std::fflush(stdout);
+    // Told from the transport's thread; the start-up goes on offline as without a network.
+    BackendConnection::OpenServer(
+        {options.backend, "", [url = options.backend, told = std::make_shared<std::atomic<bool>>(false)](bool answering) {
+           if (answering || told->exchange(true)) return;
+           std::printf("backend: %s does not answer; playing offline\n", url.c_str());
+           std::fflush(stdout);
+         }});
+  }
   // Closed on every way out, after the engine (declared below) has gone.
   struct CloseBackend {
     ~CloseBackend() { BackendConnection::Close(); }
@@ -114,7 +128,8 @@ int RunGame(const CommandLine& options) {
          (!options.seconds || engine.time().time < *options.seconds - 1e-9)) {
     // The game changes the target frame rate (60 in game scenes, 30 in the house).
     const float frame = FrameSeconds();
-    if (options.headless) {
+    // A backend server answers on the real clock, so a headless run with one is paced like a window.
+    if (options.headless && options.backend.empty()) {
       engine.StepFrame(frame);
       continue;
     }

@@ -4,13 +4,14 @@
 #include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendService.h"
 #include "engine/Log.h"
+#include "sdk/backend/HttpTransport.h"
 #include "sdk/backend/InProcessTransport.h"
 #include "sdk/signin/SignInLedger.h"
 
 namespace {
 struct Connection {
   std::unique_ptr<sdk::BackendService> service;
-  std::unique_ptr<sdk::InProcessTransport> transport;
+  std::unique_ptr<sdk::BackendTransport> transport;
   std::unique_ptr<sdk::BackendClient> client;
 };
 std::unique_ptr<Connection>& Current() {
@@ -22,6 +23,8 @@ std::unique_ptr<Connection>& Current() {
 void BackendConnection::Open(const Options& options) {
   Close();
   auto connection = std::make_unique<Connection>();
+  sdk::BackendClient::Options clientOptions;
+  clientOptions.appSignatureHash = options.appSignatureHash;
   sdk::BackendServiceOptions serviceOptions;
   serviceOptions.databasePath = options.databasePath;
   if (options.passwordIterations > 0) serviceOptions.passwordIterations = options.passwordIterations;
@@ -34,6 +37,17 @@ void BackendConnection::Open(const Options& options) {
     if (!seeded.isSuccess) engine::Log::Warning("backend seed not loaded: " + seeded.message);
   }
   connection->transport = std::make_unique<sdk::InProcessTransport>(*connection->service);
+  connection->client = std::make_unique<sdk::BackendClient>(*connection->transport, clientOptions);
+  Current() = std::move(connection);
+}
+
+void BackendConnection::OpenServer(const ServerOptions& options) {
+  Close();
+  auto connection = std::make_unique<Connection>();
+  sdk::HttpTransportOptions http;
+  http.url = options.url;
+  http.onAvailability = options.onServerAnswering;
+  connection->transport = std::make_unique<sdk::HttpTransport>(std::move(http));
   sdk::BackendClient::Options clientOptions;
   clientOptions.appSignatureHash = options.appSignatureHash;
   connection->client = std::make_unique<sdk::BackendClient>(*connection->transport, clientOptions);

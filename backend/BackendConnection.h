@@ -2,6 +2,7 @@
 // The backend service the game talks to and the one client over it. The program opens it next to
 // the stored settings; tests open a fresh in-memory one. It outlives scenes and soft restarts, so a
 // session started once is kept by the client across them.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,18 @@ struct BackendConnection {
     std::string appSignatureHash;
     std::string seedPath;         // content loaded into an empty service (charts, a coupon, a post)
   };
+  struct ServerOptions {
+    std::string url;  // a backend server's, http://127.0.0.1:PORT
+    std::string appSignatureHash;
+    // Told when the server stops answering (false) and answers again (true), from another thread.
+    std::function<void(bool answering)> onServerAnswering;
+  };
   // Replaces any open connection.
   static void Open(const Options& options);
+  // The client talks to a backend server over HTTP; no service lives in this process.
+  static void OpenServer(const ServerOptions& options);
   static void Close();
-  // Null until opened.
+  // Null until opened; Service() is null too over a backend server.
   static sdk::BackendClient* Client();
   static sdk::BackendService* Service();
 };

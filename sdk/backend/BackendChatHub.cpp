@@ -142,9 +142,11 @@ BackendResult BackendChatHub::Options(const std::string& token, const engine::Js
   return BackendResult::Ok();
 }
 
-void BackendChatHub::Queue(const std::string& token, ChatEvent event) { Queue(connections_[token], std::move(event)); }
+void BackendChatHub::Queue(const std::string& token, ChatEvent event) {
+  Queue(token, connections_[token], std::move(event));
+}
 
-void BackendChatHub::Queue(Connection& connection, ChatEvent event) {
+void BackendChatHub::Queue(const std::string& token, Connection& connection, ChatEvent event) {
   if (connection.events.size() >= MaxQueuedEvents) {
     connection.events.pop_front();
     if (!connection.overflowLogged)
@@ -152,6 +154,7 @@ void BackendChatHub::Queue(Connection& connection, ChatEvent event) {
     connection.overflowLogged = true;
   }
   connection.events.push_back(std::move(event));
+  if (onQueued_) onQueued_(token);
 }
 
 void BackendChatHub::RemoveFromChannel(const std::string& token, ChatEventType othersSee) {
@@ -269,7 +272,7 @@ void BackendChatHub::Broadcast(const std::string& group, const std::string& text
     }
     ChatEvent event = MakeEvent(ChatEventType::OperatorBroadcast, "", true);
     event.message = text;
-    Queue(connection, std::move(event));
+    Queue(token, connection, std::move(event));
   }
 }
 
@@ -279,7 +282,7 @@ void BackendChatHub::Notify(const std::string& subject, const std::string& text)
     ChatEvent event = MakeEvent(ChatEventType::Notification, "", true);
     event.subject = subject;
     event.message = text;
-    Queue(connection, std::move(event));
+    Queue(token, connection, std::move(event));
   }
 }
 

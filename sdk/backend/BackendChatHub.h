@@ -3,6 +3,7 @@
 // live connections with their event queues, blocks, the word filter and the flood rule.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -50,6 +51,8 @@ class BackendChatHub {
   void Broadcast(const std::string& group, const std::string& text);  // empty group: every channel
   void Notify(const std::string& subject, const std::string& text);
   void SetFilterWords(std::vector<std::string> words) { filterWords_ = std::move(words); }
+  // Told of every queued event (to wake a waiting event stream).
+  void SetQueueListener(std::function<void(const std::string& token)> listener) { onQueued_ = std::move(listener); }
   // The session ended: its connection goes without a leave.
   void Drop(const std::string& token);
 
@@ -69,7 +72,7 @@ class BackendChatHub {
 
   std::vector<std::string> MembersOf(const std::string& channel) const;
   void Queue(const std::string& token, ChatEvent event);
-  void Queue(Connection& connection, ChatEvent event);
+  void Queue(const std::string& token, Connection& connection, ChatEvent event);
   void RemoveFromChannel(const std::string& token, ChatEventType othersSee);
   std::string Filtered(const Connection& receiver, const std::string& text) const;
   std::string ClockText() const;
@@ -78,6 +81,7 @@ class BackendChatHub {
   BackendTime& clock_;
   std::map<std::string, Connection> connections_;
   std::vector<std::string> filterWords_;
+  std::function<void(const std::string& token)> onQueued_;
 };
 
 }  // namespace sdk

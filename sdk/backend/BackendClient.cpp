@@ -1,6 +1,7 @@
 #include "sdk/backend/BackendClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 
@@ -48,6 +49,25 @@ BackendResult BackendClient::Send(const char* call, Json args) {
   }
 }
 
+std::future<BackendResult> BackendClient::SendAsync(const char* call, Json args) {
+  BackendRequest request{call, session_, std::move(args)};
+  try {
+    return transport_.ExchangeAsync(request);
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("backend client: transport failed: ") + error.what());
+    std::promise<BackendResult> failed;
+    failed.set_value(NoNetwork());
+    return failed.get_future();
+  }
+}
+
+bool BackendClient::IsBack(Pending& pending) {
+  if (!pending.answer.valid()) return true;
+  if (pending.answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  pending.result = pending.answer.get();
+  return true;
+}
+
 BackendResult BackendClient::Sync(const char* call, Json args) {
   auto outcome = script_.Next(call);
   if (!outcome) return Send(call, std::move(args));
@@ -74,14 +94,17 @@ BackendResult BackendClient::ScriptedAnswer(const std::string& body) {
 }
 
 void BackendClient::Async(const char* call, Json args, Callback callback, std::function<void(const BackendResult&)> apply) {
-  Pending pending{polls_ + 1, {}, std::move(callback), std::move(apply), false, {}};
+  Pending pending{polls_ + 1, {}, {}, std::move(callback), std::move(apply), false, {}};
   auto outcome = script_.Next(call);
   if (!outcome) {
-    pending.result = Send(call, std::move(args));
+    pending.answer = SendAsync(call, std::move(args));
   } else {
     switch (outcome->kind) {
       case ScriptedOutcomeKind::Answer:
-        pending.result = outcome->message.empty() ? Send(call, std::move(args)) : ScriptedAnswer(outcome->message);
+        if (outcome->message.empty())
+          pending.answer = SendAsync(call, std::move(args));
+        else
+          pending.result = ScriptedAnswer(outcome->message);
         break;
       case ScriptedOutcomeKind::NoNetwork: pending.result = NoNetwork(); break;
       case ScriptedOutcomeKind::ErrorStatus:
@@ -90,11 +113,11 @@ void BackendClient::Async(const char* call, Json args, Callback callback, std::f
       case ScriptedOutcomeKind::Empty: pending.result = BackendResult::Ok(); break;
       case ScriptedOutcomeKind::Never: return;
       case ScriptedOutcomeKind::Late:
-        pending.result = Send(call, std::move(args));
+        pending.answer = SendAsync(call, std::move(args));
         pending.due += static_cast<std::uint64_t>(outcome->polls < 0 ? 0 : outcome->polls);
         break;
       case ScriptedOutcomeKind::Throw:
-        pending.result = Send(call, std::move(args));
+        pending.answer = SendAsync(call, std::move(args));
         pending.throws = true;
         pending.what = outcome->code;
         break;
@@ -107,17 +130,18 @@ void BackendClient::Poll() {
   if (polling_) return;  // a callback polling again would deliver out of order
   polling_ = true;
   ++polls_;
-  // Answers due now leave the queue in the order they were issued; later ones stay.
+  // Answers due now leave the queue in the order they were issued; later ones stay, and so does
+  // every answer behind one that is due but not back from the network yet.
   std::vector<Pending> ready;
-  const bool allDue =
-      std::all_of(pending_.begin(), pending_.end(), [this](const Pending& pending) { return pending.due <= polls_; });
-  if (allDue) {
-    ready.swap(pending_);
-  } else {
-    std::vector<Pending> waiting;
-    for (auto& pending : pending_) (pending.due <= polls_ ? ready : waiting).push_back(std::move(pending));
-    pending_ = std::move(waiting);
+  std::vector<Pending> waiting;
+  bool held = false;
+  for (auto& pending : pending_) {
+    const bool due = pending.due <= polls_;
+    const bool take = due && !held && IsBack(pending);
+    if (due && !take) held = true;
+    (take ? ready : waiting).push_back(std::move(pending));
   }
+  pending_ = std::move(waiting);
 
   for (std::size_t i = 0; i < ready.size(); ++i) {
     Pending& pending = ready[i];
@@ -146,10 +170,15 @@ void BackendClient::Poll() {
 
 void BackendClient::DeliverNotifications() {
   if (session_.empty() || (!onRequestReceived_ && !onRequestAccepted_)) return;
-  const BackendResult answer = Sync(BackendCall::Notifications, Json::object());
-  if (!answer.isSuccess) return;
-  const Json& events = json::Get(answer.body, "events");
-  if (!events.is_array()) return;
+  Json events = Json::array();
+  if (transport_.StreamsEvents()) {
+    for (auto& event : transport_.TakeNotifications()) events.push_back(std::move(event));
+  } else {
+    const BackendResult answer = Sync(BackendCall::Notifications, Json::object());
+    if (!answer.isSuccess) return;
+    events = json::Get(answer.body, "events");
+    if (!events.is_array()) return;
+  }
   for (const auto& event : events) {
     const std::string type = json::GetString(event, "type");
     const NotificationHandler& handler = type == "friendRequestReceived"   ? onRequestReceived_
@@ -176,6 +205,13 @@ void BackendClient::TakeSession(const BackendResult& result) {
   if (!result.isSuccess || result.session.empty()) return;
   session_ = result.session;
   nickname_ = json::GetString(result.body, "nickname");
+  transport_.Listen(session_);
+}
+
+void BackendClient::EndSession() {
+  session_.clear();
+  nickname_.clear();
+  transport_.Listen(session_);
 }
 
 // ---- Session, clock, status, version ----
@@ -211,9 +247,7 @@ void BackendClient::FederationLogin(const std::string& token, FederationType typ
 
 void BackendClient::Logout(Callback callback) {
   Async(BackendCall::Logout, Json::object(), std::move(callback), [this](const BackendResult& result) {
-    if (!result.isSuccess) return;
-    session_.clear();
-    nickname_.clear();
+    if (result.isSuccess) EndSession();
   });
 }
 
@@ -454,7 +488,9 @@ BackendResult BackendClient::UnblockUser(const std::string& nickname) {
 void BackendClient::ChatPoll() {
   std::vector<ChatEvent> events = std::move(scriptedChatEvents_);
   scriptedChatEvents_.clear();
-  if (!session_.empty()) {
+  if (!session_.empty() && transport_.StreamsEvents()) {
+    for (const auto& event : transport_.TakeChatEvents()) events.push_back(ChatEvent::FromJson(event));
+  } else if (!session_.empty()) {
     const BackendResult result = Sync(BackendCall::ChatPoll, Json::object());
     const Json& list = json::Get(result.body, "events");
     if (result.isSuccess && list.is_array())

@@ -6,6 +6,7 @@
 // and the rest still run. Chat events are delivered by ChatPoll() to the chat handler.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ class BackendClient {
   struct Pending {
     std::uint64_t due;
     BackendResult result;
+    std::future<BackendResult> answer;  // still on its way when valid
     Callback callback;
     std::function<void(const BackendResult&)> apply;  // client bookkeeping before the callback
     bool throws = false;
@@ -164,11 +166,15 @@ class BackendClient {
   };
 
   BackendResult Send(const char* call, engine::Json args);
+  std::future<BackendResult> SendAsync(const char* call, engine::Json args);
+  // True once the answer is here (taken into `result`).
+  static bool IsBack(Pending& pending);
   BackendResult Sync(const char* call, engine::Json args);
   static BackendResult ScriptedAnswer(const std::string& body);
   void Async(const char* call, engine::Json args, Callback callback,
              std::function<void(const BackendResult&)> apply = {});
   void TakeSession(const BackendResult& result);
+  void EndSession();
   void DeliverNotifications();
   engine::Json ChatOptionsJson() const;
   void SendChatOptions();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "sdk/backend/BackendSeed.h"
+#include "sdk/backend/BackendServeCommand.h"
 #include "sdk/backend/BackendService.h"
 
 namespace sdk {
@@ -37,6 +38,16 @@ constexpr const char* kUsage =
     "  accounts                  every account with its id, as JSON.\n"
     "  rows ACCOUNT              one account's private rows, as JSON.\n"
     "  seed FILE                 loads starting content (a seed.json) into an empty service.\n"
+    "  serve [--port N] [--listen ADDRESS] [--signin-key FILE] [--max-connections N] [--offline-after S]\n"
+    "        [--event-wait S]\n"
+    "      serves the service over HTTP to the games on this machine (--port 0, the default, picks a\n"
+    "      free port; the first line printed is \"listening on 127.0.0.1:PORT\"). --listen takes a\n"
+    "      loopback address only (127.0.0.1 by default). --signin-key FILE (resources/Settings/SignIn.json)\n"
+    "      checks the sign-in providers' tokens of federated logins; without it they answer 401.\n"
+    "      At most --max-connections (256) at once, two\n"
+    "      per game; a player that stops polling for --offline-after seconds (60) leaves its chat\n"
+    "      channel; an event poll waits at most --event-wait seconds (25). SIGTERM or SIGINT stops it.\n"
+    "      The other commands may run on the same FILE meanwhile and take effect at once.\n"
     "\n"
     "item codes: C jewels, G gold, E energy, D candy, S stars, P pet (count = pet kind),\n"
     "  IE infinite energy (count = seconds), NB XM IC AC AT CA CO the tycoon boosters;\n"
@@ -104,6 +115,8 @@ int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream&
     err << kUsage;
     return 2;
   };
+
+  if (w[0] == "serve" && w.size() == 1) return BackendServeCommand::Run(o, out, err);
 
   BackendService service(BackendServiceOptions{o["db"]});
   if (!service.IsOpen()) {

@@ -10,6 +10,7 @@
 //     accounts
 //     rows ACCOUNT
 //     seed FILE
+//     serve [--port N] [--listen ADDRESS] ...   (BackendServeCommand)
 //   quillbit-backend --help (or -h) prints the usage on standard output.
 #include <ostream>
 #include <string>

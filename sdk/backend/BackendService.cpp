@@ -284,14 +284,41 @@ std::string BackendService::NicknameOf(const std::string& account) {
   return query.Step() ? query.Text(0) : std::string();
 }
 
+template <typename Work>
+auto BackendService::Unlocked(Work&& work) {
+  database_.Release();
+  mutex_.unlock();
+  struct Relock {
+    std::recursive_mutex& mutex;
+    ~Relock() { mutex.lock(); }
+  } relock{mutex_};
+  return work();
+}
+
 std::string BackendService::StartSession(const std::string& account) {
   const std::string token = PasswordHasher::RandomHex(16);
-  sessions_[token] = account;
+  sessions_[token] = {account, clock_.NowMs()};
   database_.Query("UPDATE accounts SET last_login = ?1 WHERE in_date = ?2", BackendTime::Iso(clock_.NowMs()), account).Run();
   return token;
 }
 
-void BackendService::Notify(const std::string& account, Json note) { notifications_[account].push_back(std::move(note)); }
+void BackendService::Notify(const std::string& account, Json note) {
+  notifications_[account].push_back(std::move(note));
+  if (!eventListener_) return;
+  for (const auto& [token, session] : sessions_)
+    if (session.account == account) eventListener_(token);
+}
+
+void BackendService::SetSessionIdleLimit(std::int64_t ms) {
+  OperatorScope scope(mutex_, database_);
+  sessionIdleLimitMs_ = ms;
+}
+
+void BackendService::SetEventListener(EventListener listener) {
+  OperatorScope scope(mutex_, database_);
+  eventListener_ = listener;
+  chat_.SetQueueListener(std::move(listener));
+}
 
 const std::map<std::string, BackendService::Handler>& BackendService::Handlers() {
   static const std::map<std::string, Handler> handlers = {
@@ -359,6 +386,27 @@ const std::map<std::string, BackendService::Handler>& BackendService::Handlers()
   return handlers;
 }
 
+std::string BackendService::AccountOf(const std::string& token) {
+  auto session = sessions_.find(token);
+  if (session == sessions_.end()) return {};
+  const std::int64_t now = clock_.NowMs();
+  if (sessionIdleLimitMs_ > 0 && now - session->second.lastUseMs > sessionIdleLimitMs_) {
+    chat_.Drop(session->first);
+    sessions_.erase(session);
+    return {};
+  }
+  session->second.lastUseMs = now;
+  return session->second.account;
+}
+
+BackendResult BackendService::TakeEvents(const std::string& token) {
+  std::lock_guard lock(mutex_);
+  const std::string account = AccountOf(token);
+  if (account.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
+  Json chat = std::move(chat_.Poll(token).body["events"]);
+  return BackendResult::Ok({{"chat", std::move(chat)}, {"notifications", TakeNotifications(account)}});
+}
+
 BackendResult BackendService::Handle(const BackendRequest& request) {
   std::lock_guard handleLock(mutex_);
   if (!database_.IsOpen()) return BackendResult::Fail("503", "ServiceUnavailable", "the service has no database");
@@ -373,9 +421,7 @@ BackendResult BackendService::Handle(const BackendRequest& request) {
                                                   BackendCall::CustomSignUp,  BackendCall::CustomLogin,
                                                   BackendCall::FederationLogin, BackendCall::ChartList,
                                                   BackendCall::ChartContents};
-  Context context{request.args, request.session, {}};
-  auto session = sessions_.find(request.session);
-  if (session != sessions_.end()) context.account = session->second;
+  Context context{request.args, request.session, AccountOf(request.session)};
   if (context.account.empty() && !OneOf(request.call, open) && request.call != BackendCall::ChatEnabled)
     return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   struct Release {
@@ -417,7 +463,7 @@ BackendResult BackendService::SignUp(Context& context) {
   if (password.empty() || password.size() > 256) return BadRequest("bad password");
   // A taken id is refused before the slow hash; the unique column still decides a race.
   if (database_.Query("SELECT 1 FROM accounts WHERE custom_id = ?1", id).Step()) return Duplicate("that id is taken");
-  const auto hashed = hasher_.Hash(password);
+  const auto hashed = Unlocked([&] { return hasher_.Hash(password); });
   const std::string account = NewId();
   auto& insert = database_.Query(
       "INSERT INTO accounts(in_date, custom_id, password_salt, password_key, password_iterations, subscription_type, "
@@ -437,10 +483,13 @@ BackendResult BackendService::Login(Context& context) {
   auto& query = database_.Query(
       "SELECT in_date, password_salt, password_key, password_iterations FROM accounts WHERE custom_id = ?1", id);
   // Unknown id and wrong password answer alike, so ids cannot be probed.
-  if (id.empty() || !query.Step() ||
-      !PasswordHasher::Verify(password, query.Text(1), query.Text(2), static_cast<int>(query.Int(3))))
-    return BackendResult::Fail("401", "BadUnauthorizedException", "bad id or password");
+  const auto refused = [] { return BackendResult::Fail("401", "BadUnauthorizedException", "bad id or password"); };
+  if (id.empty() || !query.Step()) return refused();
   const std::string account = query.Text(0);
+  const std::string salt = query.Text(1);
+  const std::string key = query.Text(2);
+  const int iterations = static_cast<int>(query.Int(3));
+  if (!Unlocked([&] { return PasswordHasher::Verify(password, salt, key, iterations); })) return refused();
   BackendResult result = BackendResult::Ok({{"inDate", account}, {"nickname", NicknameOf(account)}});
   result.session = StartSession(account);
   return result;
@@ -485,9 +534,15 @@ BackendResult BackendService::ChangePassword(Context& context) {
       "SELECT password_salt, password_key, password_iterations FROM accounts WHERE in_date = ?1 AND custom_id IS NOT NULL",
       context.account);
   if (!query.Step()) return BadRequest("the account has no password");
-  if (!PasswordHasher::Verify(current, query.Text(0), query.Text(1), static_cast<int>(query.Int(2))))
-    return BackendResult::Fail("401", "BadUnauthorizedException", "bad password");
-  const auto hashed = hasher_.Hash(next);
+  const std::string salt = query.Text(0);
+  const std::string key = query.Text(1);
+  const int iterations = static_cast<int>(query.Int(2));
+  const auto checked = Unlocked([&]() -> std::optional<PasswordHasher::Hashed> {
+    if (!PasswordHasher::Verify(current, salt, key, iterations)) return std::nullopt;
+    return hasher_.Hash(next);
+  });
+  if (!checked) return BackendResult::Fail("401", "BadUnauthorizedException", "bad password");
+  const auto& hashed = *checked;
   auto& update = database_.Query(
       "UPDATE accounts SET password_salt = ?1, password_key = ?2, password_iterations = ?3 WHERE in_date = ?4",
       hashed.salt, hashed.key, hashed.iterations, context.account);
@@ -1132,14 +1187,18 @@ BackendResult BackendService::BreakFriend(Context& context) {
   return BackendResult::Ok(Json::object(), "204");
 }
 
-BackendResult BackendService::Notifications(Context& context) {
+Json BackendService::TakeNotifications(const std::string& account) {
   Json events = Json::array();
-  auto it = notifications_.find(context.account);
+  auto it = notifications_.find(account);
   if (it != notifications_.end()) {
     for (auto& note : it->second) events.push_back(std::move(note));
     notifications_.erase(it);
   }
-  return BackendResult::Ok({{"events", events}});
+  return events;
+}
+
+BackendResult BackendService::Notifications(Context& context) {
+  return BackendResult::Ok({{"events", TakeNotifications(context.account)}});
 }
 
 // ---- Messages ----

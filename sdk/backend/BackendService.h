@@ -34,6 +34,8 @@ class BackendService {
   static constexpr int DefaultMaxFriends = 50;
   static constexpr int DefaultMaxMessages = 100;
   static constexpr int MaxMessageLength = 300;  // code points
+  // A served session no request has used for this long has ended.
+  static constexpr std::int64_t SessionIdleMs = 24LL * 60 * 60 * 1000;
 
   // Answers the provider account id for a sign-in token the sign-in stand-in issued, or nothing.
   using TokenVerifier = std::function<std::optional<std::string>(const std::string& provider, const std::string& token)>;
@@ -45,9 +47,19 @@ class BackendService {
 
   bool IsOpen() const { return database_.IsOpen(); }
   BackendResult Handle(const BackendRequest& request);
+  // What an event stream brings: the session's queued chat events and friend notifications, taken
+  // under one lock, {"chat": [...], "notifications": [...]}; "401" without a session.
+  BackendResult TakeEvents(const std::string& token);
 
   BackendTime& Clock() { return clock_; }
   void SetTokenVerifier(TokenVerifier verifier);
+  // Sessions end after this long without a request (on the service's clock); 0, the default for a
+  // service inside the game's process, keeps them until a logout.
+  void SetSessionIdleLimit(std::int64_t ms);
+  // Called with the session token whenever a chat event or a friend notification is queued for it,
+  // with the service's lock held: it must only wake whoever waits, never call back into the service.
+  using EventListener = std::function<void(const std::string& token)>;
+  void SetEventListener(EventListener listener);
 
   // Operator side.
   BackendResult AddCoupon(const std::string& code, const std::string& title, const std::string& itemCode, int itemsCount,
@@ -96,9 +108,16 @@ class BackendService {
   void PutSetting(const std::string& key, const std::string& value);
   int Limit(const char* name, int fallback);
   std::string StartSession(const std::string& account);
+  // The session's account (empty when unknown or ended), its last use now.
+  std::string AccountOf(const std::string& token);
+  // Runs `work` (a password hash) with the service's lock let go, so one login does not stall
+  // everyone; the caller holds the lock once and keeps no statement open across it.
+  template <typename Work>
+  auto Unlocked(Work&& work);
   std::string NicknameOf(const std::string& account);
   bool AccountExists(const std::string& account);
   void Notify(const std::string& account, engine::Json note);
+  engine::Json TakeNotifications(const std::string& account);
 
   BackendResult SignUp(Context&);
   BackendResult Login(Context&);
@@ -171,7 +190,13 @@ class BackendService {
   PasswordHasher hasher_;
   BackendChatHub chat_;
   TokenVerifier verifier_;
-  std::map<std::string, std::string> sessions_;  // token -> account
+  struct Session {
+    std::string account;
+    std::int64_t lastUseMs = 0;
+  };
+  std::map<std::string, Session> sessions_;  // token -> account
+  EventListener eventListener_;
+  std::int64_t sessionIdleLimitMs_ = 0;
   std::map<std::string, std::vector<engine::Json>> notifications_;
   std::recursive_mutex mutex_;
 };

@@ -6,7 +6,9 @@
 
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
+#include "engine/Resources.h"
 #include "sdk/backend/PasswordHasher.h"
+#include "sdk/signin/SignInToken.h"
 
 namespace sdk {
 namespace {
@@ -22,6 +24,13 @@ State& S() {
 }
 
 engine::Json& Tokens() { return SignInLedger::Section("tokens"); }
+
+// The key the tokens are signed with; a backend server started with the same file checks them.
+const std::string& TokenKey() {
+  static const std::string key =
+      SignInToken::KeyFromFile((engine::Resources::Root() / "Settings" / "SignIn.json").string());
+  return key;
+}
 
 }  // namespace
 
@@ -67,7 +76,8 @@ void SignInLedger::Save() {
 }
 
 std::string SignInLedger::Issue(const std::string& provider, const std::string& account, bool expired, bool revoked) {
-  const std::string token = PasswordHasher::RandomHex(24);
+  const std::string token =
+      TokenKey().empty() ? PasswordHasher::RandomHex(24) : SignInToken::Sign(TokenKey(), provider, account);
   Tokens()[token] = {{"provider", provider}, {"account", account}, {"expired", expired}, {"revoked", revoked}};
   Save();
   return token;
@@ -80,6 +90,7 @@ std::optional<std::string> SignInLedger::Verify(const std::string& provider, con
   const std::string account = engine::json::GetString(*it, "account");
   if (engine::json::GetString(*it, "provider") != provider || account.empty()) return std::nullopt;
   if (engine::json::GetBool(*it, "expired") || engine::json::GetBool(*it, "revoked")) return std::nullopt;
+  if (!TokenKey().empty() && SignInToken::Check(TokenKey(), provider, token) != account) return std::nullopt;
   return account;
 }
 

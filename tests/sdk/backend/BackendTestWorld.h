@@ -1,11 +1,18 @@
 #pragma once
 // One in-memory service and any number of players, each with its own client, as the tests need.
+// With QUILLBIT_BACKEND_WIRE=http in the environment the players reach the service through a
+// loopback server in this process, so every call the tests make also crosses HTTP.
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sdk/backend/BackendClient.h"
+#include "sdk/backend/BackendHttpServer.h"
 #include "sdk/backend/BackendService.h"
+#include "sdk/backend/HttpTransport.h"
 #include "sdk/backend/InProcessTransport.h"
 
 namespace sdk::testing {
@@ -13,8 +20,29 @@ namespace sdk::testing {
 // 2026-12-27 12:00:00 UTC
 constexpr std::int64_t kNoon = 1798372800000;
 
+// The HTTP transport with each answer awaited before the client sees it, and the events asked for as
+// calls: the contract tests then read the same answers at the same polls as in process.
+class WireTransport : public BackendTransport {
+ public:
+  explicit WireTransport(const std::string& url) : http_(HttpTransportOptions{url}) {}
+  BackendResult Exchange(const BackendRequest& request) override { return http_.Exchange(request); }
+  std::future<BackendResult> ExchangeAsync(const BackendRequest& request) override {
+    std::promise<BackendResult> answer;
+    answer.set_value(http_.Exchange(request));
+    return answer.get_future();
+  }
+
+ private:
+  HttpTransport http_;
+};
+
+inline bool OverHttp() {
+  const char* wire = std::getenv("QUILLBIT_BACKEND_WIRE");
+  return wire && std::string(wire) == "http";
+}
+
 struct Player {
-  std::unique_ptr<InProcessTransport> transport;
+  std::unique_ptr<BackendTransport> transport;
   std::unique_ptr<BackendClient> client;
   std::string account;
 
@@ -27,6 +55,11 @@ class BackendTestWorld {
   explicit BackendTestWorld(std::string path = {})
       : service(BackendServiceOptions{std::move(path), 1000}) {
     service.Clock().Set(kNoon);
+    if (OverHttp()) {
+      server = std::make_unique<BackendHttpServer>(service, BackendHttpServerOptions{});
+      url = "http://127.0.0.1:" + std::to_string(server->Bind());
+      serving = std::thread([this] { server->Run(); });
+    }
     // The sign-in stand-in's tokens look like "signed:<provider account>".
     service.SetTokenVerifier([](const std::string&, const std::string& token) -> std::optional<std::string> {
       if (token.rfind("signed:", 0) != 0) return std::nullopt;
@@ -37,7 +70,10 @@ class BackendTestWorld {
   // A client that has not logged in.
   Player Guest() {
     Player player;
-    player.transport = std::make_unique<InProcessTransport>(service);
+    if (server)
+      player.transport = std::make_unique<WireTransport>(url);
+    else
+      player.transport = std::make_unique<InProcessTransport>(service);
     player.client = std::make_unique<BackendClient>(*player.transport);
     player.client->Initialize();
     return player;
@@ -66,7 +102,16 @@ class BackendTestWorld {
     return answer;
   }
 
+  ~BackendTestWorld() {
+    if (!server) return;
+    server->Stop();
+    serving.join();
+  }
+
   BackendService service;
+  std::unique_ptr<BackendHttpServer> server;  // over HTTP only
+  std::string url;
+  std::thread serving;
 };
 
 }  // namespace sdk::testing

@@ -1,0 +1,245 @@
+#include "sdk/backend/BackendHttpServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/Log.h"
+#include "sdk/backend/BackendCall.h"
+#include "sdk/backend/BackendService.h"
+#include "sdk/backend/ConnectionPool.h"
+#include "sdk/backend/LoopbackHost.h"
+
+namespace sdk {
+namespace {
+
+using engine::Json;
+using Clock = std::chrono::steady_clock;
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+bool IsCall(const std::string& name) {
+  return std::any_of(BackendCall::All.begin(), BackendCall::All.end(), [&](const char* call) { return name == call; });
+}
+
+// The session token from "Authorization: Bearer TOKEN"; anything else is no session.
+std::string Bearer(const httplib::Request& request) {
+  const std::string header = request.get_header_value("Authorization");
+  constexpr std::string_view prefix = "Bearer ";
+  if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0) return {};
+  std::string token = header.substr(prefix.size());
+  const bool plain = token.size() <= 128 && std::all_of(token.begin(), token.end(), [](unsigned char c) {
+                       return std::isalnum(c) != 0;
+                     });
+  return plain ? token : std::string();
+}
+
+void Answer(httplib::Response& response, const BackendResult& result) {
+  response.set_content(result.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+}
+
+// A request the service never saw: the HTTP status, and the same in a result body for the client.
+void Refuse(httplib::Response& response, int status, const std::string& code, const std::string& message) {
+  response.status = status;
+  Answer(response, BackendResult::Fail(std::to_string(status), code, message));
+}
+
+}  // namespace
+
+BackendHttpServer::BackendHttpServer(BackendService& service, BackendHttpServerOptions options)
+    : service_(service), options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+  auto& server = *server_;
+  const int maxConnections = options_.maxConnections;
+  server.new_task_queue = [maxConnections] { return new ConnectionPool(maxConnections); };
+  server.set_tcp_nodelay(true);
+  // A connection serves any number of requests.
+  server.set_keep_alive_max_count(std::size_t(1) << 30);
+  // Idle between requests, a connection closes after 5 s (the client reconnects by itself), which
+  // also bounds how long a stop waits for idle connections.
+  server.set_keep_alive_timeout(5);
+  server.set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
+  server.set_write_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
+  server.set_payload_max_length(options_.maxBodyBytes);
+  server.set_socket_options([this](socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    if (listenSocket_ < 0) listenSocket_ = socket;
+  });
+  server.set_pre_routing_handler([](const httplib::Request&, httplib::Response& response) {
+    if (!ConnectionPool::ServingOverCap()) return httplib::Server::HandlerResponse::Unhandled;
+    response.set_header("Connection", "close");
+    Refuse(response, 503, "Busy", "the server has too many connections");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const int status = response.status;
+    Refuse(response, status, status == 413 ? "TooLarge" : "HttpError", "request refused");
+  });
+  server.Post(R"(/v1/calls/([A-Za-z]+))",
+              [this](const httplib::Request& request, httplib::Response& response) { Call(request, response); });
+  server.Get("/v1/events",
+             [this](const httplib::Request& request, httplib::Response& response) { Events(request, response); });
+
+  service_.SetEventListener([this](const std::string& token) { Wake(token); });
+}
+
+BackendHttpServer::~BackendHttpServer() {
+  Stop();
+  // Bound but never served: the library only closes the socket it listened on itself.
+  if (!running_ && listenSocket_ >= 0) ::close(listenSocket_);
+  service_.SetEventListener({});
+  if (sweeper_.joinable()) sweeper_.join();
+}
+
+int BackendHttpServer::Bind() {
+  if (!IsLoopbackHost(options_.host)) {
+    engine::Log::Error("backend server: only a loopback address is served, not " + options_.host);
+    return -1;
+  }
+  const std::string host = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+  int port = options_.port;
+  if (port == 0) {
+    port = server_->bind_to_any_port(host);
+  } else if (!server_->bind_to_port(host, port)) {
+    port = -1;
+  }
+  if (port < 0) return -1;
+  // The library listens with a backlog of 5; a room of players connecting at once needs more.
+  if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
+  sweeper_ = std::thread([this] { SweepOffline(); });
+  return port;
+}
+
+void BackendHttpServer::Run() {
+  {
+    std::lock_guard lock(waitMutex_);
+    if (stopping_) return;
+    running_ = true;
+  }
+  server_->listen_after_bind();
+  finished_ = true;
+}
+
+void BackendHttpServer::Stop() {
+  bool running = false;
+  {
+    std::lock_guard lock(waitMutex_);
+    stopping_ = true;
+    running = running_;
+  }
+  waitChanged_.notify_all();
+  sweeperWake_.notify_all();
+  // A stop that comes as Run() begins must wait until the server listens, or it would be missed.
+  while (running && !finished_ && !server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  server_->stop();
+}
+
+void BackendHttpServer::Call(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.matches[1];
+  if (!IsCall(name)) return Refuse(response, 404, "UnknownCall", "no such call");
+  Json args = Json::object();
+  if (!request.body.empty()) {
+    args = Json::parse(request.body, nullptr, false);
+    if (args.is_discarded() || !args.is_object())
+      return Refuse(response, 400, "BadBody", "the arguments must be a JSON object");
+  }
+  const std::string token = Bearer(request);
+  // The answer leaves only after the service has committed what the call wrote.
+  const BackendResult result = service_.Handle({name, token, std::move(args)});
+  if (name == BackendCall::ChatJoin && result.isSuccess) Touch(token);
+  Answer(response, result);
+}
+
+void BackendHttpServer::Events(const httplib::Request& request, httplib::Response& response) {
+  const std::string token = Bearer(request);
+  // A live game polls again well inside the offline time; a killed one's last poll may still wait,
+  // so only the start of a poll counts as a sign of life.
+  const int waitMs = std::min({options_.eventWaitMs, 25000, options_.offlineAfterMs / 2});
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  {
+    std::lock_guard lock(waitMutex_);
+    ++waiters_[token].count;
+  }
+  Touch(token);
+  Json chat = Json::array();
+  Json notes = Json::array();
+  BackendResult refused;
+  for (;;) {
+    std::uint64_t seen = 0;
+    {
+      std::lock_guard lock(waitMutex_);
+      seen = waiters_[token].generation;
+    }
+    // The service's lock is taken and let go inside the call; nothing waits while holding it.
+    BackendResult taken = service_.TakeEvents(token);
+    if (!taken.isSuccess) {
+      refused = std::move(taken);
+      break;
+    }
+    for (auto& event : taken.body["chat"]) chat.push_back(std::move(event));
+    for (auto& note : taken.body["notifications"]) notes.push_back(std::move(note));
+    if (!chat.empty() || !notes.empty()) break;
+    std::unique_lock lock(waitMutex_);
+    const bool woken = waitChanged_.wait_until(lock, deadline, [&] {
+      return stopping_ || waiters_[token].generation != seen;
+    });
+    if (!woken || stopping_) break;
+  }
+  {
+    std::lock_guard lock(waitMutex_);
+    auto it = waiters_.find(token);
+    if (it != waiters_.end() && --it->second.count <= 0) waiters_.erase(it);
+  }
+  if (!refused.statusCode.empty()) return Answer(response, refused);
+  Answer(response, BackendResult::Ok({{"chat", std::move(chat)}, {"notifications", std::move(notes)}}));
+}
+
+void BackendHttpServer::Wake(const std::string& token) {
+  {
+    std::lock_guard lock(waitMutex_);
+    auto it = waiters_.find(token);
+    if (it == waiters_.end()) return;  // nobody waits: the next poll finds the event queued
+    ++it->second.generation;
+  }
+  waitChanged_.notify_all();
+}
+
+void BackendHttpServer::Touch(const std::string& token) {
+  if (token.empty()) return;
+  std::lock_guard lock(seenMutex_);
+  lastSeenMs_[token] = NowMs();
+}
+
+void BackendHttpServer::SweepOffline() {
+  const auto period = std::chrono::milliseconds(std::clamp(options_.offlineAfterMs / 4, 50, 1000));
+  for (;;) {
+    {
+      std::unique_lock lock(waitMutex_);
+      if (sweeperWake_.wait_for(lock, period, [this] { return stopping_; })) return;
+    }
+    std::vector<std::string> gone;
+    {
+      std::lock_guard lock(seenMutex_);
+      const std::int64_t now = NowMs();
+      for (auto it = lastSeenMs_.begin(); it != lastSeenMs_.end();) {
+        if (now - it->second > options_.offlineAfterMs) {
+          gone.push_back(it->first);
+          it = lastSeenMs_.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    // The member's game is gone: its channel sees it go offline, as after a lost connection.
+    for (const auto& token : gone) service_.Handle({BackendCall::ChatReset, token, Json::object()});
+  }
+}
+
+}  // namespace sdk

@@ -1,0 +1,327 @@
+// The service over HTTP: requests that never reach the service, a server that does not answer,
+// order of asynchronous answers, and the event stream (chat, friend notifications, gone offline).
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "sdk/backend/BackendCall.h"
+#include "sdk/backend/BackendHttpServer.h"
+#include "sdk/backend/HttpTransport.h"
+#include "sdk/signin/SignInToken.h"
+#include "tests/sdk/backend/BackendTestWorld.h"
+
+namespace sdk::testing {
+namespace {
+
+using engine::Json;
+namespace json = engine::json;
+using namespace std::chrono_literals;
+
+// Polls until `done` holds or five seconds of real time have passed.
+bool Eventually(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+// A server of its own on a loopback port, with short limits so the tests see them.
+class ServedWorld {
+ public:
+  explicit ServedWorld(BackendHttpServerOptions options = Short()) : server(world.service, options) {
+    port = server.Bind();
+    serving = std::thread([this] { server.Run(); });
+  }
+  ~ServedWorld() {
+    server.Stop();
+    serving.join();
+  }
+  static BackendHttpServerOptions Short() {
+    BackendHttpServerOptions options;
+    options.maxConnections = 8;
+    options.readTimeoutMs = 300;
+    options.eventWaitMs = 500;
+    options.offlineAfterMs = 1000;
+    return options;
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+  struct Remote {
+    std::unique_ptr<HttpTransport> transport;
+    std::unique_ptr<BackendClient> client;
+    BackendClient* operator->() { return client.get(); }
+  };
+  Remote Player(const std::string& id, const std::string& nickname) {
+    Remote remote;
+    remote.transport = std::make_unique<HttpTransport>(HttpTransportOptions{Url()});
+    remote.client = std::make_unique<BackendClient>(*remote.transport);
+    remote->Initialize();
+    EXPECT_TRUE(remote->CustomSignUp(id, "pw-" + id).isSuccess);
+    EXPECT_TRUE(remote->CreateNickname(nickname).isSuccess);
+    return remote;
+  }
+
+  BackendTestWorld world;
+  BackendHttpServer server;
+  int port = -1;
+  std::thread serving;
+};
+
+int Connect(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+std::string Body(const httplib::Result& answer) { return answer ? answer->body : std::string(); }
+std::string ServiceStatus(const httplib::Result& answer) {
+  const Json body = Json::parse(Body(answer), nullptr, false);
+  return json::GetString(body, "statusCode");
+}
+
+TEST(BackendHttp, RequestsThatNeverReachTheServiceGetTheirStatusAndOthersGoOnBeingServed) {
+  ServedWorld served;
+  // A guest keeps no session the clock below could end.
+  HttpTransport goodTransport(HttpTransportOptions{served.Url()});
+  BackendClient goodClient(goodTransport);
+  BackendClient* good = &goodClient;
+  httplib::Client raw("127.0.0.1", served.port);
+
+  served.world.service.SetSessionIdleLimit(BackendService::SessionIdleMs);
+  const std::string expiredToken = [&] {
+    BackendRequest signUp{BackendCall::CustomSignUp, "", {{"id", "device-old"}, {"password", "pw"}}};
+    return served.world.service.Handle(signUp).session;
+  }();
+  struct Case {
+    const char* name;
+    std::string call;
+    std::string body;
+    std::string token;
+    int http;
+    const char* service;  // the status in the body, for requests the service answered
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "userInfo", "{nope", "", 400, "400"},
+      {"not an object", "userInfo", "[1, 2]", "", 400, "400"},
+      {"unknown call", "noSuchCall", "{}", "", 404, "404"},
+      {"5 MiB body", "privateInsert", std::string(5u << 20, 'x'), "", 413, "413"},
+      {"missing token", "userInfo", "{}", "", 200, "401"},
+      {"forged token", "userInfo", "{}", "0123456789abcdef0123456789abcdef", 200, "401"},
+      {"token with markup", "userInfo", "{}", "<script>", 200, "401"},
+      {"expired token", "userInfo", "{}", expiredToken, 200, "401"},
+  };
+  // Kept a day and a second without a request, a session has ended.
+  served.world.service.Clock().Set(kNoon + BackendService::SessionIdleMs + 1000);
+  for (const auto& c : cases) {
+    httplib::Headers headers;
+    if (!c.token.empty()) headers.emplace("Authorization", "Bearer " + c.token);
+    const auto answer = raw.Post(("/v1/calls/" + c.call).c_str(), headers, c.body, "application/json");
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->status, c.http) << c.name;
+    EXPECT_EQ(ServiceStatus(answer), c.service) << c.name;
+    EXPECT_EQ(Body(answer).find(expiredToken), std::string::npos) << c.name << ": a token never comes back";
+  }
+  served.world.service.Clock().Set(kNoon);
+
+  // A client that stops in the middle of a body holds nothing up and is cut off by the read time-out.
+  const int slow = Connect(served.port);
+  ASSERT_GE(slow, 0);
+  const std::string partial = "POST /v1/calls/serverTime HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n{\"a\":";
+  ASSERT_EQ(::send(slow, partial.data(), partial.size(), 0), static_cast<ssize_t>(partial.size()));
+  EXPECT_TRUE(good->GetServerTime().isSuccess);
+  timeval wait{2, 0};
+  setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+  const auto before = std::chrono::steady_clock::now();
+  char reply[256] = {};
+  const ssize_t got = ::recv(slow, reply, sizeof reply - 1, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms) << "the silent client is cut off";
+  EXPECT_GT(got, 0);
+  std::printf("silent client heard: %s\n", std::string(reply, reply + std::max<ssize_t>(got, 0)).substr(0, 40).c_str());
+  ::close(slow);
+
+  // A burst past the connection cap: the ones past it hear "busy" at once, the players go on.
+  std::vector<int> idle;
+  for (int i = 0; i < ServedWorld::Short().maxConnections; ++i) idle.push_back(Connect(served.port));
+  httplib::Client late("127.0.0.1", served.port);
+  late.set_read_timeout(1s);
+  const auto busy = late.Post("/v1/calls/serverTime", "{}", "application/json");
+  ASSERT_TRUE(busy);
+  EXPECT_EQ(busy->status, 503);
+  for (int socket : idle) ::close(socket);
+  EXPECT_TRUE(good->GetServerTime().isSuccess) << "a kept connection is still served";
+  EXPECT_TRUE(Eventually([&] {
+    httplib::Client again("127.0.0.1", served.port);
+    const auto answer = again.Post("/v1/calls/serverTime", "{}", "application/json");
+    return answer && answer->status == 200;
+  })) << "closed connections give their places back";
+}
+
+TEST(BackendHttp, AFederatedLoginNeedsATokenTheServerCanCheck) {
+  ServedWorld served;
+  const std::string key = "a key both sides read from one file";
+  served.world.service.SetTokenVerifier(
+      [key](const std::string& provider, const std::string& token) { return SignInToken::Check(key, provider, token); });
+  HttpTransport transport(HttpTransportOptions{served.Url()});
+  auto login = [&](const std::string& token) {
+    return transport.Exchange({BackendCall::FederationLogin, "", {{"provider", "Google"}, {"token", token}}}).statusCode;
+  };
+  const std::string token = SignInToken::Sign(key, "Google", "g-1");
+  EXPECT_EQ(login(token), "201");
+  EXPECT_EQ(login(SignInToken::Sign(key, "Google", "g-1")), "200") << "the same provider account again";
+  EXPECT_EQ(login(token.substr(0, token.size() - 1) + (token.back() == 'a' ? "b" : "a")), "401");
+  EXPECT_EQ(login(SignInToken::Sign("another key", "Google", "g-1")), "401");
+}
+
+TEST(BackendHttp, AServerThatDoesNotAnswerFailsFastNamingItsAddress) {
+  int port = 0;
+  {
+    // A port that was free a moment ago and is not listened on now.
+    BackendTestWorld world;
+    BackendHttpServer server(world.service, {});
+    port = server.Bind();
+  }
+  const std::string url = "http://127.0.0.1:" + std::to_string(port);
+  std::vector<bool> told;
+  HttpTransportOptions options{url};
+  options.retryAfterMs = 60000;
+  options.onAvailability = [&](bool answering) { told.push_back(answering); };
+  HttpTransport transport(options);
+  BackendClient client(transport);
+
+  const BackendResult first = client.GetServerTime();
+  EXPECT_EQ(first.statusCode, "408");
+  EXPECT_NE(first.message.find(url), std::string::npos) << first.message;
+  const auto before = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(client.GetServerStatus().statusCode, "408");
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "after a failure, calls fail at once";
+  EXPECT_EQ(told, std::vector<bool>{false}) << "told once";
+
+  bool answered = false;
+  client.GetChartList([&](const BackendResult& result) {
+    answered = true;
+    EXPECT_EQ(result.statusCode, "408");
+  });
+  EXPECT_TRUE(Eventually([&] {
+    client.Poll();
+    return answered;
+  }));
+}
+
+TEST(BackendHttp, OnlyLoopbackHostsAreAccepted) {
+  struct Case {
+    const char* url;
+    bool accepted;
+  };
+  for (const auto& c : std::vector<Case>{{"http://127.0.0.1:8080", true},
+                                         {"http://127.8.9.10:1", true},
+                                         {"http://localhost:65535/", true},
+                                         {"http://[::1]:9000", true},
+                                         {"http://10.0.0.1:8080", false},
+                                         {"http://128.0.0.1:8080", false},
+                                         {"http://127.0.0.1.example.com:80", false},
+                                         {"http://example.com:80", false},
+                                         {"https://127.0.0.1:443", false},
+                                         {"http://127.0.0.1", false},
+                                         {"http://127.0.0.1:0", false},
+                                         {"http://127.0.0.1:99999", false}})
+    EXPECT_EQ(HttpTransport::ParseUrl(c.url).has_value(), c.accepted) << c.url;
+
+  HttpTransport refused(HttpTransportOptions{"http://10.0.0.1:8080"});
+  EXPECT_FALSE(refused.IsUsable());
+  EXPECT_EQ(refused.Exchange({BackendCall::ServerTime, "", Json::object()}).statusCode, "408");
+
+  BackendTestWorld world;
+  BackendHttpServerOptions options;
+  options.host = "0.0.0.0";
+  BackendHttpServer server(world.service, options);
+  EXPECT_EQ(server.Bind(), -1);
+}
+
+TEST(BackendHttp, AsynchronousAnswersKeepTheirOrderAndABlockingCallWaitsForThem) {
+  ServedWorld served;
+  auto a = served.Player("device-a", "Alpha");
+  std::vector<int> order;
+  for (int i = 0; i < 20; ++i)
+    a->Insert("Pet", {{"n", i}}, [&order, i](const BackendResult& result) {
+      EXPECT_EQ(result.statusCode, "201");
+      order.push_back(i);
+    });
+  // Made after the inserts, the blocking read reaches the server after them.
+  const BackendResult rows = a->GetMyData("Pet", 100);
+  EXPECT_EQ(json::Get(rows.body, "rows").size(), 20u);
+  EXPECT_TRUE(order.empty()) << "callbacks run only inside Poll()";
+  EXPECT_TRUE(Eventually([&] {
+    a->Poll();
+    return order.size() == 20;
+  }));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+}
+
+TEST(BackendHttp, TheEventStreamBringsFriendNotificationsChatLinesAndMembersGoneOffline) {
+  ServedWorld served;
+  auto a = served.Player("device-a", "Alpha");
+  auto b = served.Player("device-b", "Beta");
+  int requests = 0;
+  a->SetFriendNotificationHandlers([&] { ++requests; }, {});
+  std::string inDateA;
+  a->GetUserInfo([&](const BackendResult& result) { inDateA = json::GetString(json::Get(result.body, "row"), "inDate"); });
+  ASSERT_TRUE(Eventually([&] {
+    a->Poll();
+    return !inDateA.empty();
+  }));
+  b->RequestFriend(inDateA, {});
+  EXPECT_TRUE(Eventually([&] {
+    a->Poll();
+    b->Poll();
+    return requests == 1;
+  })) << "the notification handler runs through the event stream";
+
+  std::vector<ChatEvent> eventsA, eventsB;
+  a->SetChatHandler([&](const ChatEvent& event) { eventsA.push_back(event); });
+  b->SetChatHandler([&](const ChatEvent& event) { eventsB.push_back(event); });
+  const std::string channel = json::GetString(a->GetGroupChannelList("ENGLISH").body["rows"][0], "inDate");
+  ASSERT_TRUE(a->JoinChannel(0, "127.0.0.1", 50000, "ENGLISH", channel).success);
+  ASSERT_TRUE(b->JoinChannel(0, "127.0.0.1", 50000, "ENGLISH", channel).success);
+  EXPECT_EQ(a->GetGroupChannelList("ENGLISH").body["rows"][0]["joinedUserCount"], "2");
+  ASSERT_TRUE(a->ChatToChannel("hello <b>Beta</b>").isSuccess);
+  ASSERT_TRUE(b->ChatToChannel("hi Alpha").isSuccess);
+  auto saw = [](const std::vector<ChatEvent>& events, const std::string& nickname, const std::string& line) {
+    for (const auto& event : events)
+      if (event.type == ChatEventType::Chat && event.member.nickname == nickname && event.message == line) return true;
+    return false;
+  };
+  EXPECT_TRUE(Eventually([&] {
+    a->ChatPoll();
+    b->ChatPoll();
+    return saw(eventsB, "Alpha", "hello <b>Beta</b>") && saw(eventsA, "Beta", "hi Alpha");
+  }));
+
+  // B's game is gone without a word: it stops polling and leaves A's channel as gone offline.
+  b.client.reset();
+  b.transport.reset();
+  bool offline = false;
+  EXPECT_TRUE(Eventually([&] {
+    a->ChatPoll();
+    for (const auto& event : eventsA) offline |= event.type == ChatEventType::MemberOffline && event.member.nickname == "Beta";
+    return offline;
+  }));
+  EXPECT_EQ(a->GetGroupChannelList("ENGLISH").body["rows"][0]["joinedUserCount"], "1");
+}
+
+}  // namespace
+}  // namespace sdk::testing
