@@ -45,7 +45,7 @@ std::string SkinsText(const PublicUserRow& row) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ResetWorld();
+  fuzz::QuietLogs();
   const auto parts = fuzz::SplitParts(fuzz::Bytes(data, size), 4);
   const PublicUserRow row = PublicUserRow::Read(parts[0], parts[1], parts[2], parts[3]);
 
