@@ -8,12 +8,16 @@
 
 namespace fuzz {
 
-void ResetWorld() {
+void QuietLogs() {
   static const bool quiet = [] {
     if (!std::getenv("QUILLBIT_FUZZ_LOG")) engine::Log::SetSink([](engine::LogType, const std::string&) {});
     return true;
   }();
   (void)quiet;
+}
+
+void ResetWorld() {
+  QuietLogs();
   engine::TestDefaults::Apply(12345);
 }
 

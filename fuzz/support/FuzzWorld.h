@@ -9,6 +9,10 @@
 
 namespace fuzz {
 
+// Drops the game's log lines (set once; QUILLBIT_FUZZ_LOG=1 keeps them), for readers that touch
+// nothing else of the process.
+void QuietLogs();
+
 // Called once per input, before the reader: quiet logs and the test defaults.
 void ResetWorld();
 
