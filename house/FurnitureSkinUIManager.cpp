@@ -316,7 +316,8 @@ void FurnitureSkinUIManager::CloseTargetUI() {
 void FurnitureSkinUIManager::CloseTargetUI(bool success) {
   if (!IsOpenSkinUI) return;
   IsOpenSkinUI = false;
-  if (!success) SetSkin(EquipedIndex);
+  // The preview is undone on the spot itself: the row counts as closed already.
+  if (!success && Target) Target->SetSkin(EquipedIndex);
   Target = nullptr;
   if (CameraManager* camera = CameraManager::Instance()) camera->IsBlockTouchProcess = false;
   for (FurnitureSkinBtnContainer* button : currentContainers) engine::Destroy(button->gameObject());
