@@ -9,7 +9,10 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/PackedSprite.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/Resources.h"
+#include "house/Effect_FurnitureGetReward.h"
 #include "house/FurnitureSkinBtnContainer.h"
 #include "house/FurnitureSkinUIManager.h"
 #include "house/SeveralSpriteSwitcher.h"
@@ -199,6 +202,29 @@ TEST_F(DecorationModeTest, TheFirstViewClearsANewMarkAndTheBadgeFollowsTheDiscou
   skins_->SetSkin(4);
   EXPECT_FALSE(button->Go_Alert->activeSelf());
   EXPECT_FALSE(UserCV::IsExistNewSkin(Type::c1_furnitures, 4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DecorationModeTest, TheRewardEffectShowsTheSkinAndIgnoresTapsForItsFirstSecondAndAHalf) {
+  auto* effect = engine::Resources::Instantiate<Effect_FurnitureGetReward>(Effect_FurnitureGetReward::TemplatePath);
+  ASSERT_NE(effect, nullptr);
+  effect->Initialize(Type::c1_carpet2, 2);
+  EXPECT_EQ(effect->Text_Furniture->text(), "Forest Carpet");
+  for (const SkinButtonInformation& entry : effect->Skin_Furnitures)
+    EXPECT_EQ(entry.Ps_Icon->gameObject()->activeSelf(), entry.type == Type::c1_carpet2);
+  engine::Ref<Effect_FurnitureGetReward> alive(effect);
+  game_.RunFor(1.4);
+  EXPECT_TRUE(engine::CallHandler(effect, "Touch"));
+  game_.Step();
+  EXPECT_TRUE(alive) << "too early";
+  game_.RunFor(0.2);
+  EXPECT_TRUE(effect->Go_TapText->activeSelf());
+  EXPECT_TRUE(engine::CallHandler(effect, "Touch"));
+  game_.Step();
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace
