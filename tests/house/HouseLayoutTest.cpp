@@ -7,6 +7,10 @@
 #include "engine/Resources.h"
 #include "house/FurnitureSkinUIManager.h"
 #include "house/HouseLayout.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "house/SmoothTextureChanger.h"
+#include "house/SpriteSwitcher.h"
 #include "house/MapBlockItem.h"
 #include "house/MapBlockManager.h"
 #include "pets/Grid.h"
@@ -97,6 +101,28 @@ TEST_F(HouseLayoutSceneTest, TheHouseHasItsSpotsBubblesAndClosedAreas) {
   EXPECT_TRUE(Walkable(16, 28));
   EXPECT_FALSE(Walkable(42, 23));
   EXPECT_FALSE(MapBlockManager::Instance()->MapBlocks[1]->gameObject()->activeSelf());
+}
+
+TEST_F(HouseLayoutSceneTest, AReturningPlayersEquippedSkinsShowWhenTheHouseStarts) {
+  UserManager::AddFurnitureSkin(Type::c1_carpet2, 3);
+  UserManager::EquipFurnitureSkin(Type::c1_carpet2, 3, true);
+  UserManager::AddFurnitureSkin(Type::c2_floor, 2);
+  UserManager::EquipFurnitureSkin(Type::c2_floor, 2, true);
+  UserManager::Load();  // as the next start reads the save
+  ASSERT_TRUE(game_.LoadScene(3));
+  game_.Step();
+  const FurnitureSkinUIManager* skins = FurnitureSkinUIManager::Instance();
+  ASSERT_NE(skins, nullptr);
+  for (const FurnitureSkinUI& spot : skins->skinList) {
+    if (spot.type == Type::c1_carpet2) {
+      EXPECT_EQ(spot.SingleObject->renderer()->sprite(), "furniture_05_03");
+    } else if (spot.type == Type::c2_floor) {
+      EXPECT_EQ(spot.Walls->myRenderer[0]->sharedMaterial()->GetTexture("_tex0"), "furniture_12_02");
+    } else if (spot.type == Type::c1_floor) {
+      EXPECT_EQ(spot.Walls->myRenderer[0]->sharedMaterial()->GetTexture("_tex0"), "furniture_03_00")
+          << "every spot wears its own material";
+    }
+  }
 }
 
 }  // namespace
