@@ -69,6 +69,26 @@ class DecorationModeTest : public HouseSceneFixture {
   FurnitureSkinUIManager* skins_ = nullptr;
 };
 
+TEST_F(DecorationModeTest, TheLobbyButtonShowsFromTheThirdClearedQuestWithItsNewSkinDot) {
+  skins_->HideMainBtn(false);
+  EXPECT_TRUE(skins_->Go_MainBtnAlert->activeSelf()) << "the furniture set's later skins are new";
+  for (int index = 0; index < 6; ++index) UserCV::SetConfirmNewSkin(Type::c1_furnitures, index);
+  // The stove wall's quest is not cleared: its new skins do not count.
+  UserCV::SetAlertNewSkin(Type::c1_stovewall, 2);
+  skins_->HideMainBtn(false);
+  EXPECT_TRUE(skins_->Go_MainBtn->activeSelf());
+  EXPECT_FALSE(skins_->Go_MainBtnAlert->activeSelf());
+  UserCV::SetAlertNewSkin(Type::c1_furnitures, 2);
+  skins_->HideMainBtn(false);
+  EXPECT_TRUE(skins_->Go_MainBtnAlert->activeSelf());
+  skins_->HideMainBtn(true);
+  EXPECT_FALSE(skins_->Go_MainBtn->activeSelf());
+  EXPECT_FALSE(skins_->Go_MainBtnAlert->activeSelf());
+  user().ClearedQuestList.pop_back();
+  skins_->HideMainBtn(false);
+  EXPECT_FALSE(skins_->Go_MainBtn->activeSelf()) << "two cleared quests";
+}
+
 TEST_F(DecorationModeTest, BubblesShowForClearedQuestsAndTheRowCentresItsButtons) {
   ASSERT_NE(skins_, nullptr);
   EXPECT_FALSE(game_.Press(skins_, "Open_C1_Furniture") && skins_->IsOpenSkinUI) << "closed mode ignores bubbles";

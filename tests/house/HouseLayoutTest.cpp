@@ -42,6 +42,13 @@ TEST(HouseLayoutTest, TheShippedLayoutHoldsEveryFurnitureItsBlocksAndItsQuestFur
   EXPECT_EQ(*types.rbegin(), 36);
   EXPECT_EQ(kinds, (std::set<std::string>{"single", "several", "texture", "skeleton", "objects"}));
 
+  // The camera's frame as the house camera rig stands it.
+  const engine::Json& camera = engine::json::Get(*layout, "camera");
+  EXPECT_EQ(engine::json::Get(camera, "clampLeft"), engine::Json::array({0, 0, QuillbitGameManager::ClampReach}));
+  EXPECT_EQ(engine::json::Get(camera, "clampRight"), engine::Json::array({0, 0, -QuillbitGameManager::ClampReach}));
+  EXPECT_EQ(engine::json::Get(engine::json::Get(camera, "ground"), "size"),
+            engine::Json::array({QuillbitGameManager::GroundSide, QuillbitGameManager::GroundSide}));
+
   std::set<int> blocks;
   for (const engine::Json& block : engine::json::Get(*layout, "mapBlocks"))
     blocks.insert(engine::json::GetInt(block, "openQuestNumber"));
