@@ -2,6 +2,7 @@
 // and the quest mode's booking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,9 @@
 #include "shell/Popup_Message.h"
 #include "shop/Popup_Store.h"
 #include "shop/QuillbitEventManager.h"
+#include "platform/AnalyticsManager.h"
 #include "tests/house/HouseSceneFixture.h"
+#include "tests/support/AnalyticsLines.h"
 
 namespace {
 
@@ -151,8 +154,10 @@ TEST_F(DecorationModeTest, BuyingASkinAsksFirstAndOpensTheCandyStoreOnAShortage)
       {"no", 4, 100, 150, false, false, false},
       {"too little candy", 5, 200, 150, true, false, true},
   };
+  test::ReadyAnalytics(engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    test::ClearAnalytics();
     user().decorationCurrency = c.candy;
     OpenRow();
     skins_->SetSkin(c.index);
@@ -162,7 +167,11 @@ TEST_F(DecorationModeTest, BuyingASkinAsksFirstAndOpensTheCandyStoreOnAShortage)
     EXPECT_EQ(user().decorationCurrency, c.bought ? c.candy - c.price : c.candy);
     EXPECT_EQ(engine::FindObjectOfType<Popup_Store>() != nullptr, c.store);
     EXPECT_EQ(skins_->IsOpenSkinUI, !c.bought) << "the row stays open unless bought";
+    const auto lines = test::AnalyticsLines();
+    const bool reported = std::find(lines.begin(), lines.end(), "LogEvent purchase_furniture furniture_id=skin0104") != lines.end();
+    EXPECT_EQ(reported, c.bought);
     if (c.bought) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "Resource sink candy 100 buy furnitureSkin"), lines.end());
       EXPECT_EQ(UserManager::GetCurrentEquipIndex(Type::c1_furnitures), 3);
       const std::string saved = engine::Prefs::GetString("User5");
       EXPECT_NE(saved.find("\"i\":3"), std::string::npos) << saved;

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "house/FriendLobbyManager.h"
+#include "house/FriendLobbyManagerGenerator.h"
 #include "house/MainUIManager.h"
 #include "house/MapBlockItem.h"
 #include "house/ObjectSwitcher.h"
@@ -166,6 +167,32 @@ TEST_F(FriendLobbyManagerTest, AProfileBuildsTheHouseWithItsAreasQuestFurnitureS
   EXPECT_TRUE(game.RunUntil([&] { return Scene() == 3; }, 2));
   game.Step();
   EXPECT_EQ(game.Find("Block"), nullptr);
+}
+
+TEST(FriendLobbyManagerGeneratorTest, TheListHasOneEntryPerQuestFurnitureWithTheSkinItsQuestOpens) {
+  test::GameHarness game;
+  auto* generator = engine::GameObject::Create("Generator")->AddComponent<FriendLobbyManagerGenerator>();
+  std::vector<FurnitureSkinUI> spots = {{Type::c1_carpet2}, {Type::c1_toy}};
+  std::vector<QuestOpenAction> quests(3);
+  quests[0].QuestNumber = 17;  // c1_toy's quest
+  quests[1].QuestNumber = 2;
+  quests[2].QuestNumber = 16;  // c1_carpet2's quest
+  quests[2].IsContinutyQuest = true;
+  generator->skinManager = &spots;
+  generator->questManager = &quests;
+  generator->Generate();
+  EXPECT_TRUE(game.Logged("Generate fail. skinManager : True, questManager : True, manager : False"));
+
+  generator->manager = engine::GameObject::Create("House")->AddComponent<FriendLobbyManager>();
+  generator->Generate();
+  EXPECT_TRUE(game.Logged("Generate success."));
+  const auto& list = generator->manager->furnitures;
+  ASSERT_EQ(list.size(), 3u);
+  ASSERT_TRUE(list[0].skin);
+  EXPECT_EQ(list[0].skin->type, Type::c1_toy);
+  EXPECT_FALSE(list[1].skin);
+  EXPECT_EQ(list[2].skin->type, Type::c1_carpet2);
+  EXPECT_TRUE(list[2].IsContinutyQuest);
 }
 
 }  // namespace
