@@ -93,6 +93,9 @@ void FurnitureSkinUIManager::Start() {
   SetActive(Go_CheckBtn, false);
   SetActive(Go_CenetSelectUI, false);
   SetActive(Go_BubbleUI, false);
+  // The lobby is not built whole yet and never hides its buttons at start: the furniture button
+  // takes its visibility here.
+  HideMainBtn(false);
 }
 
 void FurnitureSkinUIManager::CheckFreeFurnitureSkin() {

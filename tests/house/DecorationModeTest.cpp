@@ -23,6 +23,7 @@
 #include "shell/Popup_Message.h"
 #include "shop/Popup_Store.h"
 #include "shop/QuillbitEventManager.h"
+#include "pets/PetAI.h"
 #include "platform/AnalyticsManager.h"
 #include "tests/house/HouseSceneFixture.h"
 #include "tests/support/AnalyticsLines.h"
@@ -95,9 +96,14 @@ TEST_F(DecorationModeTest, TheLobbyButtonShowsFromTheThirdClearedQuestWithItsNew
 TEST_F(DecorationModeTest, BubblesShowForClearedQuestsAndTheRowCentresItsButtons) {
   ASSERT_NE(skins_, nullptr);
   EXPECT_FALSE(game_.Press(skins_, "Open_C1_Furniture") && skins_->IsOpenSkinUI) << "closed mode ignores bubbles";
+  engine::GameObject::Create("Pet")->AddComponent<PetAI>();
+  game_.Step();
   ASSERT_TRUE(game_.Press(skins_, "OpenUI"));
   EXPECT_TRUE(skins_->IsOpenUI);
   EXPECT_TRUE(camera_->GridUIOnlyActivated);
+  const auto pets = engine::FindObjectsOfType<PetAI>(true);
+  ASSERT_FALSE(pets.empty());
+  for (PetAI* pet : pets) EXPECT_TRUE(pet->IsHide);
   game_.RunFor(0.3);
   EXPECT_EQ(Bubble(Type::c1_furnitures).Tf_Pivot->localScale().x, 1);
   EXPECT_TRUE(Bubble(Type::c1_furnitures).IsShow);
@@ -119,6 +125,7 @@ TEST_F(DecorationModeTest, BubblesShowForClearedQuestsAndTheRowCentresItsButtons
   EXPECT_TRUE(skins_->currentContainers.empty());
   ASSERT_TRUE(game_.Press(skins_, "CloseUI"));
   EXPECT_FALSE(skins_->IsOpenUI);
+  for (PetAI* pet : pets) EXPECT_FALSE(pet->IsHide);
   EXPECT_FALSE(camera_->GridUIOnlyActivated);
   EXPECT_FALSE(skins_->Go_BubbleUI->activeSelf());
 }
