@@ -207,6 +207,10 @@ TEST_F(DecorationModeTest, AQuestPurchaseIsOwnedAndSavedWithItsSpendAndEquippedA
   EXPECT_NE(engine::Prefs::GetString("User5").find("\"i\":3"), std::string::npos);
   EXPECT_EQ(user().decorationCurrency, 50);
   EXPECT_EQ(Shown(), "furniture_01_03");
+  // A process ended now comes back with the lower candy and the skin, never one of them alone.
+  UserManager::Load();
+  EXPECT_EQ(user().decorationCurrency, 50);
+  EXPECT_NE(Owned(Type::c1_furnitures, 3), nullptr);
 
   game_.RunFor(1.4);
   EXPECT_EQ(next, 0);
