@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "house/FriendLobbyManager.h"
 #include "house/QuillbitGameManager.h"
@@ -9,10 +10,23 @@
 #include "shell/LoadingManager.h"
 #include "story/CartoonManager.h"
 #include "tycoon/TycoonSceneBuilder.h"
+#ifdef QUILLBIT_DEV_TOOLS
+#include "shell/QuillbitCheatManager.h"
+#endif
 
 namespace app {
-
 namespace {
+
+// The cheat scene keeps its index in every build; a player's program has no cheats and goes home.
+void BuildCheatScene() {
+#ifdef QUILLBIT_DEV_TOOLS
+  QuillbitCheatManager::BuildScene();
+#else
+  engine::Log::Info("The cheat scene is in developer builds only; going to the house");
+  engine::SceneManager::LoadScene(kHouseScene);
+#endif
+}
+
 // A tycoon chapter's scene, built from its description.
 std::function<void()> Chapter(const char* name) {
   return [name] { TycoonSceneBuilder::Build(name); };
@@ -33,7 +47,7 @@ void RegisterScenes() {
       {kFixGameScene, "FixGame", Chapter("FixGame")},
       {kCookGameScene, "CookGame", Chapter("CookGame")},
       {kPlantsGameScene, "PlantsGame", Chapter("PlantsGame")},
-      {kCheatScene, "Cheat"},
+      {kCheatScene, "Cheat", BuildCheatScene},
       {kLiveOpsScene, "LiveOps"},
       {kDessertGameScene, "DessertGame", Chapter("DessertGame")},
       {kSeafoodGameScene, "SeafoodGame", Chapter("SeafoodGame")},

@@ -6,10 +6,8 @@
 #include "engine/CheckedPrefs.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "pets/PetManager.h"
 #include "profile/UserManager.h"
 #include "story/AchievementManager.h"
-#include "story/DictionaryManager.h"
 
 namespace {
 
@@ -512,12 +510,7 @@ void BackendManager::EndDownload() {
   std::unique_ptr<Download> download = std::move(download_);
   if (!download) return;
   if (!download->onlyString) {
-    UserManager::Load();
-    PetManager::Load("");
-    DictionaryManager::Load("");
-    UserManager::CreateSectionInformations();
-    UserManager::CheckTycoonUpgradeData();
-    UserManager::CheckStoryIntegrity();
+    UserManager::LoadLocalSave();
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->CheckAllAchievements();
     SetMyInformation();
     SetBlock(false);

@@ -31,31 +31,62 @@ template <typename T>
 T ClampToInteger(double number, T fallback) {
   if (!std::isfinite(number)) return fallback;
   const double truncated = std::trunc(number);
+  // The largest int64 rounds up to 2^63 as a double, so the upper bound is "below max + 1".
   if (truncated < static_cast<double>(std::numeric_limits<T>::min()) ||
-      truncated > static_cast<double>(std::numeric_limits<T>::max()))
+      truncated >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
     return fallback;
   return static_cast<T>(truncated);
 }
 
 }  // namespace
 
-std::optional<Json> Parse(std::string_view text, std::string_view what) {
-  Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+namespace {
+
+// Whether brackets outside strings nest deeper than MaxDepth (the parser checks the rest).
+bool TooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+template <typename Value>
+std::optional<Value> ParseAs(std::string_view text, std::string_view what, bool log) {
+  if (TooDeep(text)) {
+    if (log) Log::Warning(std::string(what) + " nests deeper than " + std::to_string(MaxDepth) + " levels; not read");
+    return std::nullopt;
+  }
+  Value parsed = Value::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded()) {
-    Log::Warning(std::string("could not parse ") + std::string(what) + " as JSON");
+    if (log) Log::Warning(std::string("could not parse ") + std::string(what) + " as JSON");
     return std::nullopt;
   }
   return parsed;
 }
 
+}  // namespace
+
+std::optional<Json> Parse(std::string_view text, std::string_view what) { return ParseAs<Json>(text, what, true); }
+
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view what) {
-  OrderedJson parsed = OrderedJson::parse(text.begin(), text.end(), nullptr, false);
-  if (parsed.is_discarded()) {
-    Log::Warning(std::string("could not parse ") + std::string(what) + " as JSON");
-    return std::nullopt;
-  }
-  return parsed;
+  return ParseAs<OrderedJson>(text, what, true);
 }
+
+std::optional<Json> ParseQuietly(std::string_view text) { return ParseAs<Json>(text, {}, false); }
 
 namespace {
 // The value of the four hex digits at text[at], or -1.

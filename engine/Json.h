@@ -17,9 +17,16 @@ using OrderedJson = nlohmann::ordered_json;
 
 namespace json {
 
-// Parses text; on failure logs one line naming `what` and returns nothing.
+// The deepest nesting a parse accepts. The game's files are shallow, while copying, comparing and
+// writing a value recurse once a level, so a damaged text of a million "[" would exhaust the stack.
+inline constexpr int MaxDepth = 256;
+
+// Parses text; on failure (deeper than MaxDepth included) logs one line naming `what` and returns
+// nothing.
 std::optional<Json> Parse(std::string_view text, std::string_view what = "json");
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string_view what = "json");
+// The same without the log line, for readers that report what they refuse themselves.
+std::optional<Json> ParseQuietly(std::string_view text);
 // The text with every \u escape of an unpaired UTF-16 surrogate turned into \ufffd, which other
 // writers leave in names and the parser would reject together with the whole text.
 std::string ReplaceLoneSurrogateEscapes(std::string_view text);

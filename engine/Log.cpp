@@ -10,6 +10,12 @@ std::mutex& SinkMutex() {
   static std::mutex mutex;
   return mutex;
 }
+// Held while a line is raised, so listeners come and go between lines; recursive because a listener
+// may log.
+std::recursive_mutex& ListenerMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
 Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
@@ -50,7 +56,18 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
       std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
     }
   }
+  std::lock_guard listeners(ListenerMutex());
   MessageReceived().Invoke(text, std::string(stackTrace), type);
+}
+
+int Log::AddListener(Listener listener) {
+  std::lock_guard lock(ListenerMutex());
+  return MessageReceived().Add(std::move(listener));
+}
+
+void Log::RemoveListener(int id) {
+  std::lock_guard lock(ListenerMutex());
+  MessageReceived().Remove(id);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

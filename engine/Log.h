@@ -20,6 +20,11 @@ struct Log {
 
   // (message, stack trace, kind); raised on the thread that logged.
   static Event<const std::string&, const std::string&, LogType>& MessageReceived();
+  // The same event, safe while other threads log: adding and removing wait for a line being raised.
+  // A listener must not wait for another thread that is logging.
+  using Listener = std::function<void(const std::string&, const std::string&, LogType)>;
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
 
   using Sink = std::function<void(LogType, const std::string&)>;
   // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.

@@ -1,9 +1,10 @@
 #pragma once
-// The publisher's cross-promotion notices. First version: no notice is ever ready, so a request
-// answers at once; the consent is kept. The kit itself arrives with the platform services.
+// The game's facade over the publisher's cross-promotion kit: starts it, shows a notice for a named
+// location or the more-games wall, and passes the player's consent on. Every show runs its end
+// callback exactly once: at once when nothing could be shown, on the main thread when the player
+// closes what was shown.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 
@@ -11,19 +12,14 @@ class KRVMManager : public engine::Component {
  public:
   static KRVMManager* Instance();
 
-  // Shows the notice of that location when one is ready; `callback` runs when it is closed, or at
-  // once when none is ready.
-  void ShowInterstitial(const std::string& location, const std::function<void()>& callback);
-  void SetConsent(bool consent);
-  // The publisher's wall of other games; `endCallback` (may be empty) runs when it closes, or at
-  // once when none is ready.
-  void ShowMoreGames(std::function<void()> endCallback);
+  void Start() override;
 
-  int moreGamesRequests = 0;
-
-  std::vector<std::string> requestedLocations;
-  bool consent = false;
+  // `location` is a location name of the kit's settings ("Announcement - default", "Default Shared").
+  void ShowInterstitial(const std::string& location, const std::function<void()>& endCallback);
+  void ShowMoreGames(const std::function<void()>& endCallback);
+  void SetConsent(bool state);
+  void OnInitCallback(bool success);
 
  private:
-  static engine::Ref<KRVMManager> cache_;
+  static engine::Ref<KRVMManager> _instance;
 };

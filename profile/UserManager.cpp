@@ -53,6 +53,15 @@ void UserManager::Load() {
   user = std::make_unique<User>(*profile, ListOf(StageKey), ListOf(SkinKey));
 }
 
+void UserManager::LoadLocalSave() {
+  Load();
+  PetManager::Load("");
+  DictionaryManager::Load("");
+  CreateSectionInformations();
+  CheckTycoonUpgradeData();
+  CheckStoryIntegrity();
+}
+
 std::string UserManager::GetData(UserDataSavingType type) {
   if (!user) return {};
   std::string text;

@@ -46,6 +46,9 @@ struct UserManager {
   // Rebuilds `user` from "User1", "User4" and "User5"; a new player when "User1" is missing or
   // unreadable. Saves nothing.
   static void Load();
+  // The whole local save: the profile, the pets and the dictionary, then what the profile builds
+  // and checks from them (sections, station upgrades, story). Saves nothing itself.
+  static void LoadLocalSave();
   // The JSON of one part, stored under its key; "" and nothing stored without a profile.
   static std::string GetData(UserDataSavingType type);
   // Rewrites the five save keys in one commit. The cloud copy is asked for with `IsServerBackup`.

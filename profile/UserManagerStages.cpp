@@ -1,6 +1,7 @@
 // Sections and played stages.
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "profile/UserManager.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonStageDataLoader.h"
@@ -18,7 +19,13 @@ std::vector<SectionInformation> UserManager::sectionInformations;
 
 void UserManager::CreateSectionInformations() {
   if (!user) return;
-  for (int level = 0; level <= user->sectionLevel; ++level) CreateSectionInformations(level);
+  // An edited save can hold any level; past the last section there is nothing more to build (and a
+  // loop up to the largest int would never end).
+  const int last = TycoonCV::GetSectionFullCount();
+  if (user->sectionLevel > last)
+    engine::Log::Warning("UserManager: the stored section level " + std::to_string(user->sectionLevel) +
+                         " is past the last section; sections are built up to " + std::to_string(last));
+  for (int level = 0; level <= std::min(user->sectionLevel, last); ++level) CreateSectionInformations(level);
 }
 
 void UserManager::CreateSectionInformations(int targetSectionLevel) {

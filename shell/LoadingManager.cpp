@@ -24,12 +24,14 @@
 #include "platform/AppsFlyerObject.h"
 #include "platform/ExternalManager.h"
 #include "platform/KRVMManager.h"
+#include "platform/OlvaroCrashReporter.h"
 #include "profile/UserManager.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/LoadingTipText.h"
 #include "shell/ResolutionController.h"
 #include "shell/StaticSetting.h"
 #include "shell/Utilities.h"
+#include "shop/AdvertiseManager.h"
 #include "shop/EnergyTimer.h"
 #include "shop/TreatDispenserTimer.h"
 #include "story/AchievementManager.h"
@@ -217,6 +219,8 @@ void LoadingManager::BuildScene() {
   FindOrMake<AppsFlyerObject>("AppsFlyerObject");
   FindOrMake<ExternalManager>("ExternalManager");
   FindOrMake<KRVMManager>("KRVMManager");
+  FindOrMake<OlvaroCrashReporter>("OlvaroCrashReporter");
+  FindOrMake<AdvertiseManager>("AdvertiseManager");
   FindOrMake<AchievementManager>("AchievementManager");
   MakeTutorialOverlay();
 

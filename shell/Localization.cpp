@@ -109,6 +109,12 @@ Language Localization::LanguageForDevice(engine::SystemLanguage language) {
 
 void Localization::InitializeLanguage() {
   int stored = engine::Prefs::GetInt(kLanguageKey, -1);
+  // A damaged or foreign value names no files at all; every text would show as its key.
+  if (stored >= 0 && LanguageName(static_cast<Language>(stored)).empty()) {
+    engine::Log::Warning("Localization: stored \"Language\" " + std::to_string(stored) +
+                         " is none of the four languages; using the device language");
+    stored = -1;
+  }
   if (stored < 0) stored = static_cast<int>(LanguageForDevice(engine::Application::systemLanguage));
   engine::Prefs::SetInt(kLanguageKey, stored);
   currentLanguage_ = static_cast<Language>(stored);

@@ -85,8 +85,8 @@ std::optional<std::vector<std::string>> QuestDataLoader::LoadData(int index) {
 }
 
 std::optional<engine::Json> QuestDataLoader::ConvertToQuestData(std::string_view data) {
-  engine::Json parsed = engine::Json::parse(data.begin(), data.end(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  auto parsed = engine::json::ParseQuietly(data);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
 }
 
@@ -134,8 +134,9 @@ std::vector<int> QuestDataLoader::OwnNextQuests(const std::vector<std::string>& 
   std::vector<int> next;
   for (int field = 4; field <= 7; ++field) {
     if (field >= static_cast<int>(row.size()) || row[static_cast<std::size_t>(field)] == "-1") continue;
+    // Quest numbers start at 1; anything below names no quest (and the smallest int has no index).
     const auto number = ParseNumber(row[static_cast<std::size_t>(field)]);
-    if (number && *number != -1) next.push_back(*number - 1);
+    if (number && *number >= 1) next.push_back(*number - 1);
   }
   return next;
 }
@@ -145,7 +146,8 @@ std::vector<int> QuestDataLoader::NextQuestList(int curIndex) {
   if (!row) return {};
   const int group = Group(*row);
 
-  const auto first = LoadData(FieldNumber(*row, 4) - 1);
+  const int firstNext = FieldNumber(*row, 4);
+  const auto first = firstNext >= 1 ? LoadData(firstNext - 1) : std::nullopt;
   if (first && Group(*first) <= group) return OwnNextQuests(*row);
 
   if (UserManager::user) {

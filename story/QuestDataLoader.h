@@ -33,6 +33,6 @@ struct QuestDataLoader {
   // a group not after its own; nothing while another doing quest shares its group; otherwise the
   // group's exit, the next fields of the group's last row that has any.
   static std::vector<int> NextQuestList(int curIndex);
-  // Fields 4 to 7 of a row that are not "-1", each minus 1.
+  // Fields 4 to 7 of a row that hold a quest number (1 or more), each minus 1.
   static std::vector<int> OwnNextQuests(const std::vector<std::string>& row);
 };

@@ -227,8 +227,9 @@ int TycoonCV::GetTycoonObjectOpenStage(TycoonObjectType type, int targetLevel) {
     const auto value = ServerValue(type, targetLevel, 1);
     return value && *value >= 0 ? *value - 1 : -1;
   }
+  // As for the server's values: a stage number below 0 opens nothing earlier than -1 does.
   const auto value = TableValue(TycoonCVDataLoader::DataType::OpenLevel, type, targetLevel);
-  return value ? *value - 1 : -1;
+  return value && *value >= 0 ? *value - 1 : -1;
 }
 
 int TycoonCV::TycoonUpgradePrice(TycoonObjectType type, int level) {

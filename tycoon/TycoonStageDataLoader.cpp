@@ -1,5 +1,6 @@
 #include "tycoon/TycoonStageDataLoader.h"
 
+#include <cmath>
 #include <span>
 
 #include "backend/BackendManager.h"
@@ -133,6 +134,14 @@ bool ReadToolList(std::string_view fileName, const TycoonStageDataLoader::FullDa
                        std::to_string(slots.size()) + " stations");
     return false;
   }
+  // A damaged part would otherwise ask for level 'x' - '0' of a station.
+  for (const ToolSlot& slot : slots) {
+    const char digit = digits[static_cast<std::size_t>(slot.position)];
+    if (digit < '0' || digit > '9') {
+      Warn(fileName, "the tool part's place " + std::to_string(slot.position) + " holds no digit");
+      return false;
+    }
+  }
   list.clear();
   for (const ToolSlot& slot : slots)
     list.push_back({slot.type, digits[static_cast<std::size_t>(slot.position)] - '0'});
@@ -154,14 +163,16 @@ std::optional<EntryParts> ReadEntry(std::string_view entry) {
   EntryParts parts;
   parts.kind = entry.substr(0, tilde);
   const std::string_view rest = entry.substr(tilde + 1);
-  if (parts.kind == "0") {
+  // The kind is a number wherever it is read ("00" is a customer too), so read it as one here.
+  const auto kind = tycoon_text::ParseInt(parts.kind);
+  if (kind == 0) {
     parts.customer = true;
     if (tycoon_text::SplitInto(rest, '_', parts.fields) != 5) return std::nullopt;
     for (std::string_view field : parts.fields)
       if (!EmptyOrNumber(field)) return std::nullopt;
     return parts;
   }
-  if (!tycoon_text::ParseInt(parts.kind) || !tycoon_text::ParseInt(rest)) return std::nullopt;
+  if (!kind || !tycoon_text::ParseInt(rest)) return std::nullopt;
   parts.fields[0] = rest;
   return parts;
 }
@@ -176,9 +187,10 @@ std::string ValueText(const engine::Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
   if (value.is_number_float()) {
+    // Only a whole number a long long holds is written without its fraction (1e300 is no integer).
     const double number = value.get<double>();
-    const auto whole = static_cast<long long>(number);
-    return static_cast<double>(whole) == number ? std::to_string(whole) : value.dump();
+    if (!(std::fabs(number) < 9.2e18) || std::trunc(number) != number) return value.dump();
+    return std::to_string(static_cast<long long>(number));
   }
   return std::string();
 }

@@ -5,7 +5,8 @@
 // the shipped file.
 //
 // A missing file, a text without '+' and a tool part with fewer digits than the chapter's stations
-// read as no stage (null, None or 0), with one log line naming the file.
+// (or anything but a digit in a station's place) read as no stage (null, None or 0), with one log
+// line naming the file.
 #include <array>
 #include <functional>
 #include <optional>

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/DateTime.h"
+
 namespace sdk {
 namespace {
 
@@ -35,7 +37,9 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& o
 }
 
 std::optional<std::int64_t> FromCivil(const Civil& c) {
-  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 || c.second > 60)
+  // timegm would move a day the month lacks (2027-02-29) on to the next month instead of refusing it.
+  if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > engine::DateTime::DaysInMonth(c.year, c.month) ||
+      c.hour > 23 || c.minute > 59 || c.second > 60)
     return std::nullopt;
   std::tm parts{};
   parts.tm_year = c.year - 1900;
@@ -77,7 +81,7 @@ std::string BackendTime::Digits(std::int64_t ms) {
 
 std::optional<std::int64_t> BackendTime::Parse(std::string_view text) {
   Civil c{0, 0, 0, 0, 0, 0, 0};
-  if (text.size() >= 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T') {
+  if (text.size() >= 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' && text[13] == ':' && text[16] == ':') {
     if (!ReadDigits(text, 0, 4, c.year) || !ReadDigits(text, 5, 2, c.month) || !ReadDigits(text, 8, 2, c.day) ||
         !ReadDigits(text, 11, 2, c.hour) || !ReadDigits(text, 14, 2, c.minute) ||
         !ReadDigits(text, 17, 2, c.second))

@@ -3,11 +3,28 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "sdk/crosspromo/PromoLibrary.h"
 #include "sdk/native/HelperLibrary.h"
 
 namespace sdk::native {
+namespace {
+
+JavaValueMethods Returning(JavaMethods methods) {
+  return [methods = std::move(methods)](JavaWorld& world, const JavaCall& call) -> JavaValue {
+    methods(world, call);
+    return {};
+  };
+}
+
+std::string ShortName(const std::string& className) {
+  const auto dot = className.rfind('.');
+  return className.substr(dot == std::string::npos ? 0 : dot + 1);
+}
+
+}  // namespace
 
 JavaWorld& JavaWorld::Get() {
   static JavaWorld world;
@@ -15,18 +32,17 @@ JavaWorld& JavaWorld::Get() {
 }
 
 JavaWorld::JavaWorld() {
-  ui_ = std::thread([this] { UiLoop(); });
+  // An error escaping a UI-thread task would end the app's process: it stops at the task.
+  ui_ = std::make_unique<sdk::TaskThread>([this](const std::exception& error) {
+    // Logged on the main thread: log listeners are game code.
+    engine::MainThread::Post([text = std::string("UI thread: ") + error.what()] { engine::Log::Error(text); });
+    std::lock_guard errors(mutex_);
+    errors_.push_back(error.what());
+  });
   Reset(std::filesystem::temp_directory_path().string());
 }
 
-JavaWorld::~JavaWorld() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  ui_.join();
-}
+JavaWorld::~JavaWorld() { ui_.reset(); }
 
 void JavaWorld::Reset(const std::string& dataFolder) {
   Flush();
@@ -42,10 +58,18 @@ void JavaWorld::Reset(const std::string& dataFolder) {
   storagePermission_ = false;
   channels_.clear();
   sharedRoot_ = (std::filesystem::path(dataFolder) / "shared").string();
-  RegisterHelperLibrary(classes_);
+  std::map<std::string, JavaMethods> helpers;
+  RegisterHelperLibrary(helpers);
+  for (auto& [name, methods] : helpers) classes_[name] = Returning(std::move(methods));
+  classes_[sdk::crosspromo::kPromoClass] = sdk::crosspromo::PromoLibrary::Methods();
 }
 
 void JavaWorld::RegisterClass(const std::string& name, JavaMethods methods) {
+  std::lock_guard lock(mutex_);
+  classes_[name] = Returning(std::move(methods));
+}
+
+void JavaWorld::RegisterValueClass(const std::string& name, JavaValueMethods methods) {
   std::lock_guard lock(mutex_);
   classes_[name] = std::move(methods);
 }
@@ -61,43 +85,13 @@ std::optional<JavaClass> JavaWorld::FindClass(const std::string& name) {
   return JavaClass(*this, name);
 }
 
-void JavaWorld::RunOnUiThread(std::function<void()> task) {
-  {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
-  wake_.notify_all();
-}
-
-void JavaWorld::UiLoop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stop_ || !tasks_.empty(); });
-    if (stop_ && tasks_.empty()) return;
-    auto task = std::move(tasks_.front());
-    tasks_.pop_front();
-    running_ = true;
-    lock.unlock();
-    // An error escaping a UI-thread task would end the app's process: it stops here.
-    try {
-      task();
-    } catch (const std::exception& error) {
-      // Logged on the main thread: log listeners are game code.
-      engine::MainThread::Post([text = std::string("UI thread: ") + error.what()] { engine::Log::Error(text); });
-      std::lock_guard errors(mutex_);
-      errors_.push_back(error.what());
-    }
-    lock.lock();
-    running_ = false;
-    if (tasks_.empty()) idle_.notify_all();
-  }
-}
+void JavaWorld::RunOnUiThread(std::function<void()> task) { ui_->Post(std::move(task)); }
 
 void JavaWorld::Flush() {
+  ui_->WaitIdle();
   std::vector<LateAnswer> due;
   {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return tasks_.empty() && !running_; });
+    std::lock_guard lock(mutex_);
     for (auto it = late_.begin(); it != late_.end();) {
       if (--it->flushes <= 0) {
         due.push_back(std::move(*it));
@@ -123,8 +117,11 @@ void JavaWorld::MoveTaskToBack() {
   ++moveTaskToBack_;
 }
 void JavaWorld::Finish() {
-  std::lock_guard lock(mutex_);
-  ++finish_;
+  {
+    std::lock_guard lock(mutex_);
+    ++finish_;
+  }
+  engine::Application::Quit();  // the activity ends, and the app's process with it
 }
 int JavaWorld::moveTaskToBackCount() const {
   std::lock_guard lock(mutex_);
@@ -208,8 +205,8 @@ void JavaWorld::Answer(const std::string& scriptKey, const std::string& object, 
   }
 }
 
-void JavaWorld::Invoke(const JavaCall& call) {
-  JavaMethods methods;
+JavaValue JavaWorld::Invoke(const JavaCall& call) {
+  JavaValueMethods methods;
   {
     std::lock_guard lock(mutex_);
     calls_.push_back(call);
@@ -217,21 +214,28 @@ void JavaWorld::Invoke(const JavaCall& call) {
     if (found == classes_.end()) throw JavaException("ClassNotFoundException: " + call.className);
     methods = found->second;
   }
-  methods(*this, call);
+  return methods(*this, call);
 }
 
 std::optional<JavaObject> JavaClass::GetInstance() const {
   if (!world_->FindClass(name_)) throw JavaException("ClassNotFoundException: " + name_);
-  const auto dot = name_.rfind('.');
-  if (const auto outcome = world_->NextOutcome(name_.substr(dot == std::string::npos ? 0 : dot + 1) + ".getInstance")) {
+  if (const auto outcome = world_->NextOutcome(ShortName(name_) + ".getInstance")) {
     if (outcome->kind == sdk::ScriptedOutcomeKind::Throw) throw JavaException(outcome->code);
     if (outcome->kind == sdk::ScriptedOutcomeKind::Empty) return std::nullopt;
   }
   return JavaObject(*world_, name_);
 }
 
-void JavaObject::Call(const std::string& method, std::vector<JavaArg> args) const {
-  world_->Invoke(JavaCall{className_, method, std::move(args)});
+JavaObject JavaClass::NewObject() const {
+  if (!world_->FindClass(name_)) throw JavaException("ClassNotFoundException: " + name_);
+  if (const auto outcome = world_->NextOutcome(ShortName(name_) + ".<init>");
+      outcome && outcome->kind == sdk::ScriptedOutcomeKind::Throw)
+    throw JavaException(outcome->code);
+  return JavaObject(*world_, name_);
+}
+
+JavaValue JavaObject::Call(const std::string& method, std::vector<JavaArg> args) const {
+  return world_->Invoke(JavaCall{className_, method, std::move(args)});
 }
 
 const std::string& TextArg(const JavaCall& call, std::size_t index) {
@@ -244,6 +248,22 @@ bool BoolArg(const JavaCall& call, std::size_t index) {
   if (index >= call.args.size() || !std::holds_alternative<bool>(call.args[index]))
     throw JavaException("NoSuchMethodError: " + call.className + "." + call.method);
   return std::get<bool>(call.args[index]);
+}
+
+int IntArg(const JavaCall& call, std::size_t index) {
+  if (index >= call.args.size() || !std::holds_alternative<int>(call.args[index]))
+    throw JavaException("NoSuchMethodError: " + call.className + "." + call.method);
+  return std::get<int>(call.args[index]);
+}
+
+bool BoolValue(const JavaValue& value) {
+  const bool* flag = std::get_if<bool>(&value);
+  return flag && *flag;
+}
+
+std::string TextValue(const JavaValue& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  return text ? *text : std::string();
 }
 
 }  // namespace sdk::native

@@ -13,9 +13,11 @@
 //   Throw(what)   the call throws on the UI thread (the world catches it there and logs it)
 // Scripts name a class by its last part ("MediaManager.CheckPermission"). A class removed with
 // `RemoveClass` cannot be found; "Class.getInstance" scripted Empty gives no instance.
-#include <condition_variable>
+//
+// Libraries that are objects rather than singletons are made with `NewObject()` (no arguments) and
+// answer through return values; the game hands them a `JavaProxy` as its listener, which they call
+// back on threads of their own.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,11 +25,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include "sdk/common/CallScript.h"
+#include "sdk/common/TaskThread.h"
 
 namespace sdk::native {
 
@@ -35,7 +37,23 @@ namespace sdk::native {
 struct ActivityArg {
   bool operator==(const ActivityArg&) const = default;
 };
-using JavaArg = std::variant<ActivityArg, std::string, bool, std::vector<std::string>>;
+class JavaProxy;
+using JavaArg = std::variant<ActivityArg, std::string, bool, std::vector<std::string>, int, std::shared_ptr<JavaProxy>>;
+// What a call returns: nothing, a boolean or a text.
+using JavaValue = std::variant<std::monostate, bool, std::string>;
+
+// A game-side object that implements a Java interface (a listener), called by a library by method
+// name. The library may call it from any of its threads.
+class JavaProxy {
+ public:
+  explicit JavaProxy(std::string interfaceName) : interfaceName_(std::move(interfaceName)) {}
+  virtual ~JavaProxy() = default;
+  const std::string& interfaceName() const { return interfaceName_; }
+  virtual void Invoke(const std::string& method, const std::vector<JavaArg>& args) = 0;
+
+ private:
+  std::string interfaceName_;
+};
 
 struct JavaCall {
   std::string className;
@@ -53,11 +71,14 @@ class JavaWorld;
 // One class's methods: (world, method, arguments) → the answer to send, if any. A handler sends its
 // answers through `world.Answer`, so scripts apply to them.
 using JavaMethods = std::function<void(JavaWorld&, const JavaCall&)>;
+// The same for classes whose methods return a value.
+using JavaValueMethods = std::function<JavaValue(JavaWorld&, const JavaCall&)>;
 
 class JavaObject {
  public:
-  // Calls a method on the instance; throws JavaException when the method throws.
-  void Call(const std::string& method, std::vector<JavaArg> args) const;
+  // Calls a method on the instance and gives what it returned; throws JavaException when the
+  // method throws.
+  JavaValue Call(const std::string& method, std::vector<JavaArg> args = {}) const;
   const std::string& className() const { return className_; }
 
  private:
@@ -71,6 +92,8 @@ class JavaClass {
  public:
   // The class's static getInstance(); nothing when it gives none. Throws when scripted to.
   std::optional<JavaObject> GetInstance() const;
+  // `new Class()`; throws when the class is gone or "Class.<init>" is scripted to throw.
+  JavaObject NewObject() const;
   const std::string& name() const { return name_; }
 
  private:
@@ -90,6 +113,7 @@ class JavaWorld {
   void Reset(const std::string& dataFolder);
 
   void RegisterClass(const std::string& name, JavaMethods methods);
+  void RegisterValueClass(const std::string& name, JavaValueMethods methods);
   void RemoveClass(const std::string& name);
   // The class by name; nothing when the world has no such class.
   std::optional<JavaClass> FindClass(const std::string& name);
@@ -138,18 +162,12 @@ class JavaWorld {
   friend class JavaObject;
   friend class JavaClass;
   JavaWorld();
-  void Invoke(const JavaCall& call);
-  void UiLoop();
+  JavaValue Invoke(const JavaCall& call);
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<std::function<void()>> tasks_;
-  bool running_ = false;
-  bool stop_ = false;
-  std::thread ui_;
+  std::unique_ptr<sdk::TaskThread> ui_;
 
-  std::map<std::string, JavaMethods> classes_;
+  std::map<std::string, JavaValueMethods> classes_;
   sdk::CallScript script_;
   std::vector<JavaCall> calls_;
   std::vector<std::string> errors_;
@@ -169,5 +187,9 @@ class JavaWorld {
 // Reads a call's argument of one kind; throws JavaException on a wrong signature.
 const std::string& TextArg(const JavaCall& call, std::size_t index);
 bool BoolArg(const JavaCall& call, std::size_t index);
+int IntArg(const JavaCall& call, std::size_t index);
+// A returned value of one kind: false or empty text when the method returned something else.
+bool BoolValue(const JavaValue& value);
+std::string TextValue(const JavaValue& value);
 
 }  // namespace sdk::native

@@ -33,9 +33,9 @@ void SignInLedger::Open(const std::string& path) {
   if (!in) return;
   std::ostringstream text;
   text << in.rdbuf();
-  engine::Json parsed = engine::Json::parse(text.str(), nullptr, false);
-  if (parsed.is_object())
-    state.data = std::move(parsed);
+  auto parsed = engine::json::ParseQuietly(text.str());
+  if (parsed && parsed->is_object())
+    state.data = std::move(*parsed);
   else
     engine::Log::Warning("sign-in state unreadable; starting signed out: " + path);
 }

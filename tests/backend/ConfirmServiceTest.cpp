@@ -5,6 +5,7 @@
 #include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
 #include "platform/KRVMManager.h"
+#include "sdk/crosspromo/PromoLibrary.h"
 #include "shell/PopupAdministrator.h"
 #include "tests/support/GameHarness.h"
 
@@ -73,7 +74,7 @@ TEST_F(ConfirmServiceTest, ConfirmNeedsBothAndThenNeverOpensAgain) {
   game.Step();
   EXPECT_FALSE(ref);
   EXPECT_EQ(engine::CheckedPrefs::GetInt("AgreeGameUse", 0), 1);
-  EXPECT_TRUE(promotion->consent);
+  EXPECT_TRUE(sdk::crosspromo::PromoLibrary::Get().ConsentGiven()) << "the consent reached the library";
   EXPECT_EQ(PopupAdministrator::CreatePopupConfirmService({0, 0, -950}), nullptr);
 }
 

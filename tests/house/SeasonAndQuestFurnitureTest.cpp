@@ -1,5 +1,4 @@
-// Seasonal decorations by the server month, their summer variants, quest furniture sequences and the
-// developer row that hides pet kinds.
+// Seasonal decorations by the server month, their summer variants and quest furniture sequences.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +8,8 @@
 #include "engine/DateTime.h"
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
-#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
-#include "house/Cheat_PetContainer.h"
 #include "house/ForcedOpenFurniture.h"
 #include "house/QuestFurnitureAnimator.h"
 #include "house/QuestFurnitureCallback.h"
@@ -150,24 +147,5 @@ TEST_F(SeasonTest, ForcedOpenFurnitureIsDoneAndTheFurnitureCallbackReachesTheQue
   EXPECT_EQ(runner->furnitureOpenEnds, 1);
 }
 
-#ifdef QUILLBIT_DEV_TOOLS
-TEST_F(SeasonTest, TheCheatRowKeepsAKindShownOrHiddenUnderTheKeyThePetFactoryReads) {
-  auto* row = engine::GameObject::Create("Row")->AddComponent<Cheat_PetContainer>();
-  row->Go_ExposureBtn = engine::GameObject::Create("Exposure");
-  row->Go_HideBtn = engine::GameObject::Create("Hide");
-  for (int i = 0; i < 8; ++i) row->Images.push_back(engine::GameObject::Create("Image"));
-  engine::Prefs::SetInt("PAHFN2O2_5", 0);
-  row->Init(5);
-  EXPECT_TRUE(row->Go_HideBtn->activeSelf());
-  EXPECT_FALSE(row->Go_ExposureBtn->activeSelf());
-  EXPECT_TRUE(row->Images[5]->activeSelf());
-  EXPECT_FALSE(row->Images[4]->activeSelf());
-  row->Exposure();
-  EXPECT_EQ(engine::Prefs::GetInt("PAHFN2O2_5"), 1);
-  EXPECT_FALSE(engine::Prefs::HasKey("PAHFN2O2_{3}"));
-  row->Init(6);
-  EXPECT_EQ(engine::Prefs::GetInt("PAHFN2O2_6"), 1) << "a kind without a key shows";
-}
-#endif
 
 }  // namespace

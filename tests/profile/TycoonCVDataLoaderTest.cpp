@@ -32,5 +32,14 @@ TEST_F(TycoonCVDataLoaderTest, ReadsTablesOnceAndSkipsLinesItCannotRead) {
   EXPECT_EQ(TycoonCV::TycoonUpgradePrice(TycoonObjectType::REPAIR_wood, 0), 0);
 }
 
+TEST_F(TycoonCVDataLoaderTest, OpenLevelsBelowZeroOpenAtTheStart) {
+  WriteTable("OpenLevel", "REPAIR_wood,-2147483648,-5,0,1,2147483647");
+  EXPECT_EQ(TycoonCV::GetTycoonObjectOpenStage(TycoonObjectType::REPAIR_wood, 0), -1);
+  EXPECT_EQ(TycoonCV::GetTycoonObjectOpenStage(TycoonObjectType::REPAIR_wood, 1), -1);
+  EXPECT_EQ(TycoonCV::GetTycoonObjectOpenStage(TycoonObjectType::REPAIR_wood, 2), -1);
+  EXPECT_EQ(TycoonCV::GetTycoonObjectOpenStage(TycoonObjectType::REPAIR_wood, 3), 0);
+  EXPECT_EQ(TycoonCV::GetTycoonObjectOpenStage(TycoonObjectType::REPAIR_wood, 4), 2147483646);
+}
+
 }  // namespace
 }  // namespace profile_test

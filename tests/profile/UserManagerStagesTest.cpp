@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/profile/HubFixture.h"
 
 namespace profile_test {
@@ -65,6 +67,15 @@ TEST_F(StagesTest, SectionRecordsCountMedalSlotsAndKeys) {
   // Missing stage files count neither slots nor keys.
   UserManager::CreateSectionInformations(3);  // 60 to 79: keys at 60, 70
   EXPECT_EQ(UserManager::GetSectionKeyFullCount(3), 2);
+}
+
+TEST_F(StagesTest, AStoredSectionLevelPastTheLastSectionBuildsUpToTheLastOne) {
+  User& user = NewPlayer();
+  user.sectionLevel = std::numeric_limits<int>::max();
+  UserManager::CreateSectionInformations();
+  EXPECT_EQ(UserManager::sectionInformations.size(), static_cast<std::size_t>(TycoonCV::GetSectionFullCount() + 1));
+  EXPECT_TRUE(harness_.Logged("past the last section"));
+  EXPECT_EQ(user.sectionLevel, std::numeric_limits<int>::max());  // the save keeps what it held
 }
 
 TEST_F(StagesTest, SectionRewardIsReadyOnceEveryStageHasThreeMedals) {

@@ -132,6 +132,18 @@ TEST_F(LocalizationFiles, FirstLaunchTakesTheDeviceLanguageAndStoresIt) {
   }
 }
 
+TEST_F(LocalizationFiles, AStoredValueOfNoLanguageFallsBackToTheDeviceLanguage) {
+  for (const int damaged : {4, 7, 1000}) {
+    test::GameHarness fresh;
+    engine::Resources::SetRoot(root_);
+    engine::Application::systemLanguage = engine::SystemLanguage::English;
+    engine::Prefs::SetInt("Language", damaged);
+    EXPECT_EQ(Localization::Get("Title"), "Hello") << damaged;
+    EXPECT_EQ(engine::Prefs::GetInt("Language", -1), static_cast<int>(Language::English)) << damaged;
+    EXPECT_TRUE(fresh.Logged("none of the four languages")) << damaged;
+  }
+}
+
 TEST_F(LocalizationFiles, StoredChoiceWinsOverTheDevice) {
   engine::Prefs::SetInt("Language", static_cast<int>(Language::Korean));
   engine::Application::systemLanguage = engine::SystemLanguage::English;

@@ -22,6 +22,9 @@
 #include "pets/PetActionEnergyTimer.h"
 #include "platform/AnalyticsManager.h"
 #include "platform/KRVMManager.h"
+#include "platform/KRVMSetting.h"
+#include "platform/OlvaroCrashReporter.h"
+#include "sdk/native/JavaWorld.h"
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "sdk/backend/BackendSeed.h"
@@ -44,6 +47,14 @@
 namespace {
 
 int Scene() { return engine::SceneManager::GetActiveSceneBuildIndex(); }
+
+// The location keys the cross-promotion library was asked to show.
+std::vector<std::string> NoticesAsked() {
+  std::vector<std::string> keys;
+  for (const auto& call : sdk::native::JavaWorld::Get().CallsTo("isInterstitialReady"))
+    keys.push_back(sdk::native::TextArg(call, 0));
+  return keys;
+}
 
 class StartUpRoad : public ::testing::Test {
  protected:
@@ -103,7 +114,7 @@ TEST_F(StartUpRoad, FirstRunHoldsAtTheConsentThenOffersAlarmsThenPlaysTheCartoon
   ASSERT_TRUE(RunUntilScene(3, 5));
   EXPECT_NE(UserManager::user, nullptr);
   EXPECT_EQ(engine::Prefs::GetInt("firstAppOpen", 0), 1);
-  EXPECT_TRUE(KRVMManager::Instance()->requestedLocations.empty()) << "no notice on the very first run";
+  EXPECT_TRUE(NoticesAsked().empty()) << "no notice on the very first run";
 
   // The first entry shows the title and waits for a touch.
   MainUIManager* lobby = MainUIManager::Instance();
@@ -179,7 +190,7 @@ TEST_F(StartUpRoad, SecondRunGoesStraightToLoadingWithTheTimedBarAndTheLoadsInOr
                        "EnergyTimer.Initialize", "PetActionEnergyTimer.Initialize",
                        "TreatDispenserTimer.Initialize", "BackendManager.SetMyInformation",
                        "KRVMManager.ShowInterstitial"}));
-  EXPECT_EQ(KRVMManager::Instance()->requestedLocations, (std::vector<std::string>{"Announcement - default"}));
+  EXPECT_EQ(NoticesAsked(), (std::vector<std::string>{KRVMSetting::getLocationKeyFromName("Announcement - default")}));
   EXPECT_TRUE(StaticSetting::IsOpenAnnouncement);
   EXPECT_TRUE(TopInfoBar::Instance()->initialized);
   EXPECT_TRUE(EnergyTimer::Instance()->IsRunning());
@@ -280,7 +291,7 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
   engine::Prefs::SetInt("firstAppOpen", 1);
   game.LoadScene(0);
   ASSERT_TRUE(RunUntilScene(3, 10));
-  ASSERT_EQ(KRVMManager::Instance()->requestedLocations.size(), 1u);
+  ASSERT_EQ(NoticesAsked().size(), 1u);
   TimeWaitManager::Instance()->Initialize(1000);
   game.Step();
   game.Pause(299);
@@ -295,9 +306,9 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
         engine::CountObjectsOfType<PetActionEnergyTimer>(true), engine::CountObjectsOfType<TreatDispenserTimer>(true),
         engine::CountObjectsOfType<AnalyticsManager>(true),     engine::CountObjectsOfType<KRVMManager>(true),
         engine::CountObjectsOfType<Mng_Encryption>(true),       engine::CountObjectsOfType<GPGSManager>(true),
-        engine::CountObjectsOfType<GameLoadingManager>(true)};
+        engine::CountObjectsOfType<GameLoadingManager>(true),   engine::CountObjectsOfType<OlvaroCrashReporter>(true)};
   };
-  const std::vector<std::size_t> one(13, 1);
+  const std::vector<std::size_t> one(14, 1);
   EXPECT_EQ(countManagers(), one);
   for (int restart = 0; restart < 2; ++restart) {
     StaticSetting::GamePlayCount = 4;
@@ -309,7 +320,7 @@ TEST_F(StartUpRoad, PauseBelowTheLimitShortensTheWaitAndAtTheLimitRestartsSoftly
     ASSERT_TRUE(RunUntilScene(3, 10)) << restart;
     game.Step();
     EXPECT_EQ(countManagers(), one) << restart;
-    EXPECT_TRUE(KRVMManager::Instance()->requestedLocations.empty()) << "no notice after a soft restart";
+    EXPECT_EQ(NoticesAsked().size(), 1u) << "no notice after a soft restart";
   }
   // The backend manager kept its object; every resume measured the device clock's lead again.
   EXPECT_EQ(BackendManager::Instance()->TimeGap, 299 + 300 + 300);

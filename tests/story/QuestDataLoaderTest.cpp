@@ -71,6 +71,13 @@ TEST_F(QuestDataLoaderTest, TheLastGroupOfTheFileOpensItsOwnNextFields) {
   EXPECT_EQ(QuestDataLoader::NextQuestList(1), (std::vector<int>{1}));
 }
 
+TEST_F(QuestDataLoaderTest, NextFieldsBelowOneOpenNoQuest) {
+  WriteQuestText(1, "1|T|1|1|-2147483648|0|-7|3|-1|0|{}|0|0|0|1\n");
+  EXPECT_EQ(QuestDataLoader::OwnNextQuests(*QuestDataLoader::LoadData(0)), (std::vector<int>{2}));
+  NewPlayer().DoingQuestIndexes = {0};
+  EXPECT_EQ(QuestDataLoader::NextQuestList(0), (std::vector<int>{2}));
+}
+
 TEST_F(QuestDataLoaderTest, RowsAreReadWithFifteenFieldsAndBrokenNumbersAsEmptyWithOneWarning) {
   WriteQuestText(1, "1|Title|3|2|2|-1|-1|-1|7|0|{}|0|1|0|4\r\n");
   const auto row = QuestDataLoader::LoadData(0);

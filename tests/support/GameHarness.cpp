@@ -1,6 +1,7 @@
 #include "tests/support/GameHarness.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/SceneTable.h"
@@ -13,11 +14,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UIInput.h"
 #include "engine/Application.h"
 #include "sdk/analytics/EventAnalytics.h"
 #include "sdk/analytics/GameAnalytics.h"
 #include "sdk/analytics/InstallAttribution.h"
+#include "platform/KRVMAgent.h"
+#include "platform/KRVMSetting.h"
+#include "platform/MainThreadDispatcher.h"
+#include "platform/VantrelleUtils.h"
+#include "sdk/crosspromo/PromoLibrary.h"
 #include "sdk/native/JavaWorld.h"
 #include "sdk/notification/LocalNotifications.h"
 #include "sdk/signin/GamesSignIn.h"
@@ -51,6 +58,12 @@ GameHarness::GameHarness(Options options) {
   sdk::SoftKeyboardPlugin::ResetForTests();
   // The phone's services: a fresh Java world with its shared storage in the test's data folder.
   sdk::native::JavaWorld::Get().Reset(engine::Application::persistentDataPath);
+  // The cross-promotion library and the kit over it start again from nothing.
+  sdk::crosspromo::PromoLibrary::Get().Reset();
+  KRVMAgent::ResetForTests();
+  KRVMSetting::ResetForTests();
+  MainThreadDispatcher::ResetForTests();
+  VantrelleUtils::ResetForTests();
   sdk::LocalNotifications::ResetForTests();
   sdk::EventAnalytics::ResetForTests();
   sdk::GameAnalytics::ResetForTests();
@@ -63,6 +76,7 @@ GameHarness::GameHarness(Options options) {
 GameHarness::~GameHarness() {
   // Nothing of this test may still run on the phone's threads once its engine is gone.
   sdk::native::JavaWorld::Get().Flush();
+  sdk::crosspromo::PromoLibrary::Get().Flush();
   sdk::EventAnalytics::WaitForChecks();
   engine_.reset();
   engine::Log::SetSink(std::move(previousSink_));
@@ -111,6 +125,16 @@ void GameHarness::PressBack() {
   engine::Input::InjectKey(engine::KeyCode::Escape, false);
   Step();
 }
+
+#ifdef QUILLBIT_DEV_TOOLS
+bool GameHarness::PressGuiButton(const std::string& label) {
+  const auto drawn = engine::ImmediateGui::DrawnLabels();
+  if (std::find(drawn.begin(), drawn.end(), label) == drawn.end()) return false;
+  engine::ImmediateGui::PressByLabel(label);
+  Step();
+  return true;
+}
+#endif
 
 bool GameHarness::Press(std::string_view objectPath, std::string_view handlerName) {
   engine::GameObject* object = Find(objectPath);

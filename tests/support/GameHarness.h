@@ -62,6 +62,11 @@ class GameHarness {
   // hidden, not interactable, or input is blocked. IsShown: the object exists, is active in the
   // hierarchy, and every drawable on it (sprite, text ...) is drawing.
   bool PressButton(std::string_view objectPath);
+#ifdef QUILLBIT_DEV_TOOLS
+  // Presses the developer panel's immediate-mode button with that label and steps one frame; false
+  // when no such button was drawn in the last frame.
+  bool PressGuiButton(const std::string& label);
+#endif
   bool IsShown(std::string_view objectPath) const;
 
   engine::GameObject* Find(std::string_view objectPath) const;

@@ -64,6 +64,13 @@ TEST_F(TycoonDataLoaderTest, BrokenStagesReadAsNoStageWithOneLineNamingTheFile) 
   EXPECT_FALSE(L::LoadData("4-1"));
   EXPECT_TRUE(L::LoadToolData("4-1"));
   EXPECT_EQ(logsOf("4-1: empty level design"), 1);
+
+  // A letter in a station's place asks for no level at all, not for level 'x' - '0'.
+  WriteStage("6-1", "6|1|0|0|60|0|100|0|0~1____|0|0|0+0x0000000");
+  harness_.ClearLogs();
+  EXPECT_EQ(L::GetToolUpgradeLevel(T::REPAIR_nail, 5, 0), 0);
+  EXPECT_EQ(L::GetToolUpgradeLevel(T::REPAIR_wood, 5, 0), 0);
+  EXPECT_EQ(logsOf("6-1: the tool part's place 1 holds no digit"), 2);
 }
 
 TEST_F(TycoonDataLoaderTest, AServerCopyWinsUnlessItIsEmpty) {
@@ -102,7 +109,9 @@ TEST_F(TycoonDataLoaderTest, SequenceEntries) {
   EXPECT_EQ(L::ConvertToTycoonData("0~3_5_0_25_1"), customer(3, 5, 0, 25, true));
   EXPECT_EQ(harness_.Logs().size(), 0u);
   // Entries that do not read wait 0 s, one line each.
-  for (const char* bad : {"", "0", "abc", "0~1_2_3", "0~1_2_3_4_5_6", "0~x_0_0_9_0", "1~", "1~x", "q~3"}) {
+  // "00" is the customer kind as a number, so a pause's single field does not make a customer.
+  EXPECT_EQ(L::ConvertToTycoonData("00~3_5_0_25_1"), customer(3, 5, 0, 25, true));
+  for (const char* bad : {"", "0", "abc", "0~1_2_3", "0~1_2_3_4_5_6", "0~x_0_0_9_0", "1~", "1~x", "q~3", "00~5"}) {
     harness_.ClearLogs();
     EXPECT_EQ(L::ConvertToTycoonData(bad), pause(0)) << bad;
     EXPECT_EQ(CountLogs("does not read"), 1) << bad;
@@ -169,6 +178,8 @@ TEST_F(TycoonDataLoaderTest, JsonBackToCompact) {
   EXPECT_EQ(convert({element(pause, 0), element(customer, 2), element(pause, 3)}), "1~3");
   EXPECT_EQ(convert({element(pause, 0), engine::Json{{"i", 1}}, element(pause, 2)}), "1~3");
   EXPECT_EQ(CountLogs("it ends there"), 2);
+  // A number no integer holds keeps its JSON spelling.
+  EXPECT_EQ(convert({element(engine::Json{{"type", 1e300}, {"wait", 2.5}}, 0)}), "1e+300~2.5");
   EXPECT_EQ(convert(engine::Json::array()), "");
   EXPECT_EQ(L::ConvertToSimpleData("{}"), "");
   EXPECT_EQ(L::ConvertToSimpleData("not json"), "");

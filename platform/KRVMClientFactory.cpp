@@ -1,0 +1,5 @@
+#include "platform/KRVMClientFactory.h"
+
+#include "platform/KRVMClient.h"
+
+std::shared_ptr<IKRVMClient> KRVMClientFactory::buildKRVMClient() { return std::make_shared<KRVMClient>(); }
