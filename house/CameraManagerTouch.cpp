@@ -57,7 +57,7 @@ void CameraManager::TouchProcess(engine::Vec2 pointer) {
     }
   if (IsWatcherMode || GridUIOnlyActivated) return;
   if (engine::GameObject* hit = HitOnLayer(pointer, engine::Layers::MapBlock))
-    if (MapBlockItem* sign = hit->GetComponent<MapBlockItem>()) sign->ShowEffect();
+    if (MapBlockItem* sign = hit->GetComponentInParent<MapBlockItem>()) sign->ShowEffect();
   // Neither a pet nor the floor takes a tap while the finger pans or pinches.
   if (_isPanningScene || _isZoomingStarted) return;
   PetUIManager* care = PetUIManager::Instance();

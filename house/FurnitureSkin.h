@@ -1,5 +1,7 @@
 #pragma once
 // One owned furniture skin.
+#include <functional>
+
 #include "house/FurnitureSkinItemType.h"
 
 class FurnitureSkin {
@@ -10,6 +12,12 @@ class FurnitureSkin {
   FurnitureSkinItemType type = FurnitureSkinItemType::None;
   int index = 0;
   bool equip = false;
+
+  // The candy price of this skin, with the running furniture discount.
+  int Price() const;
+  // Calls back false and changes nothing when the flag is already `isEquip`; else sets it and calls
+  // back true.
+  void Equip(bool isEquip, const std::function<void(bool)>& equipSuccessCallback);
 
   bool operator==(const FurnitureSkin&) const = default;
 };

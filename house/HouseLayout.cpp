@@ -1,5 +1,7 @@
 #include "house/HouseLayout.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/BoxCollider.h"
@@ -52,6 +54,17 @@ void AddBox(engine::Transform* parent, const std::string& name, int layer, const
   box->SetSize({right - left - 2 * inset, height, far - near - 2 * inset});
 }
 
+FloorFrame FrameOf(const engine::Json& floor) {
+  FloorFrame frame;
+  const engine::Json& size = engine::json::Get(floor, "gridWorldSize");
+  if (size.is_array() && size.size() == 2) {
+    frame.width = static_cast<float>(engine::json::ToDouble(size[0], 46));
+    frame.depth = static_cast<float>(engine::json::ToDouble(size[1], 46));
+  }
+  frame.nodeSize = static_cast<float>(engine::json::GetDouble(floor, "nodeRadius", 0.5)) * 2;
+  return frame;
+}
+
 void AddBoxes(engine::Transform* parent, const engine::Json& section, const std::string& name, int layer,
               const FloorFrame& frame, float top, float height, float inset) {
   const engine::Json& nodes = engine::json::Get(section, "nodes");
@@ -74,6 +87,49 @@ std::optional<engine::Json> HouseLayout::Load() {
   return layout;
 }
 
+void HouseLayout::AddObstacleBox(engine::Transform* parent, const std::string& name, const engine::Json& layout,
+                                 const engine::Json& rectangle) {
+  AddBox(parent, name, engine::Layers::Obstacle, FrameOf(engine::json::Get(layout, "floor")), rectangle, kObstacleHeight,
+         kObstacleHeight, kInset);
+}
+
+engine::Vec3 HouseLayout::NodePosition(const engine::Json& layout, const engine::Json& node) {
+  const FloorFrame frame = FrameOf(engine::json::Get(layout, "floor"));
+  if (!node.is_array() || node.size() != 2) return {};
+  const float x = static_cast<float>(engine::json::ToDouble(node[0])), y = static_cast<float>(engine::json::ToDouble(node[1]));
+  return {-frame.width / 2 + (x + 0.5f) * frame.nodeSize, 0, -frame.depth / 2 + (y + 0.5f) * frame.nodeSize};
+}
+
+namespace {
+// The node box around rectangles: x0, y0, x1, y1; empty (x0 > x1) without any.
+std::array<float, 4> Bounds(const engine::Json& rectangles) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  if (rectangles.is_array())
+    for (const engine::Json& r : rectangles) {
+      if (!r.is_array() || r.size() != 4) continue;
+      x0 = std::min(x0, static_cast<float>(engine::json::ToDouble(r[0])));
+      y0 = std::min(y0, static_cast<float>(engine::json::ToDouble(r[1])));
+      x1 = std::max(x1, static_cast<float>(engine::json::ToDouble(r[2])));
+      y1 = std::max(y1, static_cast<float>(engine::json::ToDouble(r[3])));
+    }
+  return {x0, y0, x1, y1};
+}
+}  // namespace
+
+engine::Vec3 HouseLayout::AreaCentre(const engine::Json& layout, const engine::Json& rectangles) {
+  const FloorFrame frame = FrameOf(engine::json::Get(layout, "floor"));
+  const auto [x0, y0, x1, y1] = Bounds(rectangles);
+  if (x0 > x1) return {};
+  return {-frame.width / 2 + (x0 + x1 + 1) / 2 * frame.nodeSize, 0, -frame.depth / 2 + (y0 + y1 + 1) / 2 * frame.nodeSize};
+}
+
+engine::Vec3 HouseLayout::AreaSize(const engine::Json& layout, const engine::Json& rectangles) {
+  const FloorFrame frame = FrameOf(engine::json::Get(layout, "floor"));
+  const auto [x0, y0, x1, y1] = Bounds(rectangles);
+  if (x0 > x1) return {};
+  return {(x1 - x0 + 1) * frame.nodeSize, 0, (y1 - y0 + 1) * frame.nodeSize};
+}
+
 engine::GameObject* HouseLayout::BuildFloor(const engine::Json& layout, engine::Vec3 origin) {
   // As a template build, so the grid wakes once its settings and colliders are all in place.
   return engine::Resources::Build([&layout, origin] { return Build(layout, origin); });
@@ -85,14 +141,8 @@ engine::GameObject* HouseLayout::Build(const engine::Json& layout, engine::Vec3 
   auto* root = engine::GameObject::Create("Grid");
   root->transform()->SetPosition(origin);
 
-  FloorFrame frame;
-  const engine::Json& size = engine::json::Get(floor, "gridWorldSize");
-  if (size.is_array() && size.size() == 2) {
-    frame.width = static_cast<float>(engine::json::ToDouble(size[0], 46));
-    frame.depth = static_cast<float>(engine::json::ToDouble(size[1], 46));
-  }
-  const float nodeRadius = static_cast<float>(engine::json::GetDouble(floor, "nodeRadius", 0.5));
-  frame.nodeSize = nodeRadius * 2;
+  const FloorFrame frame = FrameOf(floor);
+  const float nodeRadius = frame.nodeSize / 2;
 
   const engine::Json& ground = engine::json::Get(floor, "ground");
   const int groundLayer = LayerNamed(ground.is_object() ? ground : engine::Json{{"layer", "Ground"}}, engine::Layers::Ground);

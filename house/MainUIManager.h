@@ -81,6 +81,11 @@ class MainUIManager : public engine::Component {
   void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
   engine::ui::PackedSprite* Ps_Fade = nullptr;
 
+  // Hides or shows the lobby's buttons. First version: the furniture button follows it; the other
+  // buttons, the indicator and the tutorial arrive with the lobby.
+  void HideMainUI(bool hide, bool showIndicator, bool playTutorial);
+  bool mainUIHidden = false;
+
   // Care mode's screen is open.
   bool IsOpenPetUI = false;
   // The root of care mode's controls.

@@ -17,7 +17,9 @@
 #include "house/CameraManager.h"
 #include "house/CameraSettings.h"
 #include "house/GridUIManager.h"
+#include "house/FurnitureSkinUIManager.h"
 #include "house/HouseLayout.h"
+#include "house/MapBlockManager.h"
 #include "house/MainUIManager.h"
 #include "house/TopInfoBar.h"
 #include "pets/Grid.h"
@@ -45,6 +47,8 @@ void QuillbitGameManager::Initialize() {
     bar->SetLayer(LobbyBarLayer);
     bar->OpenDefault();
   }
+  // The areas of cleared quests open before any pet looks for a free place.
+  if (MapBlockManager* blocks = MapBlockManager::Instance()) blocks->GridUpdate();
   SpawnPets();
   if (PetInteractionManager* interactions = PetInteractionManager::Instance()) interactions->Initialize(false);
   SetPetActionIcon(false);
@@ -139,6 +143,8 @@ void QuillbitGameManager::BuildScene() {
   auto* lobbyUI = lobby->AddComponent<MainUIManager>();
   lobbyUI->Tf_LogoParent = logoParent->transform();
   lobbyUI->Go_PetUI = care->transform()->Find("Go_PetUI")->gameObject();
+  // The furniture in the saved skins, the locked areas and the seasons, from the same layout.
+  FurnitureSkinUIManager::Build(layout, HouseOrigin, lobby->transform());
   // The chat button with its alert mark, and the chat screen it opens.
   auto* chatButton = engine::GameObject::Create("Go_ChatBtn", lobby->transform());
   chatButton->transform()->SetLocalPosition({560, -200, -500});

@@ -27,3 +27,16 @@ int QuillbitEventManager::ApplyPrice(QuillbitEventType type, int basePrice) cons
 }
 
 bool QuillbitEventManager::IsAvailable(QuillbitEventType type) const { return Running(type) != nullptr; }
+
+std::string QuillbitEventManager::GetEventValueText(QuillbitEventType type) const {
+  const QuillbitEvent* event = Running(type);
+  if (!event) return "";
+  if (event->value > 1.0f) {
+    // A factor such as 2 or 1.5, without trailing zeros.
+    std::string number = std::to_string(event->value);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (!number.empty() && number.back() == '.') number.pop_back();
+    return "x" + number;
+  }
+  return "-" + std::to_string(Utilities::RoundToInt(event->value * 100.0f)) + "%";
+}

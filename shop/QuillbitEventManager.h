@@ -3,6 +3,7 @@
 //
 // First version: the events held (the chart download arrives with the live events) and the price
 // rule over them.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -18,6 +19,9 @@ class QuillbitEventManager : public engine::Component {
   int ApplyPrice(QuillbitEventType type, int basePrice) const;
   // True while an event of that kind runs.
   bool IsAvailable(QuillbitEventType type) const;
+  // The running event's badge text: "x{0}" for a factor above 1, else "-{0}%" of the share; "" when
+  // none runs.
+  std::string GetEventValueText(QuillbitEventType type) const;
 
   // The downloaded events, in chart order.
   std::vector<QuillbitEvent> events;

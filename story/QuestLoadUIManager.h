@@ -18,6 +18,10 @@ class QuestLoadUIManager : public engine::Component {
   // the quest timers arrive with the story subsystem).
   void CheckWaitTimeQuest();
   int waitTimeQuestChecks = 0;
+  // A furniture's opening animation has ended; the runner goes on to its next step (first version:
+  // counts the calls).
+  void OpenFurnitureEnd() { ++furnitureOpenEnds; }
+  int furnitureOpenEnds = 0;
   int talkSequenceIndex = 0;
   // The note book mark of the quest screen, lit when a dictionary entry is added.
   engine::GameObject* Go_Alert = nullptr;

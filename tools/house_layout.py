@@ -1,17 +1,26 @@
 #!/usr/bin/env python3
-"""Writes the house layout resources/Scenes/House.json from its compact source.
+"""Writes the house layout resources/Scenes/House.json from its compact sources, the furniture
+skeleton resources/Meta/Skeletons/Furniture.json, and the furniture skin names and map block signs
+into the four language files (between two marker lines, as tools/pet_texts.py does for the pets).
 
-The source, tools/house/floor.txt, draws the house floor one character per grid node, the top line
+The floor source, tools/house/floor.txt, draws the house floor one character per grid node, the top line
 being the far row (the largest y): '.' floor, '#' an obstacle, 'x' floor that is never a walk's
 destination, '~' a rug (floor that costs more to cross). Each kind becomes a list of node rectangles
 [x0, y0, x1, y1] (inclusive), which the house scene turns into colliders.
 
-  python3 tools/house_layout.py          rewrite the layout
-  python3 tools/house_layout.py --check  fail when the committed layout is not what the source gives
+The furniture source, tools/house/furniture.json, names the four areas, the 36 furniture spots with
+their renderer kinds, the map blocks, the seasonal decorations, the always-open furniture and the
+quest furniture, each placed on a grid node.
+
+  python3 tools/house_layout.py          rewrite the layout, the skeleton and the language blocks
+  python3 tools/house_layout.py --check  fail when a committed file is not what the sources give
 """
 import json
 import pathlib
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import house_furniture  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tools" / "house" / "floor.txt"
@@ -114,7 +123,7 @@ def layout_text():
     check_floor(floor)
     kinds = {name: rectangles(floor, char) for char, name in KINDS.items()}
     layout = {
-        "about": "Written by tools/house_layout.py from tools/house/floor.txt and interaction_points.json; change those, not this file.",
+        "about": "Written by tools/house_layout.py from tools/house/floor.txt, interaction_points.json and furniture.json; change those, not this file.",
         "floor": {
             "gridWorldSize": [SIZE, SIZE],
             "nodeRadius": 0.5,
@@ -126,21 +135,30 @@ def layout_text():
         },
         "interactionPoints": interaction_points(floor),
     }
+    layout.update(house_furniture.sections(floor))
     text = json.dumps(layout, indent=1)
     # One rectangle a line keeps the file short and its diffs readable.
     text = text.replace("[\n     ", "[").replace(",\n     ", ", ").replace("\n    ]", "]")
     return text + "\n"
 
 
+def outputs():
+    files = {OUTPUT: layout_text()}
+    files.update(house_furniture.other_files(ROOT))
+    return files
+
+
 def main():
-    text = layout_text()
+    files = outputs()
     if "--check" in sys.argv[1:]:
-        current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
-        if current != text:
-            raise SystemExit(f"{OUTPUT.relative_to(ROOT)} is not what tools/house_layout.py writes; run it")
+        for path, text in files.items():
+            current = path.read_text(encoding="utf-8") if path.exists() else ""
+            if current != text:
+                raise SystemExit(f"{path.relative_to(ROOT)} is not what tools/house_layout.py writes; run it")
         return
-    OUTPUT.parent.mkdir(parents=True, exist_ok=True)
-    OUTPUT.write_text(text, encoding="utf-8")
+    for path, text in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

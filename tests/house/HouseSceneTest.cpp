@@ -112,6 +112,9 @@ TEST_F(HouseSceneTest, DragPansWheelZoomsAndAPetTapOpensCareMode) {
 }
 
 TEST_F(HouseSceneTest, TheTiltedViewShowsTheGroundAndOverlaysLandInFrontOfTheLobby) {
+  // The furniture and the locked areas' covers stand on the ground; this looks at the ground alone.
+  ASSERT_NE(engine::GameObject::Find("House"), nullptr);
+  engine::GameObject::Find("House")->SetActive(false);
   const engine::Texture2D view = engine::Renderer::Capture(*engine::Camera::main(), 320, 180);
   // Clear of the ground's name written at its centre.
   const engine::Color ground = view.GetPixel(40, 140);

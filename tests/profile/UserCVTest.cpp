@@ -65,8 +65,9 @@ TEST_F(UserCVTest, QuestAndSkinTableReadsBothWays) {
 }
 
 TEST_F(UserCVTest, TextKeysOfSkinsAndMissions) {
-  // Keys without a text read as themselves.
-  EXPECT_EQ(UserCV::FurnitureSkinName(FT::c1_carpet2, 2), "UI_fSkinName_0503");
+  // Type 5 index 2 reads "UI_fSkinName_0503"; keys without a text read as themselves.
+  EXPECT_EQ(UserCV::FurnitureSkinName(FT::c1_carpet2, 2), "Forest Carpet");
+  EXPECT_EQ(UserCV::FurnitureSkinName(FT::c1_carpet2, 9), "UI_fSkinName_0510");
   EXPECT_EQ(UserCV::GetMissionName(MissionType::Daily, 3), "UIMission_Daily_3");
   EXPECT_EQ(UserCV::GetMissionName(MissionType::Weekly, 7), "UIMission_Weekly_7");
 }
