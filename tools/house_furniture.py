@@ -5,6 +5,8 @@ language blocks of the skin names and block signs)."""
 import json
 import pathlib
 
+from language_block import with_block
+
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE / "house" / "furniture.json"
 LANGUAGES = ("English", "Korean", "Chinese_S", "Chinese_T")
@@ -142,16 +144,6 @@ def language_lines(source, language):
         lines.append(f"UI_MapBlock_{area['openQuestNumber']:03d} = {sign[language]}")
     lines.append(END)
     return lines
-
-
-def with_block(text, lines):
-    current = text.splitlines()
-    if BEGIN in current and END in current:
-        start, end = current.index(BEGIN), current.index(END)
-        current[start:end + 1] = lines
-    else:
-        current += lines
-    return "\n".join(current) + "\n"
 
 
 def skeleton_text():

@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from language_block import with_block
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tools" / "pets" / "pet_texts.json"
 LANGUAGES = ROOT / "resources" / "TextAssets" / "Languages"
@@ -30,16 +32,6 @@ def block(source, language_index):
         lines += [f"PetName{index} = {name}", f"PetNote{index} = {note}", f"PetDescription{index} = {story}"]
     lines.append(END)
     return lines
-
-
-def with_block(text, lines):
-    current = text.splitlines()
-    if BEGIN in current and END in current:
-        start, end = current.index(BEGIN), current.index(END)
-        current[start:end + 1] = lines
-    else:
-        current += lines
-    return "\n".join(current) + "\n"
 
 
 def main():
