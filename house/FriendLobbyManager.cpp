@@ -23,6 +23,7 @@
 #include "pets/PetAI.h"
 #include "pets/PetInteractionManager.h"
 #include "pets/QuillbitGenerator.h"
+#include "shell/AlphaRamp.h"
 #include "shell/FrequencyFunction.h"
 #include "shell/PopupTemplates.h"
 #include "shell/ResolutionController.h"
@@ -125,14 +126,8 @@ engine::Routine FriendLobbyManager::CurtainRoutine(FadeEffectType type, std::fun
                                                    std::function<void()> end_callback, float speed) {
   engine::Ref<engine::ui::PackedSprite> block(Block);
   if (block) block->gameObject()->SetActive(true);
-  const auto fade = [&](bool toBlack) -> engine::Routine {
-    const double start = engine::Time::time();
-    for (double elapsed = 0; elapsed < speed; elapsed = engine::Time::time() - start) {
-      const float alpha = static_cast<float>(elapsed / speed);
-      if (block) block->SetColor({0, 0, 0, toBlack ? alpha : 1 - alpha});
-      co_await engine::NextFrame();
-    }
-    if (block) block->SetColor({0, 0, 0, toBlack ? 1.0f : 0.0f});
+  const auto fade = [&](bool toBlack) {
+    return AlphaRamp([&block](float alpha) { if (block) block->SetColor({0, 0, 0, alpha}); }, speed, toBlack);
   };
   if (type != FadeEffectType::Out) {
     co_await fade(true);

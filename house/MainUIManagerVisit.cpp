@@ -2,11 +2,11 @@
 #include "backend/BackendManager.h"
 #include "backend/BackendUserInformation.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
 #include "house/FriendLobbyManager.h"
 #include "house/MainUIManager.h"
+#include "shell/AlphaRamp.h"
 #include "shell/ResolutionController.h"
 
 void MainUIManager::GoRandomUserScene() {
@@ -35,13 +35,8 @@ void MainUIManager::FadeScene(FadeEffectType type, std::function<void()> callbac
 engine::Routine MainUIManager::FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed) {
   engine::Ref<engine::ui::PackedSprite> fade(Ps_Fade);
   fade->gameObject()->SetActive(true);
-  const auto run = [&](bool toBlack) -> engine::Routine {
-    const double start = engine::Time::time();
-    for (double elapsed = 0; elapsed < speed; elapsed = engine::Time::time() - start) {
-      if (fade) fade->SetColor({0, 0, 0, static_cast<float>(toBlack ? elapsed / speed : 1 - elapsed / speed)});
-      co_await engine::NextFrame();
-    }
-    if (fade) fade->SetColor({0, 0, 0, toBlack ? 1.0f : 0.0f});
+  const auto run = [&](bool toBlack) {
+    return AlphaRamp([&fade](float alpha) { if (fade) fade->SetColor({0, 0, 0, alpha}); }, speed, toBlack);
   };
   if (type != FadeEffectType::Out) co_await run(true);
   if (callback) callback();

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/PackedSprite.h"
+#include "shell/AlphaRamp.h"
 
 void Effect_Blackout::Initialize(float time, const std::string& msg, std::function<void()> callback) {
   engine::Vec3 at{};
@@ -27,20 +28,13 @@ engine::Routine Effect_Blackout::Curtain(float time, std::function<void()> callb
   auto message = [this](float a) {
     if (Text_Msg) Text_Msg->SetColor({1, 1, 1, a});
   };
-  co_await Fade(back, h, true);
-  co_await Fade(message, h, true);
+  co_await AlphaRamp(back, h, true);
+  co_await AlphaRamp(message, h, true);
   co_await engine::Seconds(HoldSeconds);
-  co_await Fade(message, h, false);
-  co_await Fade(back, h, false);
+  co_await AlphaRamp(message, h, false);
+  co_await AlphaRamp(back, h, false);
   if (callback) callback();
   engine::Destroy(gameObject());
-}
-
-engine::Routine Effect_Blackout::Fade(std::function<void(float)> set, float h, bool in) {
-  const double start = engine::Time::time();
-  for (double elapsed = 0; (elapsed = engine::Time::time() - start) < h; co_await engine::NextFrame())
-    set(static_cast<float>(in ? elapsed / h : 1 - elapsed / h));
-  set(in ? 1.0f : 0.0f);
 }
 
 engine::GameObject* Effect_Blackout::Build() {

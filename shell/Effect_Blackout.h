@@ -29,6 +29,4 @@ class Effect_Blackout : public engine::Component {
 
  private:
   engine::Routine Curtain(float time, std::function<void()> callback);
-  // Linear over h seconds: 0 to 1 in, 1 to 0 out.
-  static engine::Routine Fade(std::function<void(float)> set, float h, bool in);
 };
