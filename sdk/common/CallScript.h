@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,33 @@ class CallScript {
 
  private:
   std::map<std::string, std::deque<ScriptedOutcome>> queues_;
+};
+
+// The script of a stand-in whose calls are answered on a worker thread: every use from the test's
+// thread holds the owner's lock, which the worker holds while it takes an outcome.
+class LockedCallScript {
+ public:
+  LockedCallScript(std::mutex& mutex, CallScript& script) : mutex_(mutex), script_(script) {}
+  void Push(const std::string& call, ScriptedOutcome outcome) {
+    std::lock_guard lock(mutex_);
+    script_.Push(call, std::move(outcome));
+  }
+  void Push(const std::string& call, ScriptedOutcome outcome, int times) {
+    std::lock_guard lock(mutex_);
+    script_.Push(call, std::move(outcome), times);
+  }
+  std::size_t Pending(const std::string& call) const {
+    std::lock_guard lock(mutex_);
+    return script_.Pending(call);
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    script_.Clear();
+  }
+
+ private:
+  std::mutex& mutex_;
+  CallScript& script_;
 };
 
 }  // namespace sdk

@@ -144,7 +144,7 @@ class JavaWorld {
   void AddChannel(const std::string& id);
   std::vector<std::string> Channels() const;
 
-  sdk::CallScript& Script() { return script_; }
+  sdk::LockedCallScript Script() { return {mutex_, script_}; }
   // Every call made on an instance, in order (getInstance calls are not listed).
   std::vector<JavaCall> Calls() const;
   std::vector<JavaCall> CallsTo(const std::string& method) const;
