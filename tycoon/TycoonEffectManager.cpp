@@ -1,8 +1,12 @@
 #include "tycoon/TycoonEffectManager.h"
 
+#include <tuple>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/OnceLog.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -135,11 +139,29 @@ engine::Resources::Builder LikeFailTemplate(const OrderedJson& value) {
   };
 }
 
-// One round of the pool: the template's object under the manager, or null (logged once by the caller).
+// A copy of a template under the manager, or null.
 engine::GameObject* Make(const engine::Resources::Builder& builder, engine::Transform* parent) {
   engine::GameObject* object = engine::Resources::Build(builder);
-  if (object) object->transform()->SetParent(parent, false);
+  if (!object) return nullptr;
+  object->transform()->SetParent(parent, false);
+  // Drawn by the UI camera, over the stage: the icons fly to and from the screen's widgets.
+  object->SetLayerRecursively(engine::Layers::UI);
   return object;
+}
+
+// One copy of a template under the manager, hidden; null (and one line the first time) when the
+// template's object lacks the effect it is made for.
+template <typename T>
+T* Pooled(const engine::Resources::Builder& builder, engine::Transform* parent, engine::OnceLog& lacking, const char* key,
+          const char* what) {
+  if (!builder) return nullptr;
+  engine::GameObject* object = Make(builder, parent);
+  if (!object) return nullptr;
+  object->SetActive(false);
+  T* effect = object->GetComponent<T>();
+  if (!effect)
+    lacking.Warn(key, std::string("TycoonEffectManager: the \"") + key + "\" template has no " + what + "; it is left out");
+  return effect;
 }
 
 template <typename T>
@@ -175,44 +197,27 @@ void TycoonEffectManager::MakePools() {
                            "\" template; those effects are not shown");
 
   engine::Transform* parent = transform();
+  engine::OnceLog lacking;
   for (int round = 0; round < PoolSize; ++round) {
-    if (goalEffectTemplate)
-      if (engine::GameObject* object = Make(goalEffectTemplate, parent)) {
-        if (auto* goal = object->GetComponent<Effect_Goal>()) {
-          goal->Initialize();
-          goalEffectList.push_back(goal);
-        }
-        object->SetActive(false);
-      }
-    if (absorbingEffectTemplate)
-      if (engine::GameObject* object = Make(absorbingEffectTemplate, parent)) {
-        if (auto* icon = object->GetComponent<AbsorbingEffect>()) {
-          icon->Initialize();
-          absorbingEffectList.push_back(icon);
-        }
-        object->SetActive(false);
-      }
-    for (auto [builder, list] : {std::pair{&dropEffectTemplate, &dropEffectList},
-                                 std::pair{&immCreateEffectTemplate, &immCreateEffectList}}) {
-      if (!*builder) continue;
-      engine::GameObject* object = Make(*builder, parent);
-      if (!object) continue;
-      if (auto* burst = object->GetComponent<engine::SkeletonAnimation>()) {
+    if (auto* goal = Pooled<Effect_Goal>(goalEffectTemplate, parent, lacking, "goalEffect", "goal effect")) {
+      goal->Initialize();
+      goalEffectList.push_back(goal);
+    }
+    if (auto* icon = Pooled<AbsorbingEffect>(absorbingEffectTemplate, parent, lacking, "absorbingEffect", "flying icon")) {
+      icon->Initialize();
+      absorbingEffectList.push_back(icon);
+    }
+    for (auto [builder, list, key] : {std::tuple{&dropEffectTemplate, &dropEffectList, "dropEffect"},
+                                      std::tuple{&immCreateEffectTemplate, &immCreateEffectList, "immCreateEffect"}})
+      if (auto* burst = Pooled<engine::SkeletonAnimation>(*builder, parent, lacking, key, "skeleton")) {
+        engine::GameObject* object = burst->gameObject();
         burst->state().Complete.Add([object](engine::TrackEntry&) { object->SetActive(false); });
         list->push_back(burst);
       }
-      object->SetActive(false);
-    }
-    if (comboEffectTemplate)
-      if (engine::GameObject* object = Make(comboEffectTemplate, parent)) {
-        if (auto* combo = object->GetComponent<ComboEffect>()) comboEffectList.push_back(combo);
-        object->SetActive(false);
-      }
-    if (likeFailEffectTemplate)
-      if (engine::GameObject* object = Make(likeFailEffectTemplate, parent)) {
-        if (auto* heart = object->GetComponent<LikeFailEffect>()) likeFailEffectList.push_back(heart);
-        object->SetActive(false);
-      }
+    if (auto* combo = Pooled<ComboEffect>(comboEffectTemplate, parent, lacking, "comboEffect", "combo pop-up"))
+      comboEffectList.push_back(combo);
+    if (auto* heart = Pooled<LikeFailEffect>(likeFailEffectTemplate, parent, lacking, "likeFailEffect", "broken heart"))
+      likeFailEffectList.push_back(heart);
   }
 
   for (StartEffectInformation* start : {&BrokenImmunity, &DoubleMoney, &ImmediatelyCreate}) {
@@ -395,6 +400,7 @@ void TycoonEffectManager::BoosterEffectsPart(const OrderedJson& value, TycoonSce
     engine::GameObject* icon =
         FlyingIcon(std::string("StartEffect_") + booster.key, ReadString(entry, "model", "TycoonFlyingIcon"));
     icon->transform()->SetParent(manager->transform(), false);
+    icon->SetLayerRecursively(engine::Layers::UI);
     const std::string skin = ReadString(entry, "skin", booster.key);
     icon->GetComponent<engine::SkeletonAnimation>()->SetSkin(skin);
     booster.slot.effect = icon->GetComponent<AbsorbingEffect>();
