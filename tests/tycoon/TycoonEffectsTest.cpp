@@ -110,7 +110,9 @@ TEST(TycoonEffects, ASeventhGoalFlightIsDroppedWhileSixFly) {
     const engine::Vec3 at = effects.goalEffectList[i]->transform()->position();
     EXPECT_EQ(at, (engine::Vec3{10.0f * i, 0, -1030})) << "each flight got its own icon";
   }
+  const std::size_t eventsBefore = Played("Sounds/get_icon");
   stage.kit.Run(0.5);
+  EXPECT_EQ(Played("Sounds/get_icon") - eventsBefore, 6u) << "the event inside each flight";
   EXPECT_EQ(GoalsFlying(effects), 0);
   EXPECT_EQ(Shown(effects.goalEffectList), 0) << "each hid itself on landing";
   effects.PlayGoalEffect(TycoonGameMode::ScoreMode, {0, 0, 0}, {-300, 300, 0}, 1, 1);
@@ -229,8 +231,10 @@ TEST(TycoonEffects, TheBoosterIconsFlyInOrderToARowOnWideScreensAndAColumnOn4By3
       EXPECT_NEAR(at.x, c.startGap * static_cast<float>(i - 1), 0.01f) << i;
       EXPECT_FLOAT_EQ(at.z, -180.0f - static_cast<float>(i)) << "later icons in front";
     }
+    stage.kit.Run(0.3);
     EXPECT_FALSE(stage.kit.session()->IsGame) << "the last icon is still flying";
-    ASSERT_TRUE(stage.kit.harness().RunUntil([&] { return stage.kit.session()->IsGame; }, 0.45));
+    ASSERT_TRUE(stage.kit.harness().RunUntil([&] { return stage.kit.session()->IsGame; }, 0.15))
+        << "play starts when it lands";
     const engine::Transform* tails[] = {effects.ImmediatelyCreate.Tf_Tail, effects.BrokenImmunity.Tf_Tail,
                                         effects.DoubleMoney.Tf_Tail};
     for (int i = 0; i < 3; ++i) {
