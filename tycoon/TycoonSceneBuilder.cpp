@@ -198,6 +198,10 @@ std::map<std::string, TycoonSceneBuilder::Part, std::less<>>& Parts() {
       {"gameType", GameTypePart},     {"mainCamera", MainCameraPart}, {"uiCamera", UICameraPart},
       {"background", BackgroundPart}, {"pauseButton", PauseButtonPart}, {"goalPanel", GoalPanelPart},
       {"combo", ComboPart},           {"controller", ControllerPart}, {"customerSlots", CustomerSlotsPart},
+      // The effect pool's templates, the booster icons of the opening and the station guide.
+      {"effectTemplates", TycoonEffectManager::TemplatesPart},
+      {"boosterEffects", TycoonEffectManager::BoosterEffectsPart},
+      {"guide", TycoonGameGuideManager::GuidePart},
   };
   return parts;
 }

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
 #include "tests/support/TycoonSessionKit.h"
+#include "tycoon/LikeFailEffect.h"
 #include "tycoon/PgBarWaitPet.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameFailType.h"
@@ -34,6 +37,14 @@ struct PatienceCase {
   int cureOneLeft = 0;
   double tolerance = 0.1;
 };
+
+// The broken hearts showing now.
+int HeartsShown(Kit& kit) {
+  int shown = 0;
+  for (const LikeFailEffect* heart : kit.session()->effectManager->likeFailEffectList)
+    shown += heart->gameObject()->activeSelf() ? 1 : 0;
+  return shown;
+}
 
 // Runs one customer of the case and answers how long it waited.
 double WaitOf(Kit& kit, const PatienceCase& c, int& bandAtHalf) {
@@ -153,7 +164,10 @@ TEST(TycoonCustomerPatience, TheBarChangesLookByBandAndShowsTheLikeIconInLikeSta
   kit.Run(10.2);
   EXPECT_EQ(kit.Customer(0).band, 1);
   EXPECT_FALSE(kit.Customer(0).likeIcon) << "hidden below half";
-  ASSERT_EQ(kit.session()->effectManager->likeFailEffects.size(), 1u);
+  ASSERT_EQ(HeartsShown(kit), 1);
+  EXPECT_EQ(kit.session()->effectManager->likeFailEffectList[0]->transform()->position(),
+            kit.Slot(0)->PgBar_Wait.LikeIconParent->position())
+      << "over the like icon";
   kit.Run(5);
   EXPECT_EQ(kit.Customer(0).band, 2);
   EXPECT_TRUE(kit.Slot(0)->PgBar_Wait.IsEffectShown()) << "the alarm";
@@ -168,17 +182,16 @@ TEST(TycoonCustomerPatience, TheBarCapsAtFullAndShowsTheLikeFailOncePerFall) {
   ASSERT_TRUE(kit.Start());
   ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Customer(0).inUse && !kit.Customer(0).walking; }, 5));
   PgBarWaitPet& bar = kit.Slot(0)->PgBar_Wait;
-  const auto& effects = kit.session()->effectManager->likeFailEffects;
   bar.SetValue(1.3f);
   EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
   bar.SetValue(-0.2f);
   EXPECT_FLOAT_EQ(bar.Value(), -0.2f) << "below empty stays as it is";
-  EXPECT_EQ(effects.size(), 1u);
+  EXPECT_EQ(HeartsShown(kit), 1);
   bar.SetValue(0.3f);
-  EXPECT_EQ(effects.size(), 1u) << "once per fall";
+  EXPECT_EQ(HeartsShown(kit), 1) << "once per fall";
   bar.Charge(false);
   bar.SetValue(0.5f);
-  EXPECT_EQ(effects.size(), 2u) << "again after a refill";
+  EXPECT_EQ(HeartsShown(kit), 2) << "again after a refill";
   EXPECT_TRUE(bar.IsEffectShown()) << "the refill's effect";
 }
 

@@ -1,6 +1,7 @@
 // The routing of finished items to customers, and the double-touch discard of items nobody took.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -135,7 +136,11 @@ TEST(TycoonCustomerRouting, AnUnwantedItemIsThrownAwayByTwoTouchesWithinHalfASec
     if (c.thrown && !fails.empty()) {
       EXPECT_EQ(fails[0].type, TycoonGameFailType::Drop);
       EXPECT_EQ(fails[0].dropType, c.drop);
-      EXPECT_EQ(kit.session()->effectManager->fixedEffects.size(), 1u) << "the drop burst";
+      const auto& bursts = kit.session()->effectManager->dropEffectList;
+      EXPECT_EQ(std::count_if(bursts.begin(), bursts.end(),
+                              [](const engine::SkeletonAnimation* burst) { return burst->gameObject()->activeSelf(); }),
+                1)
+          << "the drop burst";
     }
     if (c.stageIndex == 125) {
       // The protected bowl's touches still arm the double touch.

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/GameObject.h"
 #include "shell/CircleProgressBar.h"
+#include "engine/text/TextMesh.h"
 #include "tests/support/TycoonSessionKit.h"
+#include "tycoon/ComboEffect.h"
 #include "tycoon/TycoonCombo.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameManager.h"
@@ -30,6 +34,13 @@ class TycoonSessionCombo : public ::testing::Test {
     return static_cast<int>(std::count_if(combo().Go_ComboBarItems.begin(), combo().Go_ComboBarItems.end(),
                                           [](engine::GameObject* mark) { return mark->activeSelf(); }));
   }
+  // The counts the combo pop-ups show now.
+  std::vector<std::string> PopUpsShown() {
+    std::vector<std::string> shown;
+    for (const ComboEffect* popUp : kit_.session()->effectManager->comboEffectList)
+      if (popUp->gameObject()->activeSelf()) shown.push_back(popUp->Text_Combo->text());
+    return shown;
+  }
   int ComboSounds() {
     std::size_t count = 0;
     for (int i = 0; i < 5; ++i)
@@ -47,6 +58,10 @@ TEST_F(TycoonSessionCombo, FiveInARowPayComboGoldCompleteTheComboAndSetTheSkipFl
     const int before = kit_.score()->gold;
     kit_.Deliver(20);
     golds.push_back(kit_.score()->gold - before);
+    // Each pop-up lasts about 1.2 s, so the one before is still rising.
+    std::vector<std::string> popUps = PopUpsShown();
+    EXPECT_NE(std::find(popUps.begin(), popUps.end(), std::to_string(i + 1)), popUps.end());
+    EXPECT_EQ(popUps.size(), i == 0 ? 1u : 2u);
     if (i < 4) {
       EXPECT_EQ(MarksShown(), i + 1);
     }
@@ -55,7 +70,6 @@ TEST_F(TycoonSessionCombo, FiveInARowPayComboGoldCompleteTheComboAndSetTheSkipFl
   EXPECT_EQ(golds, (std::vector<int>{20, 20, 25, 30, 35}));
   EXPECT_EQ(kit_.score()->gold_combo, 30);
   EXPECT_EQ(kit_.score()->five_combo_count, 1);
-  EXPECT_EQ(kit_.session()->effectManager->comboEffects, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(ComboSounds(), 5);
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(engine::AudioSystem::Recorder().Count(engine::AudioRecord::Kind::Play,

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/CheckedPrefs.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
 #include "shell/StaticSetting.h"
 #include "tests/support/TycoonSessionKit.h"
+#include "tycoon/AbsorbingEffect.h"
+#include "tycoon/Effect_Goal.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameGuideManager.h"
 #include "tycoon/TycoonGameManager.h"
@@ -108,7 +112,7 @@ TEST(TycoonSessionSetUp, TheHarnessPlaysItsOwnStageWithPausingOff) {
   EXPECT_EQ(kit.session()->StageSubIndex, 1);
   EXPECT_FALSE(kit.session()->IsUsablePause);
   kit.session()->GuideOn(TycoonObjectType::COOK_meat, 0);
-  EXPECT_FALSE(kit.session()->guideManager->IsGuideOn) << "no guide under the harness";
+  EXPECT_FALSE(kit.session()->guideManager->IsOn) << "no guide under the harness";
   kit.Run(62);
   ASSERT_TRUE(kit.Offer()) << "the goal was missed";
   EXPECT_FALSE(kit.session()->IsPause) << "without pausing the stage runs on under the offer";
@@ -123,7 +127,9 @@ TEST(TycoonSessionSetUp, ASecondStartTheGuideAndTheGoalFlightsFollowTheirRules) 
   kit.StageFile(0, 0, Kit::Stage().Chapter(1));
   kit.Player(0);
   ASSERT_TRUE(kit.Enter(0, 0));
-  EXPECT_TRUE(kit.session()->guideManager->IsInitialized);
+  TycoonGameGuideManager& guide = *kit.session()->guideManager;
+  ASSERT_TRUE(guide.guideObject);
+  EXPECT_FALSE(guide.guideObject->activeSelf()) << "set up hidden";
   ASSERT_TRUE(kit.Start());
   kit.Run(2.1);
   kit.session()->GameStart();
@@ -131,21 +137,28 @@ TEST(TycoonSessionSetUp, ASecondStartTheGuideAndTheGoalFlightsFollowTheirRules) 
   EXPECT_EQ(kit.score()->ClockTime, 58) << "the clock was not restarted";
 
   kit.session()->GuideOn(TycoonObjectType::COOK_meat, 2);
-  EXPECT_TRUE(kit.session()->guideManager->IsGuideOn);
-  EXPECT_EQ(kit.session()->guideManager->guideType, TycoonObjectType::COOK_meat);
-  EXPECT_EQ(kit.session()->guideManager->guideIndex, 2);
+  EXPECT_TRUE(guide.IsOn);
+  EXPECT_TRUE(guide.guideObject->activeSelf());
   kit.session()->GuideOff();
-  EXPECT_FALSE(kit.session()->guideManager->IsGuideOn);
+  EXPECT_FALSE(guide.IsOn);
+  EXPECT_FALSE(guide.guideObject->activeSelf());
 
-  std::vector<TycoonEffectManager::GoalFlight>& flights = kit.session()->effectManager->goalFlights;
+  auto busy = [&] {
+    std::vector<Effect_Goal*> flying;
+    for (Effect_Goal* goal : kit.session()->effectManager->goalEffectList)
+      if (goal->IsAnimation) flying.push_back(goal);
+    return flying;
+  };
   kit.session()->PlayGoalEffect(TycoonGameMode::LikeMode, {1, 2, 3}, {4, 5, 6}, false);
-  EXPECT_TRUE(flights.empty()) << "a happy customer only flies once the order is complete";
+  EXPECT_TRUE(busy().empty()) << "a happy customer only flies once the order is complete";
   kit.session()->PlayGoalEffect(TycoonGameMode::LikeMode, {1, 2, 3}, {4, 5, 6}, true);
   kit.session()->PlayGoalEffect(TycoonGameMode::RelayMode, {1, 2, 3}, {4, 5, 6}, false);
-  EXPECT_EQ(flights.size(), 2u);
+  EXPECT_EQ(busy().size(), 2u);
   kit.Deliver(20);
-  ASSERT_EQ(flights.size(), 3u);
-  EXPECT_EQ(flights.back().end, kit.score()->Ps_ClearIcon->transform()->position()) << "a delivery flies to the goal icon";
+  ASSERT_EQ(busy().size(), 3u);
+  const engine::Vec3 end = busy().back()->effect->Tf_End->position();
+  const engine::Vec3 icon = kit.score()->Ps_ClearIcon->transform()->position();
+  EXPECT_EQ((engine::Vec2{end.x, end.y}), (engine::Vec2{icon.x, icon.y})) << "a delivery flies to the goal icon";
 }
 
 TEST(TycoonSessionSetUp, ALiveOpsStageTakesTheStoredFailTypeOnceElseDrawsOne) {
