@@ -37,6 +37,8 @@ void MainUIManager::CheckAutoPlayedTutorials() { ++autoTutorialChecks; }
 
 void MainUIManager::ShowMasternote_ForDECOMode() { PopupAdministrator::CreateMasterNote({0, 0, -600}, true, true, true); }
 
+void MainUIManager::SetCaptureAlert() { ++captureAlertRefreshes; }
+
 void MainUIManager::SetTreatDispenserAlert() {
   if (!UserManager::user || !TycoonCV::IsValidUseItem(TycoonItemType::CureOne)) return;
   UserManager::user->UpdateTreatDispenserValues();

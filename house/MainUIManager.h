@@ -72,6 +72,9 @@ class MainUIManager : public engine::Component {
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();
   bool treatDispenserAlert = false;
+  // The photo button's daily-reward badge (first version: counts the refreshes).
+  void SetCaptureAlert();
+  int captureAlertRefreshes = 0;
 
   // The visit button: one random player's house; nobody found keeps the player here.
   void GoRandomUserScene();
