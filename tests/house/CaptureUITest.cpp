@@ -66,8 +66,10 @@ class CaptureUITest : public HouseSceneFixture {
     game_.Step();
     return ui;
   }
+  // Through the shutter button, as the player presses it.
   void Shoot(CaptureUI* ui) {
-    game_.Press(ui, "Capture");
+    ASSERT_TRUE(ui->Go_CaptureUI->activeInHierarchy());
+    EXPECT_TRUE(game_.PressButton("CaptureUI/Go_DefaultChaptureUI/Go_CaptureUI/Btn_Capture"));
     game_.RunFor(kFlash);
   }
   static sdk::native::JavaWorld& World() { return sdk::native::JavaWorld::Get(); }
@@ -273,7 +275,7 @@ TEST_F(CaptureUITest, TheRewardComesOncePerServerDayAndTheMissionOnEveryShot) {
   // The same day again, with the mission's day started over: the mission counts, nothing is paid.
   UserManager::user->volatilityMission.DailyMissions.clear();
   test::ClearAnalytics();
-  game_.Press(ui, "Retry");
+  ASSERT_TRUE(game_.PressButton("CaptureUI/Go_DefaultChaptureUI/Go_EditUI/Btn_Retry"));
   EXPECT_FALSE(ui->Go_CaptureAlert->activeInHierarchy());
   Shoot(ui);
   EXPECT_EQ(engine::CountObjectsOfType<Popup_ReceiveReward>(), 0u);
@@ -303,7 +305,7 @@ TEST_F(CaptureUITest, ASavedPhotoIsAPngOfTheShotInTheGalleryFolder) {
   const auto shot = ui->SavedTexture;
   engine::Ref<CaptureUI> open(ui);
   EXPECT_FALSE(ui->Go_Block->activeSelf());
-  game_.Press(ui, "Save");
+  ASSERT_TRUE(game_.PressButton("CaptureUI/Go_DefaultChaptureUI/Go_EditUI/Btn_Save"));
   World().Flush();
   game_.Step();
   EXPECT_TRUE(ui->Go_Block->activeSelf());
