@@ -9,6 +9,7 @@
 
 #include "backend/BackendManager.h"
 #include "engine/DeviceClock.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Prefs.h"
@@ -255,6 +256,31 @@ TEST_F(CaptureUITest, TwoQuickShutterTapsGiveOnePhoto) {
   EXPECT_EQ(engine::CountObjectsOfType<Popup_ReceiveReward>(), 1u);
   const auto lines = test::AnalyticsLines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "LogEvent take_picture"), 1) << testing::PrintToString(lines);
+}
+
+TEST_F(CaptureUITest, TheShutterSoundsAsThePhoneDoes) {
+  using Kind = engine::AudioRecord::Kind;
+  const struct {
+    engine::RuntimePlatform platform;
+    std::size_t android, iphone;
+  } cases[] = {{engine::RuntimePlatform::Android, 1, 0},
+               {engine::RuntimePlatform::IPhonePlayer, 0, 1},
+               {engine::RuntimePlatform::LinuxPlayer, 0, 0}};
+  const engine::RuntimePlatform before = engine::Application::platform;
+  for (const auto& c : cases) {
+    engine::Application::platform = c.platform;
+    auto& recorder = engine::AudioSystem::Recorder();
+    recorder.Clear();
+    CaptureUI* ui = Open();
+    // The second tap lands inside the flash and makes no sound either.
+    game_.Press(ui, "Capture");
+    game_.Press(ui, "Capture");
+    EXPECT_EQ(recorder.Count(Kind::Play, "Sounds/camera_Android"), c.android);
+    EXPECT_EQ(recorder.Count(Kind::Play, "Sounds/camera_iOS"), c.iphone);
+    engine::Destroy(ui->gameObject());
+    game_.Step();
+  }
+  engine::Application::platform = before;
 }
 
 TEST_F(CaptureUITest, TheRewardComesOncePerServerDayAndTheMissionOnEveryShot) {
