@@ -324,7 +324,11 @@ TEST_F(CaptureUITest, ASavedPhotoIsAPngOfTheShotInTheGalleryFolder) {
   fs::remove_all(folder);
   MainUIManager* lobby = MainUIManager::Instance();
   ASSERT_NE(lobby, nullptr);
-  const int alerts = lobby->captureAlertRefreshes;
+  if (!lobby->Go_CaptureAlert) lobby->Go_CaptureAlert = engine::GameObject::Create("Go_CaptureAlert");
+  UserManager::user->PlayedStageInfo.clear();
+  for (int i = 0; i <= 11; ++i) UserManager::user->PlayedStageInfo.emplace_back(i, 1);
+  lobby->SetCaptureAlert();
+  ASSERT_TRUE(lobby->Go_CaptureAlert->activeSelf());
 
   CaptureUI* ui = Open();
   Shoot(ui);
@@ -353,7 +357,7 @@ TEST_F(CaptureUITest, ASavedPhotoIsAPngOfTheShotInTheGalleryFolder) {
   EXPECT_FALSE(open);
   EXPECT_EQ(closes_, 1);
   EXPECT_EQ(back_->Count(), 0);
-  EXPECT_EQ(lobby->captureAlertRefreshes, alerts + 1);
+  EXPECT_FALSE(lobby->Go_CaptureAlert->activeSelf());  // the lobby's badge follows the paid reward
   auto* text = engine::FindObjectOfType<FadeUpText>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Text->text(), Localization::Get("UI_SavePhotoText"));
