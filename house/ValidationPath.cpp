@@ -50,17 +50,18 @@ const std::vector<fs::path>& ValidationPath::Candidates() {
   if (candidates) return *candidates;
   const fs::path root = engine::Application::persistentDataPath;
   const std::string& id = engine::Application::identifier;
-  std::vector<fs::path> tried{
-      Join(root, {"storage", "emulated", "0", "Android", "data", id, "files"}),
-      Join(root, {"storage", "sdcard0"}),
-      Join(root, {"storage", "sdcard1"}),
-      Join(root, {"mnt", "sdcard"}),
-  };
+  // The app's internal files folder as the phone shows it to apps, else the system's own view of it.
+  const fs::path internal = Join(root, {"storage", "emulated", "0", "Android", "data", id, "files"});
+  const fs::path system = Join(root, {"data", "data", id, "files"});
+  std::vector<fs::path> tried{IsWritable(internal) ? internal : system};
+  for (const fs::path& external :
+       {Join(root, {"storage", "sdcard0"}), Join(root, {"storage", "sdcard1"}), Join(root, {"mnt", "sdcard"})})
+    tried.push_back(external);
   const fs::path own = fs::path(engine::Application::persistentDataPath).lexically_normal();
   if (std::find(tried.begin(), tried.end(), own) == tried.end()) tried.push_back(own);
   candidates.emplace();
   for (const fs::path& folder : tried)
-    if (IsWritable(folder)) candidates->push_back(folder);
+    if (folder == internal || IsWritable(folder)) candidates->push_back(folder);
   return *candidates;
 }
 

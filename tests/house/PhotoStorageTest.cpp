@@ -44,6 +44,12 @@ TEST_F(ValidationPathTest, OnlyFoldersWhoseParentExistsAreCandidates) {
   ValidationPath::Reset();
   EXPECT_EQ(ValidationPath::Candidates(),
             (std::vector<fs::path>{(Root() / "mnt/sdcard").lexically_normal(), Root().lexically_normal()}));
+  // Without the apps' view of the internal folder, the system's view of it stands in.
+  ValidationPath::Reset();
+  const fs::path system = Root() / "data/data" / engine::Application::identifier / "files";
+  fs::create_directories(system.parent_path());
+  EXPECT_EQ(ValidationPath::Candidates().front(), system);
+
   ValidationPath::Reset();
   fs::create_directories(Internal().parent_path());
   const auto& all = ValidationPath::Candidates();
