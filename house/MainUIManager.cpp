@@ -13,6 +13,8 @@
 #include "house/QuillbitGameManager.h"
 #include "shell/FrequencyFunction.h"
 #include "shell/PopupAdministrator.h"
+#include "pets/PetManager.h"
+#include "profile/UserCV.h"
 #include "profile/UserManager.h"
 #include "tycoon/TycoonCV.h"
 
@@ -36,6 +38,12 @@ void MainUIManager::OpenMainUI() { ClosePetUI(); }
 void MainUIManager::CheckAutoPlayedTutorials() { ++autoTutorialChecks; }
 
 void MainUIManager::ShowMasternote_ForDECOMode() { PopupAdministrator::CreateMasterNote({0, 0, -600}, true, true, true); }
+
+void MainUIManager::SetCaptureAlert() {
+  if (!Go_CaptureAlert) return;
+  Go_CaptureAlert->SetActive(UserCV::IsReceiveValidCaptureReward() &&
+                             (PetManager::Pets.size() >= 2 || UserManager::CurStageIndex() > 10));
+}
 
 void MainUIManager::SetTreatDispenserAlert() {
   if (!UserManager::user || !TycoonCV::IsValidUseItem(TycoonItemType::CureOne)) return;

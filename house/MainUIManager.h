@@ -72,6 +72,9 @@ class MainUIManager : public engine::Component {
   // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
   void SetTreatDispenserAlert();
   bool treatDispenserAlert = false;
+  // The photo button's badge: the day's photo reward waits, for a player with two pets or past stage 11.
+  engine::GameObject* Go_CaptureAlert = nullptr;
+  void SetCaptureAlert();
 
   // The visit button: one random player's house; nobody found keeps the player here.
   void GoRandomUserScene();

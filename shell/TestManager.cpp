@@ -61,15 +61,6 @@ engine::Texture2D TestManager::testTexture() {
 }
 
 engine::Texture2D TestManager::ScaleTexture(const engine::Texture2D& source, int width, int height) {
-  engine::Texture2D result(width, height, source.format(), true);
-  for (int i = 0; i < width * height; ++i) {
-    const int row = i / width;
-    const int column = i % width;
-    result.SetPixel(column, row,
-                    source.GetPixelBilinear(static_cast<float>(column) / static_cast<float>(width),
-                                            static_cast<float>(row) / static_cast<float>(height)));
-  }
-  result.Apply();
-  return result;
+  return source.Resampled(width, height, true);
 }
 #endif

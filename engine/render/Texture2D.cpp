@@ -84,6 +84,14 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   return mix(mix(GetPixel(x0, y0), GetPixel(x1, y0), tx), mix(GetPixel(x0, y1), GetPixel(x1, y1), tx), ty);
 }
 
+Texture2D Texture2D::Resampled(int width, int height, bool mipChain) const {
+  Texture2D result(width, height, format_, mipChain);
+  const float w = static_cast<float>(result.width_), h = static_cast<float>(result.height_);
+  for (int y = 0; y < result.height_; ++y)
+    for (int x = 0; x < result.width_; ++x) result.SetPixel(x, y, GetPixelBilinear(x / w, y / h));
+  return result;
+}
+
 void Texture2D::ReadPixels(const RenderTexture& source, RectInt region, int destX, int destY) {
   const Texture2D& from = source.image();
   for (int y = 0; y < region.height; ++y) {

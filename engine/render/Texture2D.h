@@ -36,6 +36,9 @@ class Texture2D {
   void SetPixel(int x, int y, Color color);
   // Bilinear sample at normalised (u, v), (0, 0) the bottom-left corner, clamped at the edges.
   Color GetPixelBilinear(float u, float v) const;
+  // A new image of width x height in this one's format: pixel (x, y) is the bilinear sample at
+  // (x / width, y / height), so each pixel reads from its bottom-left corner, not its centre.
+  Texture2D Resampled(int width, int height, bool mipChain = false) const;
   // Uploading is a no-op headless; kept so the call sites read as they do on a device.
   void Apply() {}
 
