@@ -20,12 +20,18 @@ void TycoonEffectManager::ShowComboEffect(engine::Vec3, int comboIndex) { comboE
 
 void TycoonEffectManager::PlayAbsorbingEffect(bool, const std::string& skinName, engine::Vec3 start, engine::Vec3 end,
                                               float, float, std::function<void()> endCallback) {
+  if (busyAbsorbing_ >= AbsorbingPoolSize) {
+    if (endCallback) endCallback();
+    return;
+  }
+  ++busyAbsorbing_;
   absorbingFlights.push_back({skinName, start, end});
   StartCoroutine(Land(std::move(endCallback)));
 }
 
 engine::Routine TycoonEffectManager::Land(std::function<void()> endCallback) {
   co_await engine::NextFrame();
+  --busyAbsorbing_;
   if (endCallback) endCallback();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The in-game effects of a stage. This first version completes the opening sequence at once, keeps
 // the goal flights, combo effects, like-fail effects and fixed bursts it was asked for, and lands a
-// treat's flight one frame after it starts; the pool of effects arrives with them.
+// treat's flight one frame after it starts, with at most six icons in the air; the pool of effects
+// arrives with them.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ class TycoonEffectManager : public engine::Component {
   void Initialize(std::function<void()> complete);
   void PlayGoalEffect(TycoonGameMode mode, engine::Vec3 start, engine::Vec3 end, float startScale, float endScale);
   void ShowComboEffect(engine::Vec3 position, int comboIndex);
-  // A treat flying to a customer; endCallback runs when it lands.
+  // A treat flying to a customer; endCallback runs when it lands. With every flying icon busy the
+  // picture is skipped and endCallback runs at once: the treat itself is never dropped.
   void PlayAbsorbingEffect(bool move_fast, const std::string& skinName, engine::Vec3 start, engine::Vec3 end,
                            float startScale, float endScale, std::function<void()> endCallback);
   void ShowLikeFailEffect(engine::Vec3 createPos);
@@ -47,6 +49,10 @@ class TycoonEffectManager : public engine::Component {
   std::vector<engine::Vec3> likeFailEffects;
   std::vector<FixedBurst> fixedEffects;
 
+ static constexpr int AbsorbingPoolSize = 6;
+  int BusyAbsorbingEffects() const { return busyAbsorbing_; }
+
  private:
   engine::Routine Land(std::function<void()> endCallback);
+  int busyAbsorbing_ = 0;
 };
