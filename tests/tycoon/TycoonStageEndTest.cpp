@@ -110,6 +110,8 @@ TEST(TycoonStageEndFailure, TwoLeaversShowOneSpotlightAndOneOfferAndAContinueGiv
     EXPECT_GT(slot->PgBar_Wait.Value(), 0.9f);
   }
 
+  kit.Deliver(30);
+
   // The next customer to run out is refused its continue: the stage ends once, by the penalty.
   ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Offer() != nullptr; }, 30));
   test::ClearAnalytics();
@@ -117,8 +119,18 @@ TEST(TycoonStageEndFailure, TwoLeaversShowOneSpotlightAndOneOfferAndAContinueGiv
   kit.Run(1);
   ASSERT_EQ(Results(), 1);
   const TycoonGameResult& result = *kit.Result();
+  const TycoonGameScoreManager& score = *kit.score();
+  EXPECT_FALSE(result.hardMode);
+  EXPECT_EQ(result.rewardIndex, 0);
+  EXPECT_FALSE(result.bonusMode);
   EXPECT_FALSE(result.successGame);
+  EXPECT_EQ(result.mode, TycoonGameMode::ScoreMode);
   EXPECT_TRUE(result.penaltyFail);
+  EXPECT_EQ(result.score, 30);
+  EXPECT_EQ(result.upgradeCurrency_base, score.gold_base);
+  EXPECT_GT(score.gold_base, 0);
+  EXPECT_EQ(result.upgradeCurrency_combo, score.gold_combo);
+  EXPECT_GT(result.playTime, 10);
   EXPECT_EQ(UserManager::user->gamePlayCurrency, kEnergy - 1);
   EXPECT_EQ(SpentBoosters(), (std::vector<std::string>{"PreventItemDestroy", "InstantComplete"}));
   EXPECT_EQ(user.item_NotBreak_count, 0);

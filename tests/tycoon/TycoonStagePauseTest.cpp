@@ -183,6 +183,9 @@ TEST(TycoonStageEndPause, TheBackKeysConfirmationRunsItsEndCallbackOnceEitherWay
     engine::DontDestroyOnLoad(keys);
     BackButtonManager* back = keys->AddComponent<BackButtonManager>();
     ASSERT_TRUE(Play(kit, 6));
+    User& user = *UserManager::user;
+    user.item_NotBreak_count = 1;
+    TycoonGameInformation::IsUseBrokenImmunityItem = true;
     const int stageScene = engine::SceneManager::GetActiveSceneBuildIndex();
     kit.Run(1);
     kit.harness().PressBack();
@@ -204,6 +207,8 @@ TEST(TycoonStageEndPause, TheBackKeysConfirmationRunsItsEndCallbackOnceEitherWay
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(back->IsQuitMessage);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneBuildIndex(), leave ? 3 : stageScene);
+    EXPECT_EQ(user.gamePlayCurrency, leave ? kEnergy - 1 : kEnergy);
+    EXPECT_EQ(user.item_NotBreak_count, leave ? 0 : 1);
     if (!leave) {
       EXPECT_FALSE(kit.session()->IsPause) << "from the confirmation straight back to the game";
     }
