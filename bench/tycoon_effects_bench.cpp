@@ -8,18 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/SceneTable.h"
+#include "bench/TycoonBenchStage.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/TestDefaults.h"
-#include "engine/Time.h"
 #include "pets/PetManager.h"
 #include "profile/UserManager.h"
-#include "shell/StaticSetting.h"
-#include "tycoon/TycoonCV.h"
-#include "tycoon/TycoonCVDataLoader.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameFail.h"
 #include "tycoon/TycoonGameManager.h"
@@ -47,24 +40,9 @@ void RequestEveryEffect(TycoonEffectManager& effects, int& landed) {
 
 void BM_StageFrameWithEffects(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
-  engine::TestDefaults::Apply(1);
-  StaticSetting::ResetForTests();
-  UserManager::user.reset();
-  TycoonCVDataLoader::TycoonObjectDataList.clear();
-  auto eng = std::make_unique<engine::Engine>();
-  engine::Resources::SetText("TextAssets/TycoonGameData/21-1", kStage);
-  UserManager::Load();
-  PetManager::Pets.clear();
-  for (int kind : {0, 3, 7}) PetManager::Create(kind, false);
-  StaticSetting::EnteredGameType = TycoonGameType::CookGame;
-  StaticSetting::EnteredStageIndex = 20;
-  StaticSetting::EnteredStageSubIndex = 0;
-  app::RegisterScenes();
-  engine::SceneManager::LoadScene(TycoonCV::GameSceneIndex());
-  eng->StepFrame(1.0f / 60.0f);
-  eng->StepFrame(1.0f / 60.0f);
-  TycoonGameManager* session = TycoonGameManager::Instance();
-  if (!session || !session->HasStage() || !session->effectManager || !session->uiManager ||
+  std::unique_ptr<engine::Engine> eng;
+  TycoonGameManager* session = EnterCookingStage(eng, kStage, {0, 3, 7});
+  if (!session || !session->effectManager || !session->uiManager ||
       !session->uiManager->_tycoonFail || !session->receiverSpawner) {
     state.SkipWithError("the cooking stage did not set up with its effects and spotlight");
     return;
