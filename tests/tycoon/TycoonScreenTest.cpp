@@ -182,7 +182,7 @@ TEST(TycoonScreen, TreatsAreSpentOnlyWhenACustomerIsServed) {
   kit.Run(0.2);
   EXPECT_EQ(kit.session()->effectManager->absorbingFlights.size(), 0u) << "no treat owned";
   user.item_CureOne_count = 2;
-  screen.CureOne();
+  ASSERT_TRUE(kit.Tap("TycoonGame/UIRoot/Tf_CanvasScreen/Go_ItemOne")) << "the button itself, on its canvas";
   kit.Run(0.2);
   EXPECT_EQ(user.item_CureOne_count, 1);
   EXPECT_EQ(screen.Text_ItemOne->text(), "1");

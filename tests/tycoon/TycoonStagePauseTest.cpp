@@ -94,6 +94,10 @@ TEST(TycoonStageEndPause, TheAppSentToTheBackgroundOpensThePanelInFrontOfTheStag
   EXPECT_EQ(kit.score()->ClockTime, clock) << "the clock stands still under the panel";
   EXPECT_FALSE(kit.session()->IsFailFlag) << "and so does the customer";
   EXPECT_FLOAT_EQ(panel->Tf_Parent->position().x, 640) << "the body has slid in to half the width";
+  ASSERT_TRUE(kit.Tap("TycoonGamePause/Tf_Parent/Go_Body/Btn_Return"));
+  kit.Run(0.5);
+  EXPECT_FALSE(Panel()) << "a tap on its button plays on";
+  EXPECT_FALSE(kit.session()->IsPause);
 }
 
 TEST(TycoonStageEndPause, TaggedSkeletonsMoveUnderTheInternalPauseButNotUnderThePanel) {
