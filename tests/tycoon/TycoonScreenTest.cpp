@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/PackedSprite.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
 #include "shell/ObjectResolution.h"
+#include "shell/Screen.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon/PgBarWaitPet.h"
 #include "tycoon/TycoonEffectManager.h"
@@ -254,6 +258,22 @@ TEST(TycoonScreen, AFailureShowsItsReasonAboveOrBelowTheMiddleFor3Seconds) {
   spotlight.JustMaskClose();
   EXPECT_FALSE(spotlight.IsShown());
   EXPECT_TRUE(spotlight.Go_MessageBox->activeSelf());
+}
+
+TEST(TycoonScreen, TheBackdropCoversAnyScreenInLayoutUnits) {
+  for (const auto& [width, height, expected] : {std::tuple{1280, 720, engine::Vec2{1280, 720}},
+                                                std::tuple{1024, 768, engine::Vec2{1280, 960}}}) {
+    SCOPED_TRACE(width);
+    engine::Screen::width = width;
+    engine::Screen::height = height;
+    Screen::Measure();
+    Kit kit;
+    const TycoonGameFail& spotlight = *Enter(kit)._tycoonFail;
+    EXPECT_FLOAT_EQ(spotlight.MaskingBack->width(), expected.x);
+    EXPECT_FLOAT_EQ(spotlight.MaskingBack->height(), expected.y);
+  }
+  engine::Screen::ResetForTests();
+  Screen::Measure();
 }
 
 TEST(TycoonScreen, AScreenWithoutItsPartsLogsThemAndPlaysOn) {
