@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "tycoon/TycoonGameEndType.h"
@@ -108,7 +107,6 @@ class TycoonGameManager : public engine::Component {
   // The end of the stage, once: the armed boosters are spent, the parts stop, and the result opens
   // (or, for a live-ops game, the curtain goes back to the event). A later call does nothing.
   void GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMode mode, int score, int gold_base, int gold_combo);
-  bool IsEnded() const { return ended_; }
   // Spends one booster of each armed kind (NotBreak, DoubleUpgradeCurrency, ImmediatelyCreate, in
   // that order) and disarms all three.
   static void SpendArmedBoosters();
