@@ -30,34 +30,11 @@
 #include "tycoon/Tycoon_Receiver.h"
 #include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
+#include "bench/TycoonBenchStage.h"
 
 namespace {
 
 constexpr const char* kStage = "21|1|1|0|120|0|600|0|0~1_2_0_20_0-0~3_0_0_20_0-1~3|0|0|0+000000000000000";
-
-// A fresh engine with the cooking scene entered at stage 21-1 from the given stage text, with the
-// roster's pets; the stage's session once it has set up, or null.
-TycoonGameManager* EnterCookingStage(std::unique_ptr<engine::Engine>& eng, const char* stage,
-                                     std::initializer_list<int> roster) {
-  engine::TestDefaults::Apply(1);
-  StaticSetting::ResetForTests();
-  UserManager::user.reset();
-  TycoonCVDataLoader::TycoonObjectDataList.clear();
-  eng = std::make_unique<engine::Engine>();
-  engine::Resources::SetText("TextAssets/TycoonGameData/21-1", stage);
-  UserManager::Load();
-  PetManager::Pets.clear();
-  for (int kind : roster) PetManager::Create(kind, false);
-  StaticSetting::EnteredGameType = TycoonGameType::CookGame;
-  StaticSetting::EnteredStageIndex = 20;
-  StaticSetting::EnteredStageSubIndex = 0;
-  app::RegisterScenes();
-  engine::SceneManager::LoadScene(TycoonCV::GameSceneIndex());
-  eng->StepFrame(1.0f / 60.0f);
-  eng->StepFrame(1.0f / 60.0f);
-  TycoonGameManager* session = TycoonGameManager::Instance();
-  return session && session->HasStage() ? session : nullptr;
-}
 
 void BM_TycoonSessionStage(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});

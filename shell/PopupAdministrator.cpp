@@ -40,6 +40,7 @@
 #include "story/MasterNote.h"
 #include "story/Popup_WaitQuest.h"
 #include "tycoon/TycoonCV.h"
+#include "tycoon/TycoonGamePause.h"
 #include "tycoon_screens/Popup_FindValidStage.h"
 #include "tycoon_screens/Popup_SelectSection.h"
 #include "tycoon_screens/Popup_TycoonGameInformation.h"
@@ -250,6 +251,10 @@ void PopupAdministrator::CreateTycoonGameResult(bool hardMode, int rewardIndex, 
   if (auto* result = Make<TycoonGameResult>("Prefabs/Tycoon/TycoonGameResult", {0, 0, -1100}))
     result->Initialize(hardMode, rewardIndex, bonusMode, successGame, mode, penaltyFail, score, gold_base, gold_combo,
                        playTime);
+}
+
+TycoonGamePause* PopupAdministrator::OpenTycoonGamePauseUI() {
+  return Make<TycoonGamePause>(TycoonGamePause::TemplatePath, {0, 0, 0});
 }
 
 void PopupAdministrator::CreateWaitQuest(engine::Vec3 createPos, int doingTime) {

@@ -26,6 +26,7 @@ class Popup_Keyboard;
 class Popup_Language;
 class Popup_Message;
 class Popup_Store;
+class TycoonGamePause;
 class TycoonGameStartInformationUI;
 
 struct PopupAdministrator {
@@ -76,6 +77,8 @@ struct PopupAdministrator {
   static void CreateTycoonGameResult(bool hardMode, int rewardIndex, bool bonusMode, bool successGame,
                                      TycoonGameMode mode, bool penaltyFail, int score, int gold_base, int gold_combo,
                                      int playTime);
+  // The pause panel of a stage, or nothing when the template lacks it; the caller places and fills it.
+  static TycoonGamePause* OpenTycoonGamePauseUI();
   static void CreateWaitQuest(engine::Vec3 createPos, int doingTime);
   // Nothing once consent is stored.
   static engine::GameObject* CreatePopupConfirmService(engine::Vec3 createPos);

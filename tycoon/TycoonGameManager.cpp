@@ -1,6 +1,8 @@
 #include "tycoon/TycoonGameManager.h"
 
 #include "engine/Engine.h"
+#include "engine/Camera.h"
+#include "engine/Transform.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -13,7 +15,9 @@
 #include "platform/AnalyticsCatalog.h"
 #include "platform/AnalyticsManager.h"
 #include "profile/UserManager.h"
+#include "house/TopInfoBar.h"
 #include "shell/BGMManager.h"
+#include "shell/FrequencyFunction.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/GameLoadingManager.h"
 #include "shell/ResolutionController.h"
@@ -23,6 +27,8 @@
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameGuideManager.h"
 #include "tycoon/TycoonGameInformation.h"
+#include "tycoon/TycoonGamePause.h"
+#include "tycoon/TycoonItemType.h"
 #include "tycoon/TycoonHarness.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonGameScoreManager.h"
@@ -36,6 +42,9 @@ namespace {
 engine::Ref<TycoonGameManager> instance;
 
 constexpr int kHouseScene = 3;
+constexpr int kLiveOpsScene = 8;
+// The pause panel stands this far in front of the main camera.
+constexpr float kPanelDepth = 20;
 constexpr int kStageColumns = 12;
 constexpr const char* kStoredFailTypeKey = "_IDTOFTOLVARO";
 constexpr const char* kFirstEntryKey = "StageFirstInFlag";
@@ -279,10 +288,115 @@ void TycoonGameManager::ManagerPause(bool state) {
   if (uiManager) uiManager->Pause(state);
 }
 
+void TycoonGameManager::TutorialPause(bool state) {
+  if (state == IsPause) return;
+  IsPause = state;
+  SetSkeletonsFrozen(state);
+  ManagerPause(state);
+}
+
+void TycoonGameManager::PauseButton() {
+  if (!IsUsablePause || !IsGame || IsPause) return;
+  if (const TycoonGameTutorialManager* tutorials = TycoonGameTutorialManager::Instance(); tutorials && tutorials->IsTutorial)
+    return;
+  FrequencyFunction::OneShotAudio("Sounds/click_common");
+  IsPause = true;
+  // Everything stands still under the panel, the tutorial finger and alert icons too.
+  panelFrozen_.clear();
+  for (engine::SkeletonAnimation* skeleton : engine::FindObjectsOfType<engine::SkeletonAnimation>()) {
+    skeleton->SetTimeScale(0);
+    panelFrozen_.emplace_back(skeleton);
+  }
+  ManagerPause(true);
+  TycoonGamePause* panel = PopupAdministrator::OpenTycoonGamePauseUI();
+  if (!panel) return;
+  const engine::Camera* camera = engine::Camera::main();
+  panel->transform()->SetPosition({0, 0, (camera ? camera->transform()->position().z : 0) + kPanelDepth});
+  engine::Ref<TycoonGameManager> self(this);
+  panel->Initialize(StageIndex, StageSubIndex, [self] {
+    if (self) self->ResumeFromPanel();
+  });
+}
+
+void TycoonGameManager::ResumeFromPanel() {
+  IsPause = false;
+  for (const engine::Ref<engine::SkeletonAnimation>& skeleton : panelFrozen_)
+    if (skeleton) skeleton->SetTimeScale(1);
+  panelFrozen_.clear();
+  ManagerPause(false);
+}
+
+void TycoonGameManager::OnApplicationPause(bool paused) {
+  if (paused && !TycoonHarnessPresent()) PauseButton();
+}
+
+void TycoonGameManager::GameFail(TycoonGameFailType type, TycoonGameObjectTypeForDrop dropType) {
+  if (StaticSetting::IsEnterBonusMode) return;
+  if (type == TycoonGameFailType::Leave) ++leaveCustomerCounter;
+  failCalls.push_back({type, dropType});
+  if (IsFailFlag || ended_) return;
+  IsFailFlag = true;
+  Pause();
+  engine::Ref<TycoonGameManager> self(this);
+  auto shown = [self, type] {
+    if (self) self->FailShown(type);
+  };
+  if (uiManager)
+    uiManager->FailEffect(type, dropType, shown);
+  else
+    shown();
+}
+
+void TycoonGameManager::FailShown(TycoonGameFailType type) {
+  // A stage that ended under the spotlight (where pausing is not allowed) offers nothing more.
+  if (!ended_ && scoreManager) {
+    engine::Ref<TycoonGameManager> self(this);
+    scoreManager->PenaltyRetry(type, [self](bool answer) {
+      if (self) self->PenaltyAnswer(answer);
+    });
+  }
+  IsFailFlag = false;
+}
+
+void TycoonGameManager::PenaltyAnswer(bool answer) {
+  if (ended_) return;
+  if (answer) {
+    if (TopInfoBar* bar = TopInfoBar::Instance()) bar->Close();
+    if (EndType() == TycoonGameEndType::Customer && FailType == TycoonGameFailType::Leave) {
+      if (scoreManager) scoreManager->AddCustomerCount(leaveCustomerCounter);
+      leaveCustomerCounter = 0;
+    }
+    Resume();
+    RetryCure();
+    return;
+  }
+  if (BGMManager* music = BGMManager::Instance()) music->SetPitch(1);
+  if (!scoreManager) {
+    GameEnd(false, true, GoalType(), 0, 0, 0);
+    return;
+  }
+  GameEnd(false, true, scoreManager->gameMode, scoreManager->RoundedScore(), scoreManager->gold_base,
+          scoreManager->gold_combo);
+}
+
+void TycoonGameManager::SpendArmedBoosters() {
+  if (TycoonGameInformation::IsUseBrokenImmunityItem) UserManager::UseTycoonItem(TycoonItemType::NotBreak);
+  if (TycoonGameInformation::IsUseDoubleMoneyItem) UserManager::UseTycoonItem(TycoonItemType::DoubleUpgradeCurrency);
+  if (TycoonGameInformation::IsUseImmediatelyCreateItem) UserManager::UseTycoonItem(TycoonItemType::ImmediatelyCreate);
+  TycoonGameInformation::IsUseBrokenImmunityItem = false;
+  TycoonGameInformation::IsUseDoubleMoneyItem = false;
+  TycoonGameInformation::IsUseImmediatelyCreateItem = false;
+}
+
 void TycoonGameManager::GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMode mode, int score, int gold_base,
                                 int gold_combo) {
+  // The clock or the last customer can end a stage while a continue offer is still open (where
+  // pausing is not allowed); the stage ends once all the same.
+  if (ended_) return;
+  ended_ = true;
   Resume();
   GuideOff();
+  SpendArmedBoosters();
   IsGame = false;
   if (scoreManager) {
     scoreManager->OnLimitEffect(false);
@@ -292,27 +406,33 @@ void TycoonGameManager::GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMod
   if (receiverSpawner) receiverSpawner->GameEnd();
   if (BGMManager* music = BGMManager::Instance()) music->SetPitch(1);
   if (TycoonHarnessPresent()) return;
+  if (StaticSetting::IsEnterLiveOpsToGame) {
+    if (clear) {
+      if (UserManager::user) ++UserManager::user->liveOpsData.SucceedCount;
+    } else {
+      UserManager::UseGamePlayCurrency(1, [](bool) {});
+    }
+    UserManager::Save(false);
+    LeaveTo(kLiveOpsScene);
+    return;
+  }
+  if (clear)
+    UserManager::IncreaseStageNumber(StageIndex);
+  else
+    UserManager::UseGamePlayCurrency(1, [](bool) {});
   const int playTime = Utilities::RoundToInt(static_cast<float>(engine::Time::time() - gameStartTime));
   PopupAdministrator::CreateTycoonGameResult(HardLevel(), RewardIndex(), StaticSetting::IsEnterBonusMode, clear, mode,
                                              isTouchedPenalty, score, gold_base, gold_combo, playTime);
 }
 
-void TycoonGameManager::LeaveTo(int sceneIndex) {
+void TycoonGameManager::LeaveTo(int sceneIndex, float delay) {
   // Behind the loading curtain when the shell has one; a plain load otherwise (tests without it).
   if (GameLoadingManager* curtain = GameLoadingManager::Instance()) {
-    curtain->LoadingStart(sceneIndex, 1.0f);
+    curtain->LoadingStart(sceneIndex, delay);
     return;
   }
   if (ResolutionController* resolution = ResolutionController::Instance())
     resolution->LoadScene(sceneIndex);
   else
     engine::SceneManager::LoadScene(sceneIndex);
-}
-
-void TycoonGameManager::PauseButton() { PauseRequested.Invoke(); }
-
-void TycoonGameManager::TutorialPause(bool state) {
-  if (IsTutorialPause == state) return;
-  IsTutorialPause = state;
-  TutorialPaused.Invoke(state);
 }

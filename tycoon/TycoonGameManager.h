@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "tycoon/TycoonGameEndType.h"
 #include "tycoon/TycoonGameFailType.h"
 #include "tycoon/TycoonGameMode.h"
@@ -104,18 +104,25 @@ class TycoonGameManager : public engine::Component {
   void Pause();
   void Resume();
   void ManagerPause(bool state);
-  // The end of the stage: the parts stop and the result opens with the stage's ten values.
+  // The end of the stage, once: the armed boosters are spent, the parts stop, and the result opens
+  // (or, for a live-ops game, the curtain goes back to the event). A later call does nothing.
   void GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMode mode, int score, int gold_base, int gold_combo);
+  // Spends one booster of each armed kind (NotBreak, DoubleUpgradeCurrency, ImmediatelyCreate, in
+  // that order) and disarms all three.
+  static void SpendArmedBoosters();
 
-  // A failure of the stage's extra condition. Counts customers who left (for the continue that gives
-  // them back) and keeps the call; nothing happens in bonus mode. The failure display and its
-  // continue offer come with the in-game screen.
+  // A failure of the stage's extra condition: one spotlight at a time, then the paid continue.
+  // Customers who left are counted for the continue that gives them back, also while another
+  // failure shows; nothing at all happens in bonus mode.
   struct FailCall {
     TycoonGameFailType type = TycoonGameFailType::Normal;
     TycoonGameObjectTypeForDrop dropType = TycoonGameObjectTypeForDrop::None;
   };
   void GameFail(TycoonGameFailType type, TycoonGameObjectTypeForDrop dropType);
+  // Every failure reported outside bonus mode, shown or not.
   std::vector<FailCall> failCalls;
+  // The answer to the penalty continue; ignored once the stage has ended.
+  void PenaltyAnswer(bool answer);
 
   // Treats on the customers, flying from start. One treat goes to the least patient waiting
   // customer and UseSuccess runs once it has landed; a special treat fills every waiting customer
@@ -125,15 +132,18 @@ class TycoonGameManager : public engine::Component {
   void UseCureAllItem(engine::Vec3 start, std::function<void()> UseSuccess);
   void RetryCure();
 
-  // Opens the pause panel when pausing is allowed; raised for the pause panel to answer.
+  // The pause button: freezes everything and opens the pause panel, unless pausing is not allowed,
+  // the game does not run, it is paused already or a chapter tutorial runs.
   void PauseButton();
-  engine::Event<> PauseRequested;
+  // The app sent to the background opens the panel as the button does (not under the harness).
+  void OnApplicationPause(bool paused) override;
 
-  // Freezes the game for a tutorial step (true) or lets it run on (false); asking for the state it is
-  // already in does nothing. The session answers TutorialPaused.
+  // Freezes the game while a tutorial step shows (true) and lets it run on (false), whether pausing
+  // is allowed or not; asking for the state it is already in does nothing.
   void TutorialPause(bool state);
-  bool IsTutorialPause = false;
-  engine::Event<bool> TutorialPaused;
+
+  // Leaves the chapter scene for another behind the loading curtain, after delay seconds.
+  static void LeaveTo(int sceneIndex, float delay = 1.0f);
 
   const engine::HandlerTable& Handlers() const override;
 
@@ -143,9 +153,14 @@ class TycoonGameManager : public engine::Component {
   bool ReadStage(int stageIndex, int subIndex);
   TycoonGameFailType ChooseFailType(int column) const;
   void SetSkeletonsFrozen(bool frozen);
-  // Leaves the chapter scene for another.
-  static void LeaveTo(int sceneIndex);
+  // The pause panel was closed to play on.
+  void ResumeFromPanel();
+  // The failure's spotlight has gone: the continue offer.
+  void FailShown(TycoonGameFailType type);
 
   std::array<int, 12> columns_{};
   bool hasStage_ = false;
+  bool ended_ = false;
+  // The skeletons the pause panel froze, given back exactly when it closes.
+  std::vector<engine::Ref<engine::SkeletonAnimation>> panelFrozen_;
 };

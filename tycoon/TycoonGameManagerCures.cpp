@@ -1,9 +1,8 @@
-// The session's treats and failures, which act on the customers of the spawner's slots.
+// The session's treats, which act on the customers of the spawner's slots.
 #include <algorithm>
 #include <vector>
 
 #include "engine/Transform.h"
-#include "shell/StaticSetting.h"
 #include "tycoon/PgBarWaitPet.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameManager.h"
@@ -38,12 +37,6 @@ void Fly(TycoonGameManager& session, Tycoon_Receiver* slot, const char* skin, en
 }
 
 }  // namespace
-
-void TycoonGameManager::GameFail(TycoonGameFailType type, TycoonGameObjectTypeForDrop dropType) {
-  if (StaticSetting::IsEnterBonusMode) return;
-  if (type == TycoonGameFailType::Leave) ++leaveCustomerCounter;
-  failCalls.push_back({type, dropType});
-}
 
 void TycoonGameManager::UseCureOneItem(engine::Vec3 start, std::function<void()> UseSuccess) {
   if (!receiverSpawner) return;

@@ -27,6 +27,7 @@
 #include "tycoon/TycoonGameUIManager.h"
 #include "tycoon/TycoonCustomerSlotBuilder.h"
 #include "tycoon/TycoonSceneJson.h"
+#include "tycoon/TycoonScreenParts.h"
 #include "tycoon/chapters/DessertItemController.h"
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
@@ -56,6 +57,7 @@ engine::Camera* MakeCamera(const std::string& name, const char* tag, const Order
   camera->SetOrthographicSize(ReadFloat(value, "size", 360));
   camera->SetCullingMask(cullingMask);
   camera->SetDepth(ReadFloat(value, "depth", depth));
+  camera->SetFarClipPlane(ReadFloat(value, "far", camera->farClipPlane()));
   return camera;
 }
 
@@ -202,6 +204,7 @@ std::map<std::string, TycoonSceneBuilder::Part, std::less<>>& Parts() {
       {"effectTemplates", TycoonEffectManager::TemplatesPart},
       {"boosterEffects", TycoonEffectManager::BoosterEffectsPart},
       {"guide", TycoonGameGuideManager::GuidePart},
+      {"screen", ScreenPart},         {"failDisplay", FailDisplayPart},
   };
   return parts;
 }

@@ -1,9 +1,13 @@
 #include "tycoon_screens/TycoonGameResult.h"
 
 #include "engine/Resources.h"
+#include "profile/UserManager.h"
+#include "shell/FrequencyFunction.h"
 #include "shell/PopupTemplates.h"
+#include "tycoon/TycoonGameManager.h"
 
 namespace {
+constexpr int kHouseScene = 3;
 ENGINE_TEMPLATE("Prefabs/Tycoon/TycoonGameResult",
                 [] { return PopupTemplates::Bare<TycoonGameResult>("TycoonGameResult"); });
 }  // namespace
@@ -20,5 +24,21 @@ void TycoonGameResult::Initialize(bool hard, int reward, bool bonus, bool succes
   upgradeCurrency_base = goldBase;
   upgradeCurrency_combo = goldCombo;
   playTime = seconds;
+  AddBackKey("Exit");
   OpenPopup(true, true, nullptr);
 }
+
+const engine::HandlerTable& TycoonGameResult::Handlers() const {
+  static const auto table = engine::MakeHandlers<TycoonGameResult>({{"Exit", &TycoonGameResult::Exit}});
+  return table;
+}
+
+void TycoonGameResult::Exit() {
+  if (IsExitFlag) return;
+  IsExitFlag = true;
+  FrequencyFunction::OneShotAudio("Sounds/click_common");
+  UserManager::Save(false);
+  TycoonGameManager::LeaveTo(kHouseScene, 0);
+}
+
+void TycoonGameResult::DieListener() { RemoveBackKeyAndDestroy(); }

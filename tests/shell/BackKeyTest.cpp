@@ -161,24 +161,26 @@ TEST_F(BackKey, TycoonScenesPauseThenAskToLeaveOnce) {
   game_.LoadScene(app::kCookGameScene);
   TycoonGameManager* session = TycoonGameManager::Instance();  // the chapter scene's own
   ASSERT_TRUE(session);
-  int pauses = 0;
-  session->PauseRequested.Add([&] { ++pauses; });
+  session->IsGame = true;
+  session->IsUsablePause = true;
   game_.RunFor(0.7);
   game_.PressBack();
-  EXPECT_EQ(pauses, 1);
+  TycoonGamePause* pause = game_.FindComponent<TycoonGamePause>();
+  ASSERT_TRUE(pause) << "the back key pauses the stage";
+  EXPECT_TRUE(session->IsPause);
 
-  auto* pause = engine::GameObject::Create("TycoonGamePause")->AddComponent<TycoonGamePause>();
   game_.RunFor(0.7);
   game_.PressBack();
-  EXPECT_TRUE(pause->outItemOpen);
+  EXPECT_TRUE(pause->IsOutMode);
   EXPECT_TRUE(back_->IsQuitMessage);
-  pause->outItemOpen = false;
   game_.RunFor(0.7);
   game_.PressBack();  // the question is still up: nothing
-  EXPECT_FALSE(pause->outItemOpen);
-  pause->CloseOutItem();
+  EXPECT_EQ(engine::FindObjectsOfType<TycoonGamePause>().size(), 1u);
+  pause->ReturnMyGame();
+  game_.RunFor(0.5);
   EXPECT_FALSE(back_->IsQuitMessage);
-  EXPECT_EQ(pauses, 1);
+  EXPECT_FALSE(session->IsPause);
+  EXPECT_FALSE(game_.FindComponent<TycoonGamePause>());
 }
 
 TEST_F(BackKey, NothingInTheLogoSceneOrScenesWithoutAnAction) {

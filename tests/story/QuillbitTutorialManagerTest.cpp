@@ -151,26 +151,23 @@ TEST_F(QuillbitTutorialManagerTest, TutorialWithoutStepsFadesInAndOutAndIsCleare
 
 TEST_F(QuillbitTutorialManagerTest, ForcedWaitEndsByItselfWithTheGameRunningAndTheButtonStaysTouchable) {
   auto* game = engine::GameObject::Create("Game")->AddComponent<TycoonGameManager>();
-  std::vector<bool> pauses;
-  game->TutorialPaused.Add([&](bool state) { pauses.push_back(state); });
   // Tutorial 51: BT; B W2; BT; B W2.
   Play(51, {{kButtonAt, target_, "Tapped", 0}, {kButtonAt, nullptr, "", 0}, {kButtonAt, target_, "Tapped", 0},
             {kButtonAt, nullptr, "", 0}});
   harness_.RunFor(0.8);
-  EXPECT_TRUE(game->IsTutorialPause);
+  EXPECT_TRUE(game->IsPause);
   TouchWorld(kButtonAt);
   EXPECT_EQ(target_->taps, 1);
   harness_.RunFor(0.3);
-  EXPECT_FALSE(game->IsTutorialPause) << "a forced wait lets the game run on";
+  EXPECT_FALSE(game->IsPause) << "a forced wait lets the game run on";
   EXPECT_FALSE(overlay_->Go_WorldActionBtn->activeSelf());
   harness_.RunFor(2);
-  EXPECT_TRUE(game->IsTutorialPause) << "the third step waits for its button again";
+  EXPECT_TRUE(game->IsPause) << "the third step waits for its button again";
   TouchWorld(kButtonAt);
   EXPECT_EQ(target_->taps, 2);
   harness_.RunFor(3);
   EXPECT_EQ(completions_, 1);
-  EXPECT_FALSE(game->IsTutorialPause);
-  EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+  EXPECT_FALSE(game->IsPause);
 }
 
 TEST_F(QuillbitTutorialManagerTest, ButtonOfOneStepStaysThroughTheNextStepThatPlacesNone) {

@@ -14,6 +14,7 @@
 #include "tycoon/PgBarWaitPet.h"
 #include "tycoon/TycoonEffectManager.h"
 #include "tycoon/TycoonGameFailType.h"
+#include "tycoon/TycoonGameFail.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGameUIManager.h"
 #include "tycoon/TycoonItemType.h"
@@ -119,12 +120,12 @@ TEST(TycoonCustomerPatience, TheAutomaticTreatPausesTheStageUntilItLands) {
   ASSERT_TRUE(kit.harness().RunUntil([&] { return slot.IsAutoCure(); }, 20));
   EXPECT_LE(slot.PgBar_Wait.Value(), 0.02f);
   EXPECT_TRUE(kit.session()->IsPause);
-  EXPECT_TRUE(kit.session()->uiManager->IsAutoCureHighlight);
+  EXPECT_TRUE(kit.session()->uiManager->_tycoonFail->IsShown());
   kit.Run(0.9);
   EXPECT_TRUE(kit.session()->IsPause) << "the treat waits 1 s";
   ASSERT_TRUE(kit.harness().RunUntil([&] { return !slot.IsAutoCure(); }, 0.5));
   EXPECT_FALSE(kit.session()->IsPause);
-  EXPECT_FALSE(kit.session()->uiManager->IsAutoCureHighlight);
+  EXPECT_FALSE(kit.session()->uiManager->_tycoonFail->IsShown());
   EXPECT_EQ(UserManager::GetTycoonItemCount(TycoonItemType::CureOne), 1);
   EXPECT_GT(slot.PgBar_Wait.Value(), 0.95f);
   EXPECT_FALSE(kit.Customer(0).walking);

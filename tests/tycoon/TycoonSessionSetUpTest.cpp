@@ -176,7 +176,8 @@ TEST(TycoonSessionSetUp, ALiveOpsStageTakesTheStoredFailTypeOnceElseDrawsOne) {
     ASSERT_TRUE(kit.Enter(30, 0, Kit::EnterOptions().LiveOps(true)));
     EXPECT_EQ(kit.session()->FailType, stored.type);
     EXPECT_FALSE(engine::CheckedPrefs::HasKey("_IDTOFTOLVARO"));
-    EXPECT_EQ(kit.session()->uiManager->NotUseTrashcanMode, stored.type == TycoonGameFailType::Drop);
+    EXPECT_EQ(kit.session()->uiManager->Ps_FailIcon->currentAnimation(), static_cast<int>(stored.type))
+        << "the fail-condition icon shows the drawn condition";
   }
 
   // Drawn: Broken, Leave and (outside the plant chapter) Drop, in that order of the draw.

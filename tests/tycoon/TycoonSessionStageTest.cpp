@@ -17,6 +17,7 @@
 #include "tycoon/TycoonCombo.h"
 #include "tycoon/TycoonGameInformation.h"
 #include "tycoon/TycoonGameManager.h"
+#include "tycoon/TycoonGamePause.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonGameScoreManager.h"
 #include "tycoon/TycoonItemController.h"
@@ -257,16 +258,16 @@ TEST(TycoonSessionStage, UnknownKeysAreSkippedWithOneLineEach) {
   EXPECT_EQ(kit.score()->gold, 20);
 }
 
-TEST(TycoonSessionStage, ATapOnThePauseButtonReachesPauseButton) {
+TEST(TycoonSessionStage, ATapOnThePauseButtonOpensThePausePanel) {
   Kit kit;
   kit.StageFile(5, 0, Kit::Stage().Chapter(1));
   kit.Player(5);
   ASSERT_TRUE(kit.Enter(5, 0));
   ASSERT_TRUE(kit.Start());
-  int pauses = 0;
-  kit.session()->PauseRequested.Add([&] { ++pauses; });
   ASSERT_TRUE(kit.Tap("TycoonGame/UIRoot/Btn_Pause"));
-  EXPECT_EQ(pauses, 1);
+  kit.harness().Step();
+  EXPECT_TRUE(kit.harness().FindComponent<TycoonGamePause>());
+  EXPECT_TRUE(kit.session()->IsPause);
 }
 
 TEST(TycoonSessionStage, StartSendsTheScreenViewAndTheLevelsProgressAndFirstEntryOnce) {
