@@ -68,8 +68,9 @@ TEST_F(UserCVTest, TextKeysOfSkinsAndMissions) {
   // Type 5 index 2 reads "UI_fSkinName_0503"; keys without a text read as themselves.
   EXPECT_EQ(UserCV::FurnitureSkinName(FT::c1_carpet2, 2), "Forest Carpet");
   EXPECT_EQ(UserCV::FurnitureSkinName(FT::c1_carpet2, 9), "UI_fSkinName_0510");
-  EXPECT_EQ(UserCV::GetMissionName(MissionType::Daily, 3), "UIMission_Daily_3");
-  EXPECT_EQ(UserCV::GetMissionName(MissionType::Weekly, 7), "UIMission_Weekly_7");
+  EXPECT_EQ(UserCV::GetMissionName(MissionType::Daily, 3), "Feed a pet");
+  EXPECT_EQ(UserCV::GetMissionName(MissionType::Weekly, 7), "Collect the daily reward");
+  EXPECT_EQ(UserCV::GetMissionName(MissionType::Weekly, 8), "UIMission_Weekly_8");
 }
 
 TEST_F(UserCVTest, LaddersBoardAndWheel) {
