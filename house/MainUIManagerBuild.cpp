@@ -1,6 +1,7 @@
 // The lobby's objects: the title layer with its curtain, and the buttons of the lobby root with
 // their badges and countdowns, each bound to its handler by name.
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
@@ -61,8 +62,10 @@ void MainUIManager::BuildLobby(engine::Transform* root) {
   Btn_TitleBlock->SetColor({0, 0, 0, 1});
 
   // The lobby root and its buttons.
+  // Parked off screen until the lobby opens.
   Go_MainUI = engine::GameObject::Create("Go_MainUI", root);
-  Go_MainUI->transform()->SetPosition({0, 0, LobbyLayer});
+  Go_MainUI->transform()->SetPosition(
+      {5.0f * static_cast<float>(engine::Screen::width), 5.0f * static_cast<float>(engine::Screen::height), LobbyLayer});
   engine::Transform* ui = Go_MainUI->transform();
 
   Go_TycoonStartBtn = button(ui, "Go_TycoonStartBtn", {500, -290, 0}, "StartTycoon", "btn_tycoon_start", {220, 110});
