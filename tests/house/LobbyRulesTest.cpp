@@ -8,6 +8,7 @@
 #include "house/CaptureUI.h"
 #include "house/TopInfoBar.h"
 #include "profile/UserCV.h"
+#include "sdk/native/JavaWorld.h"
 #include "shop/Popup_IntendAdvertise.h"
 #include "shop/Popup_ShowAdvertise.h"
 #include "story/QuillbitTutorialManager.h"
@@ -123,6 +124,21 @@ TEST_F(LobbyRules, PhotoModeTakesTheScreenAndItsCloseGivesItBack) {
   EXPECT_EQ(lobby_->Go_MainUI->transform()->position(), (engine::Vec3{0, 0, MainUIManager::LobbyLayer}));
   EXPECT_FALSE(bar->ShownTypes().empty());
   EXPECT_FLOAT_EQ(bar->GetLayer(), MainUIManager::LobbyLayer);
+}
+
+TEST_F(LobbyRules, SystemLevelThirtyHidesThePhotoButtonOnceTheLobbyStarts) {
+  for (const int level : {29, 30}) {
+    SCOPED_TRACE(level);
+    sdk::native::JavaWorld::Get().SetSdkInt(level);
+    SetPlayer(5);
+    DayAlreadyGreeted();
+    ASSERT_TRUE(game_.LoadScene(3));
+    MainUIManager* lobby = MainUIManager::Instance();
+    EXPECT_TRUE(lobby->Go_CaptureBtn->activeSelf());
+    game_.Steps(3);
+    EXPECT_EQ(lobby->Go_CaptureBtn->activeSelf(), level < 30);
+  }
+  sdk::native::JavaWorld::Get().SetSdkInt(30);
 }
 
 }  // namespace
