@@ -11,6 +11,8 @@
 #include "app/TitleTapper.h"
 #include "backend/Popup_RecommandSocialLogin.h"
 #include "engine/Camera.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -115,6 +117,26 @@ TEST_F(LobbyRoad, ReturningPlayerTapsThroughTheTitleIntoTheLobby) {
   EXPECT_TRUE(QuestLoadUIManager::Instance()->loadRequests.empty());
 }
 #endif
+
+TEST_F(LobbyRoad, TheTitlesPetSoundsFollowTheStartByThreeSeconds) {
+  auto& recorder = engine::AudioSystem::Recorder();
+  recorder.Clear();
+  RunToTheHouse();
+  const double start = game.engine().time().unscaledTime;
+  game.RunFor(4.5);
+  const auto first = [&recorder](std::string_view prefix) -> const engine::AudioRecord* {
+    for (const engine::AudioRecord& record : recorder.records())
+      if (record.kind == engine::AudioRecord::Kind::Play && record.path.starts_with(prefix)) return &record;
+    return nullptr;
+  };
+  const engine::AudioRecord* dog = first("Sounds/dog_");
+  const engine::AudioRecord* cat = first("Sounds/cat_");
+  ASSERT_NE(dog, nullptr);
+  ASSERT_NE(cat, nullptr);
+  EXPECT_NEAR(dog->time - start, MainUIManager::DogCatSoundDelay, 2 * test::GameHarness::kFrame);
+  EXPECT_GE(cat->time, dog->time);
+  EXPECT_LE(cat->time - dog->time, 1.0 + test::GameHarness::kFrame);
+}
 
 TEST_F(LobbyRoad, TwoQuickTouchesGiveOneCurtainAndOneGameStart) {
   RunToTheHouse();

@@ -9,6 +9,7 @@
 #include "house/TopInfoBar.h"
 #include "profile/UserCV.h"
 #include "sdk/native/JavaWorld.h"
+#include "shell/TextMeshProTimer.h"
 #include "shop/Popup_IntendAdvertise.h"
 #include "shop/Popup_ShowAdvertise.h"
 #include "story/QuillbitTutorialManager.h"
@@ -39,6 +40,27 @@ TEST_F(LobbyRules, ThePhotoBadgeWantsTwoPetsOrStageElevenAndAnUntakenDay) {
     lobby_->SetCaptureAlert();
     EXPECT_EQ(lobby_->Go_CaptureAlert->activeSelf(), c.badge);
   }
+}
+
+TEST_F(LobbyRules, TheRouletteBadgeOrItsCountdownAndTheTycoonBadge) {
+  SetPlayer(5);
+  DayAlreadyGreeted();
+  ASSERT_TRUE(Enter());
+  UserManager::user->rouletteLastPlayedTime = BackendManager::DateTimeNow().AddHours(-3);
+  lobby_->SetRouletteAlert();
+  EXPECT_TRUE(lobby_->Go_RouletteAlert->activeSelf());
+  EXPECT_FALSE(lobby_->RouletteTimer->gameObject()->activeSelf());
+  UserManager::user->rouletteLastPlayedTime = BackendManager::DateTimeNow();
+  lobby_->SetRouletteAlert();
+  EXPECT_FALSE(lobby_->Go_RouletteAlert->activeSelf());
+  EXPECT_TRUE(lobby_->RouletteTimer->gameObject()->activeSelf()) << "the countdown to the next free spin";
+
+  // Keys enough for the section's reward light the tycoon badge; the start button puts it out.
+  UserManager::user->keyCurrency = UserManager::GetSectionKeyFullCount(UserManager::user->sectionLevel);
+  lobby_->SetTycoonAlert(true);
+  EXPECT_TRUE(lobby_->Go_TycoonStartBtnAlert->activeSelf());
+  ASSERT_TRUE(game_.Press(lobby_, "StartTycoon"));
+  EXPECT_FALSE(lobby_->Go_TycoonStartBtnAlert->activeSelf());
 }
 
 TEST_F(LobbyRules, TheFreeVideoShowsItsLadderRewardAndOffersItselfWhenItCoversTheShortage) {
