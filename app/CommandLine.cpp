@@ -6,7 +6,11 @@ namespace app {
 
 const char* CommandLine::Usage() {
   return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+#ifdef QUILLBIT_DEV_TOOLS
+         "                [--accept-terms] [--backend URL] [--returning-player] [--tap-title]\n"
+#else
          "                [--accept-terms] [--backend URL]\n"
+#endif
          "  --headless         run without a window, as fast as the machine allows\n"
          "  --accept-terms     accept the terms at the first start and decline the notification offer\n"
          "  --seconds N        stop after N seconds of game time\n"
@@ -15,6 +19,12 @@ const char* CommandLine::Usage() {
          "  --at SECONDS       game time of the screenshot (default 0: the first frame)\n"
          "  --backend URL      play on the backend server at URL (http://127.0.0.1:PORT, started with\n"
          "                     quillbit-backend serve) instead of the service kept in the data folder\n"
+#ifdef QUILLBIT_DEV_TOOLS
+         "  --returning-player when the data folder holds no profile, first save a player who has cleared\n"
+         "                     the first quest, played stages 1 and 2 and received the thanks reward\n"
+         "  --tap-title        touch the house title once it takes touches and confirm the login\n"
+         "                     recommendation when it shows\n"
+#endif
          "Without --headless the game opens a window when there is a display.\n";
 }
 
@@ -51,6 +61,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       line.headless = true;
     } else if (arg == "--accept-terms") {
       line.acceptTerms = true;
+#ifdef QUILLBIT_DEV_TOOLS
+    } else if (arg == "--returning-player") {
+      line.returningPlayer = true;
+    } else if (arg == "--tap-title") {
+      line.tapTitle = true;
+#endif
     } else if (arg == "--seconds") {
       auto text = value("--seconds");
       if (!text) break;

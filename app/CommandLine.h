@@ -15,6 +15,9 @@ struct CommandLine {
   double at = 0;
   std::string backend;            // http://127.0.0.1:PORT of a backend server; empty: the service in process
   std::string error;              // set when the arguments could not be read
+  // Developer builds only.
+  bool returningPlayer = false;   // save a returning player first when the data folder has no profile
+  bool tapTitle = false;          // touch the house title and confirm the login recommendation
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string DefaultDataDir();

@@ -8,9 +8,11 @@
 #include <memory>
 #include <thread>
 
+#include "app/ReturningPlayer.h"
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
 #include "app/StartUpAnswers.h"
+#include "app/TitleTapper.h"
 #include "app/WindowFrontEnd.h"
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
@@ -67,6 +69,11 @@ int RunGame(const CommandLine& options) {
     ~ClosePrefs() { engine::Prefs::Close(); }
   } closePrefs;
 
+#ifdef QUILLBIT_DEV_TOOLS
+  if (options.returningPlayer && ReturningPlayer::SeedWhenMissing())
+    std::printf("quillbit: saved a returning player in %s\n", options.dataDir.c_str());
+#endif
+
   // The sign-in providers keep who is signed in on this device, as the real ones do.
   sdk::SignInLedger::Open((std::filesystem::path(options.dataDir) / "signin.json").string());
   // The backend service keeps its accounts and rows next to the stored settings.
@@ -101,6 +108,9 @@ int RunGame(const CommandLine& options) {
     std::fflush(stdout);
   });
   if (options.acceptTerms) StartUpAnswers::Install();
+#ifdef QUILLBIT_DEV_TOOLS
+  if (options.tapTitle) TitleTapper::Install();
+#endif
   engine::SceneManager::LoadScene(kLogoScene);
 
   if (!options.screenshot.empty()) return TakeScreenshot(engine, options);

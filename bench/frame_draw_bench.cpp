@@ -1,14 +1,17 @@
 // Cost of drawing one 1280 x 720 window frame (what the cameras show, as app::ScreenFrame draws it for
 // the window and for --screenshot) on the start-up screens of a fresh install: the logos, the consent
-// popup, the loading bar and the house. Drawing alone: no upload to the window, no frame step.
+// popup, the loading bar and the house; and (developer builds) the lobby a returning player taps
+// into through the title. Drawing alone: no upload to the window, no frame step.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 
+#include "app/ReturningPlayer.h"
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
 #include "app/StartUpAnswers.h"
+#include "app/TitleTapper.h"
 #include "backend/BackendConnection.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -35,6 +38,7 @@ struct Screen {
   bool answer;      // answer the first start's questions (as --accept-terms does)
   int scene;        // run until this scene is active ...
   double settle;    // ... and then this many more seconds
+  bool lobby = false;  // a returning player who taps through the title (developer builds)
 };
 
 // The game from a fresh start, run headless at 60 frames a second to the screen asked for.
@@ -46,6 +50,12 @@ void BM_FrameDraw(benchmark::State& state, Screen screen) {
     auto eng = std::make_unique<engine::Engine>();
     app::RegisterScenes();
     if (screen.answer) app::StartUpAnswers::Install();
+#ifdef QUILLBIT_DEV_TOOLS
+    if (screen.lobby) {
+      app::ReturningPlayer::SeedWhenMissing();
+      app::TitleTapper::Install();
+    }
+#endif
     engine::SceneManager::LoadScene(app::kLogoScene);
     const auto step = [&] { eng->StepFrame(1.0f / 60.0f); };
     while (eng->time().time < 60 && engine::SceneManager::GetActiveSceneBuildIndex() != screen.scene) step();
@@ -68,6 +78,10 @@ BENCHMARK_CAPTURE(BM_FrameDraw, Logo, Screen{false, app::kLogoScene, 1.0})->Unit
 BENCHMARK_CAPTURE(BM_FrameDraw, Consent, Screen{false, app::kLogoScene, 4.0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameDraw, Loading, Screen{true, app::kLoadingScene, 0.3})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameDraw, House, Screen{true, app::kHouseScene, 1.0})->Unit(benchmark::kMillisecond);
+#ifdef QUILLBIT_DEV_TOOLS
+// The title appears for 1 s, the touch and the curtain take under 2 s more.
+BENCHMARK_CAPTURE(BM_FrameDraw, Lobby, Screen{true, app::kHouseScene, 5.0, true})->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 

@@ -1,111 +1,196 @@
 #pragma once
-// The lobby screen of the house scene.
-//
-// First version: the treat dispenser badge the profile refreshes, the mail button and the visit
-// entries. The lobby's other buttons and popups arrive with the house and lobby.
+// The lobby screen of the house scene: how the player enters (the title on the first entry after
+// start-up, a fade on every later one), the lobby's buttons with their badges and the rules that show
+// them, the handlers the buttons call by name, the automatic popups of an ordinary lobby opening, and
+// the ways out (photo mode, another player's house, the live-ops scene).
+#include <array>
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 #include "house/FadeEffectType.h"
+#include "story/MissionType.h"
+#include "shop/QuillbitPurchaseEventType.h"
 
 namespace engine {
 class GameObject;
 class TextMesh;
 class Transform;
 namespace ui {
+class Button;
 class PackedSprite;
-}
+}  // namespace ui
 }  // namespace engine
 struct BackendUserInformation;
+class ObjectActiveTimer;
+struct QuillbitEvent;
+class QuillbitEventIconSpawner;
+class SpecialBuyBtn;
+class TextMeshProEndTimer;
+class TextMeshProTimer;
 
 class MainUIManager : public engine::Component {
  public:
+  static constexpr float LobbyLayer = -200;
+  // Offer buttons stand this far apart along the row.
+  static constexpr float SpecialButtonSpacing = 160;
+  // The title's pet sounds follow the lobby start by this much.
+  static constexpr float DogCatSoundDelay = 3.2f;
+  // How long the title takes to appear before it takes touches.
+  static constexpr float TitleAppearSeconds = 1.0f;
+  static constexpr float PopupPollSeconds = 0.05f;
+  static constexpr engine::Vec3 AutoPopupPosition{0, 0, -1000};
+  static constexpr engine::Vec3 AlarmOfferPosition{0, 0, -950};
+
   static MainUIManager* Instance();
 
+  // ---- The title and the entry into the lobby (MainUIManagerStart.cpp).
+  engine::GameObject* Go_TitleUI = nullptr;
   // Where the loading scene's title logo (tag "Title") hangs on the first entry after start-up.
   engine::Transform* Tf_LogoParent = nullptr;
-  // True while the title waits for the player's touch.
-  bool MainTitleSceneBlock = false;
-  // The title screen's step after the first-login reward (first version: no pre-order popup yet,
-  // so the title screen is released at once).
-  void CheckThanksReward();
-  int thanksRewardChecks = 0;
+  // The black curtain: it swallows touches while on.
+  engine::ui::Button* Btn_TitleBlock = nullptr;
+  engine::GameObject* Go_BtnFacebook = nullptr;
+  engine::GameObject* Go_FacebookReward = nullptr;
+  bool IsManualTouchToStart = false;
+  // While true the title ignores its touch and its social button.
+  bool MainTitleSceneBlock = true;
+  bool IsStartFirstTycoonGame = false;
 
-  // On the first entry after start-up the title shows and waits for a touch; later entries go
-  // straight in.
   void Start() override;
-  void Update() override;
-  // The title touch: the lobby runs at 30 frames per second.
   void ManualGameStart();
+  void ConnectSocial();
+  void ReleaseTitleBlock();
+  // The title's step once it has appeared (and the first-login reward's close hook): the thanks
+  // reward when it is still owed, then the title is released.
+  void CheckThanksReward();
+  void SetLoginButton();
+  void PlayDogCatSound();
+  bool CheckAutoQuest();
+  void TycoonGameFirstStart();
+  void GameStart(bool IsAutoQuestOrTutorial);
+  // Where the title's and the lobby's sign-in popups stand: 20 in front of the house camera.
+  static engine::Vec3 InFrontOfMainCamera();
+  // The full-screen curtain; `callback` runs once the screen is covered.
+  void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
 
-  // The social login button shows while no social account is signed in. First version: the lobby's
-  // buttons arrive with the house and lobby, so these keep what they were told.
-  void SetActiveSocialLoginBtn(bool active);
-  bool socialLoginBtnActive = true;
-  // The mail button shows online with a social login, its badge with the number of downloaded
-  // mails; it follows every mail download while the lobby is enabled.
+  // ---- The lobby's buttons and badges (MainUIManager.cpp).
+  engine::GameObject* Go_MainUI = nullptr;
+  engine::GameObject* Go_TycoonStartBtn = nullptr;
+  engine::GameObject* Go_TycoonStartBtnAlert = nullptr;
+  // Slot 0 the special sale, then the Fox, Reindeer and Ostrich packages.
+  std::array<SpecialBuyBtn*, 4> SpecialButtons{};
+  engine::GameObject* FreeVideoButton = nullptr;
+  engine::GameObject* FreeVideoBtnIcon_Cash = nullptr;
+  engine::GameObject* FreeVideoBtnIcon_Candy = nullptr;
+  ObjectActiveTimer* FreeVideoAlert = nullptr;
+  engine::GameObject* Go_SocialLoginBtn = nullptr;
+  engine::GameObject* Go_SocialLoginRewardIcon = nullptr;
+  engine::GameObject* Go_CaptureBtn = nullptr;
+  engine::GameObject* Go_CaptureAlert = nullptr;
+  engine::GameObject* Go_MissionAlert = nullptr;
+  engine::GameObject* Go_RouletteAlert = nullptr;
+  engine::GameObject* Go_TreatDispenserAlert = nullptr;
+  TextMeshProTimer* RouletteTimer = nullptr;
+  QuillbitEventIconSpawner* eventIconSpawner = nullptr;
   engine::GameObject* Go_Mailbtn = nullptr;
   engine::GameObject* Go_MailAlert = nullptr;
-  engine::TextMesh* Text_MailAlert = nullptr;
-  void SetMailBtn();
-  bool mailBtnActive = false;
-  int mailAlertCount = 0;
-  int mailBtnRefreshes = 0;
-  // The mail button: the mailbox opens in front of the lobby.
-  void ShowMail();
-  void OnEnable() override;
-  void OnDisable() override;
-  // The live-ops entry and chat follow the social login; each call counts a refresh.
-  void SetLiveOpsBtn();
-  void SetChatBtn();
-  int liveOpsBtnRefreshes = 0;
-  int chatBtnRefreshes = 0;
-
-  // The alert mark on the chat button: lines arrived while the chat screen was closed.
+  engine::TextMesh* Text_MailCount = nullptr;
+  engine::GameObject* Go_LiveOpsBtn = nullptr;
+  engine::ui::PackedSprite* Ps_LiveOpsbtn = nullptr;
+  TextMeshProEndTimer* LiveOpsTimer = nullptr;
+  engine::GameObject* Go_TreatDispenserBtn = nullptr;
+  engine::GameObject* Go_ChatBtn = nullptr;
   engine::GameObject* Go_ChatAlert = nullptr;
-  void SetChatAlert(bool state);
-  // The chat button: the click sound, then the chat screen when there is one.
-  void ShowChatUI();
-  const engine::HandlerTable& Handlers() const override;
-
-  // Runs the dispenser tick and shows the badge while treats wait, when the CureOne booster is open.
-  void SetTreatDispenserAlert();
-  bool treatDispenserAlert = false;
-  // The photo button's badge: the day's photo reward waits, for a player with two pets or past stage 11.
-  engine::GameObject* Go_CaptureAlert = nullptr;
-  void SetCaptureAlert();
-
-  // The visit button: one random player's house; nobody found keeps the player here.
-  void GoRandomUserScene();
-  // Fades to black, then loads that player's house (scene 12).
-  void GoAnyUserScene(const BackendUserInformation& info);
-  // The full-screen fade; `callback` runs once the screen is covered.
-  void FadeScene(FadeEffectType type, std::function<void()> callback, float speed);
-  engine::ui::PackedSprite* Ps_Fade = nullptr;
-
-  // Hides or shows the lobby's buttons. First version: the furniture button follows it; the other
-  // buttons, the indicator and the tutorial arrive with the lobby.
-  void HideMainUI(bool hide, bool showIndicator, bool playTutorial);
-  bool mainUIHidden = false;
-
-  // Care mode's screen is open.
-  bool IsOpenPetUI = false;
-  // The root of care mode's controls.
   engine::GameObject* Go_PetUI = nullptr;
-  // Once while closed: care mode's controls replace the lobby's.
+  bool IsOnTycoonIndicator = false;
+  bool IsShowSpecialPetPopup = false;
+  bool IsOpenPetUI = false;
+
+  void OpenMainUI();
+  void HideMainUI(bool hide, bool showIndicator, bool playTutorial);
   void OpenPetUI();
   void ClosePetUI();
-  // The lobby comes back (first version: care mode's controls close).
-  void OpenMainUI();
-  // Starts the automatic tutorials that are due (first version: counts the asks).
+
+  void SetTycoonAlert(bool check);
+  void SetCaptureAlert();
+  void SetMissionAlert();
+  void SetRouletteAlert();
+  void SetTreatDispenserAlert();
+  void SetChatAlert(bool state);
+
+  void SetSpecialButtons();
+  void SetFreeVideoActivation();
+  void SetActiveSocialLoginBtn(bool state);
+  void SetLiveOpsBtn();
+  void SetChatBtn();
+  void SetMailBtn();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+
+  // ---- Tutorials and the tap indicator (MainUIManagerHide.cpp).
   void CheckAutoPlayedTutorials();
-  int autoTutorialChecks = 0;
-  // The note book in decoration mode, at (0, 0, -600).
+  void PlayTutorial(int tutoIndex, std::function<void()> completeCallback);
+  void ShowDispenserTutorial();
+  void ShowTycoonPlayIndicate();
+
+  // ---- The handlers the buttons call by name (MainUIManagerHandlers.cpp).
+  const engine::HandlerTable& Handlers() const override;
+  void GoRandomUserScene();
+  void GoFriendUserScene(const std::string& target_userindate);
+  void GoAnyUserScene(const BackendUserInformation& info);
+  void OpenFurnitureSkinUI();
+  void StartTycoon();
+  void StartLiveOpsMode();
+  void StartGameForTutorial();
+  void ShowStore();
+  void ShowOption();
+  void ShowMail();
+  void ShowCaptureUI();
+  void ShowSpecial1Popup();
+  void ShowRaindeerPopup();
+  void ShowFoxPopup();
+  void ShowOstrichPopup();
+  void ShowVideo();
+  void ShowMasternote();
   void ShowMasternote_ForDECOMode();
+  void ShowMission();
+  void ShowRoulette();
+  void ShowTreatDispenser();
+  void ShowChatUI();
+  void TutorialShowMasternote_Buy();
+
+  // Offers a video when the next video reward covers the shortage.
+  void IntendShowVideo(int notEnoughGoldCount, int notEnoughCashCount);
+  // Follow-up screens opened `waitFrame` ends of frame later, once the calling popup is gone.
+  void DelayOpenYesPopup(const std::string& title, const std::string& msg, int waitFrame);
+  void DelayOpenGameStartPopupToSectionLevel(int stageIndex, int waitFrame);
+  void DelayOpenTargetPopup(MissionQuickStartType type, std::function<void()> pastPopupDieCallback, int waitFrame);
+
+  // ---- The automatic popups of an ordinary lobby opening (MainUIManagerAutoPopup.cpp).
+  engine::Routine AutoPopupSequence();
+
+  // A package offer runs: its event is on and its pet is not owned yet.
+  static bool PackageOfferRuns(QuillbitPurchaseEventType type, const QuillbitEvent& event);
+
+  // The lobby's objects under `root`, bound to this manager.
+  void BuildLobby(engine::Transform* root);
 
  private:
   engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);
+  engine::Routine TitlePresentation();
+  engine::Routine DogCatSound();
+  engine::Routine DelayYes(std::string title, std::string msg, int waitFrame);
+  engine::Routine DelayGameStart(int stageIndex, int waitFrame);
+  engine::Routine DelayTarget(MissionQuickStartType type, std::function<void()> pastPopupDieCallback, int waitFrame);
+  void ShowPackagePopup(QuillbitPurchaseEventType type);
+  // Runs the title's and the later entry's covered step: the pending quest, else the lobby.
+  void EnterFromCurtain();
+
   static engine::Ref<MainUIManager> cache_;
   int mailListener_ = 0;
 };

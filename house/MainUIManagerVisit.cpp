@@ -1,13 +1,11 @@
-// The lobby's visits to other players' houses and the full-screen fade they go through.
+// The lobby's visits to other players' houses and the full-screen curtain they go through.
 #include "backend/BackendManager.h"
 #include "backend/BackendUserInformation.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/ui/PackedSprite.h"
+#include "engine/ui/Button.h"
 #include "house/FriendLobbyManager.h"
 #include "house/MainUIManager.h"
 #include "shell/AlphaRamp.h"
-#include "shell/ResolutionController.h"
 
 void MainUIManager::GoRandomUserScene() {
   BackendManager* backend = BackendManager::Instance();
@@ -18,29 +16,39 @@ void MainUIManager::GoRandomUserScene() {
   });
 }
 
+void MainUIManager::GoFriendUserScene(const std::string& target_userindate) {
+  BackendManager* backend = BackendManager::Instance();
+  if (!backend) return;
+  for (const BackendUserInformation& friendInfo : backend->MyFriendList())
+    if (friendInfo.indate == target_userindate) return GoAnyUserScene(friendInfo);
+}
+
 void MainUIManager::GoAnyUserScene(const BackendUserInformation& info) {
   FadeScene(FadeEffectType::In, [info] { FriendLobbyManager::LoadVisit(info); }, 0.5f);
 }
 
 void MainUIManager::FadeScene(FadeEffectType type, std::function<void()> callback, float speed) {
-  if (!Ps_Fade) {
-    auto* fade = engine::GameObject::Create("Ps_Fade", transform());
-    fade->transform()->SetLocalPosition({0, 0, -50});
-    const engine::Vec2 cover{ResolutionController::ReferenceResolution.x * 2, ResolutionController::ReferenceResolution.y * 2};
-    Ps_Fade = fade->AddComponent<engine::ui::PackedSprite>("fade_black", cover);
+  if (!Btn_TitleBlock) {
+    if (callback) callback();
+    return;
   }
   StartCoroutine(FadeRoutine(type, std::move(callback), speed));
 }
 
 engine::Routine MainUIManager::FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed) {
-  engine::Ref<engine::ui::PackedSprite> fade(Ps_Fade);
-  fade->gameObject()->SetActive(true);
-  const auto run = [&](bool toBlack) {
-    return AlphaRamp([&fade](float alpha) { if (fade) fade->SetColor({0, 0, 0, alpha}); }, speed, toBlack);
+  engine::Ref<engine::ui::Button> curtain(Btn_TitleBlock);
+  curtain->gameObject()->SetActive(true);
+  const auto ramp = [&curtain, speed](bool toBlack) {
+    return AlphaRamp([&curtain](float alpha) { if (curtain) curtain->SetColor({0, 0, 0, alpha}); }, speed, toBlack);
   };
-  if (type != FadeEffectType::Out) co_await run(true);
+  if (type != FadeEffectType::Out) {
+    co_await ramp(true);
+    co_await engine::Seconds(0.2f);
+  }
   if (callback) callback();
   if (type == FadeEffectType::In) co_return;
-  co_await run(false);
-  if (fade) fade->gameObject()->SetActive(false);
+  if (type == FadeEffectType::Both) co_await engine::Seconds(0.2f);
+  co_await ramp(false);
+  co_await engine::Seconds(0.2f);
+  if (curtain) curtain->gameObject()->SetActive(false);
 }

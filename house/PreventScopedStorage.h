@@ -1,6 +1,6 @@
 #pragma once
-// Hides photo mode's button on Android system levels that no longer let the game write the gallery
-// folder directly (30 and later), one frame after it starts.
+// On systems whose storage rules keep the game out of the shared photo folder (system level 30 and
+// up), hides the photo button one frame after its object starts.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -11,11 +11,9 @@ class GameObject;
 class PreventScopedStorage : public engine::Component {
  public:
   static constexpr int ScopedStorageLevel = 30;
-
   engine::GameObject* Go_CaptureBtn = nullptr;
-
   void Start() override;
 
  private:
-  engine::Routine HideWhenScoped();
+  engine::Routine HideLater();
 };

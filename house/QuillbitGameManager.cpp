@@ -30,15 +30,15 @@
 #include "pets/PetSkinManager.h"
 #include "pets/PetUIManager.h"
 #include "pets/QuillbitGenerator.h"
+#include "shell/BGMManager.h"
 #include "shell/PopupAdministrator.h"
+#include "story/QuestLoadUIManager.h"
 #include "shell/ResolutionController.h"
 #include "shell/Utilities.h"
 
 engine::Ref<QuillbitGameManager> QuillbitGameManager::cache_;
 
 QuillbitGameManager* QuillbitGameManager::Instance() { return engine::CachedInstance(cache_); }
-
-void QuillbitGameManager::Start() { Initialize(); }
 
 void QuillbitGameManager::Initialize() {
   // Popups destroyed by the scene change never closed; the count starts over.
@@ -52,6 +52,7 @@ void QuillbitGameManager::Initialize() {
   SpawnPets();
   if (PetInteractionManager* interactions = PetInteractionManager::Instance()) interactions->Initialize(false);
   SetPetActionIcon(false);
+  if (BGMManager* music = BGMManager::Instance()) music->PlaySmooth("Sounds/BGM/bgm_lobby01", 0.5f, 1.0f);
 }
 
 void QuillbitGameManager::SpawnPets() {
@@ -138,20 +139,13 @@ void QuillbitGameManager::BuildScene() {
   engine::GameObject::Create("QuillbitGenerator")->AddComponent<QuillbitGenerator>();
   engine::Resources::Instantiate(PetSkinManager::TemplatePath);
   PetInteractionManager::Build(layout, HouseOrigin);
+  engine::GameObject::Create("QuestLoadUIManager")->AddComponent<QuestLoadUIManager>();
   auto* lobby = engine::GameObject::Create("MainUIManager");
-  auto* logoParent = engine::GameObject::Create("Tf_LogoParent", lobby->transform());
   auto* lobbyUI = lobby->AddComponent<MainUIManager>();
-  lobbyUI->Tf_LogoParent = logoParent->transform();
+  lobbyUI->BuildLobby(lobby->transform());
   lobbyUI->Go_PetUI = care->transform()->Find("Go_PetUI")->gameObject();
   // The furniture in the saved skins, the locked areas and the seasons, from the same layout.
   FurnitureSkinUIManager::Build(layout, HouseOrigin, lobby->transform());
-  // The chat button with its alert mark, and the chat screen it opens.
-  auto* chatButton = engine::GameObject::Create("Go_ChatBtn", lobby->transform());
-  chatButton->transform()->SetLocalPosition({560, -200, -500});
-  chatButton->AddComponent<engine::ui::Button>("btn_chat", engine::Vec2{90, 90})->SetHandler(lobbyUI, "ShowChatUI");
-  lobbyUI->Go_ChatAlert = engine::GameObject::Create("Go_ChatAlert", chatButton->transform());
-  lobbyUI->Go_ChatAlert->transform()->SetLocalPosition({35, 35, -1});
-  lobbyUI->Go_ChatAlert->AddComponent<engine::ui::PackedSprite>("icon_alert", engine::Vec2{30, 30});
-  lobbyUI->Go_ChatAlert->SetActive(false);
+  // The chat screen the lobby's chat button opens.
   engine::Resources::Instantiate(BackendChatUI::TemplatePath);
 }

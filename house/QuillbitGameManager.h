@@ -1,8 +1,7 @@
 #pragma once
-// The house scene's start: a fresh popup count, the bar's lobby set, one walking pet per owned pet in
-// its accessories, the furniture interactions and at most one care bubble, with the scene's cameras,
-// lobby, care mode and the pets' walk grid. The rest of the house start (map blocks, music) arrives
-// with the house and lobby.
+// The house scene's start: a fresh popup count, the bar's lobby set, the map blocks of cleared
+// quests, one walking pet per owned pet in its accessories, the furniture interactions, at most one
+// care bubble and the lobby music; with the scene's cameras, lobby, care mode and the pets' walk grid.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -31,8 +30,8 @@ class QuillbitGameManager : public engine::Component {
 
   static QuillbitGameManager* Instance();
 
+  // Called once by the lobby's start.
   void Initialize();
-  void Start() override;
   // Deals the care bubbles again: at most one pet with an undone care shows one; true hides all.
   void SetPetActionIcon(bool setoffFlag);
 

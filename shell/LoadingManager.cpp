@@ -1,3 +1,4 @@
+#include "shop/QuillbitEventManager.h"
 #include "shell/LoadingManager.h"
 
 #include <optional>
@@ -222,6 +223,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<OlvaroCrashReporter>("OlvaroCrashReporter");
   FindOrMake<AdvertiseManager>("AdvertiseManager");
   FindOrMake<AchievementManager>("AchievementManager");
+  FindOrMake<QuillbitEventManager>("QuillbitEventManager");
   MakeTutorialOverlay();
 
   auto* cameraObject = engine::GameObject::Create("Main Camera");

@@ -33,11 +33,18 @@
 #include "shell/Popup_Option.h"
 #include "shell/Popup_StarRate.h"
 #include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_DailyReward.h"
+#include "shop/Popup_IntendAdvertise.h"
+#include "shop/Popup_QuillbitRoulette.h"
+#include "shop/Popup_ShowAdvertise.h"
+#include "shop/Popup_SpecialSale.h"
+#include "shop/Popup_SpecialSalePackage.h"
 #include "shop/Popup_PreorderReward.h"
 #include "shop/Popup_ReceiveReward.h"
 #include "shop/Popup_Store.h"
 #include "shop/Popup_TreatDispenser.h"
 #include "story/MasterNote.h"
+#include "story/Popup_Mission.h"
 #include "story/Popup_WaitQuest.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGamePause.h"
@@ -383,4 +390,57 @@ void PopupAdministrator::AllKill() {
   PopupOpenCount = 0;
   if (PopupManager::MayReleaseCamera())
     if (CameraManager* camera = CameraManager::Instance()) camera->IsBlockInput = false;
+}
+
+namespace {
+
+template <typename T>
+engine::GameObject* MakePlain(engine::Vec3 createPos, std::function<void()> dieCallback = {}) {
+  T* popup = Make<T>(T::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize(std::move(dieCallback));
+  return popup->gameObject();
+}
+
+}  // namespace
+
+engine::GameObject* PopupAdministrator::CreatePopupDailyReward(engine::Vec3 createPos) {
+  return MakePlain<Popup_DailyReward>(createPos);
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupSpecialSale(engine::Vec3 createPos) {
+  return MakePlain<Popup_SpecialSale>(createPos);
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupSpecialSalePackage(QuillbitPurchaseEventType type,
+                                                                      engine::Vec3 createPos, engine::DateTime start,
+                                                                      engine::DateTime end,
+                                                                      std::function<void()> DieCallback) {
+  auto* popup = Make<Popup_SpecialSalePackage>(Popup_SpecialSalePackage::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->type = type;
+  popup->startDate = start;
+  popup->endDate = end;
+  popup->Initialize(std::move(DieCallback));
+  return popup->gameObject();
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupShowAdvertise(engine::Vec3 createPos) {
+  return MakePlain<Popup_ShowAdvertise>(createPos);
+}
+
+engine::GameObject* PopupAdministrator::CreateQuillbitRoulette(engine::Vec3 createPos) {
+  return MakePlain<Popup_QuillbitRoulette>(createPos);
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupMission(engine::Vec3 createPos) {
+  return MakePlain<Popup_Mission>(createPos);
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupIntendAdvertise(engine::Vec3 createPos,
+                                                                   std::function<void(bool)> callback) {
+  auto* popup = Make<Popup_IntendAdvertise>(Popup_IntendAdvertise::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize(std::move(callback));
+  return popup->gameObject();
 }

@@ -11,6 +11,8 @@
 #include "engine/Math.h"
 #include "profile/RewardType.h"
 #include "shell/Language.h"
+#include "engine/DateTime.h"
+#include "shop/QuillbitPurchaseEventType.h"
 #include "shop/StoreType.h"
 #include "tycoon/TycoonGameFailType.h"
 #include "tycoon/TycoonGameMode.h"
@@ -113,6 +115,19 @@ struct PopupAdministrator {
   static void CreatePetSummonConfirmPopup(int summonLevel, std::function<void(bool)> callback, engine::Vec3 createPos);
   // Offline, a one-button "check your internet" message instead.
   static void CreateTreatDispenser(engine::Vec3 createPos);
+
+  // The lobby's offers and boards; each answers its object, gone once the popup has closed.
+  static engine::GameObject* CreatePopupDailyReward(engine::Vec3 createPos);
+  static engine::GameObject* CreatePopupSpecialSale(engine::Vec3 createPos);
+  // DieCallback runs when it closes.
+  static engine::GameObject* CreatePopupSpecialSalePackage(QuillbitPurchaseEventType type, engine::Vec3 createPos,
+                                                           engine::DateTime start, engine::DateTime end,
+                                                           std::function<void()> DieCallback);
+  static engine::GameObject* CreatePopupShowAdvertise(engine::Vec3 createPos);
+  static engine::GameObject* CreateQuillbitRoulette(engine::Vec3 createPos);
+  static engine::GameObject* CreatePopupMission(engine::Vec3 createPos);
+  // Whether the player wants to watch a video; the answer goes to callback.
+  static engine::GameObject* CreatePopupIntendAdvertise(engine::Vec3 createPos, std::function<void(bool)> callback);
 
   // Destroys every active popup at once, without sounds or close hooks, and empties the back-key
   // stack. The count goes to 0 and camera input comes back (unless a store or an open note book

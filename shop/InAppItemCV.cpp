@@ -121,6 +121,15 @@ bool InAppItemCV::IsCanOfferAlarm() {
   return true;
 }
 
+bool InAppItemCV::IsOpenValidSpecialPackageProduct() {
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  auto stamped = engine::DateTime::ParseExact(engine::Prefs::GetString("DailyShowSpecial1"), "yyyyMMdd");
+  if (!stamped) stamped = now.AddDays(-1).Date();
+  if ((now - *stamped).TotalDays() < 1) return false;
+  engine::Prefs::SetString("DailyShowSpecial1", now.ToString("yyyyMMdd"));
+  return true;
+}
+
 namespace {
 
 engine::DateTime StoredDateOrNow(const char* key) {

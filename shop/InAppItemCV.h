@@ -42,6 +42,10 @@ struct InAppItemCV {
   // Whether the notification offer may show: never while notifications are on, else once every three
   // days by the plain stored date "OfferAlarm" (yyyyMMdd). A true answer stamps today.
   static bool IsCanOfferAlarm();
+  // Whether the lobby's special offers may show today: once a whole day has passed since the plain
+  // stored date "DailyShowSpecial1" (yyyyMMdd; missing counts as yesterday). A true answer stamps
+  // today.
+  static bool IsOpenValidSpecialPackageProduct();
 
   // When the store's free jewels and free candy can next be taken: the plain stored dates
   // "StoreFreeCash" and "StoreFreeCandy" (yyyyMMddHHmmss); a missing or unreadable date is now.

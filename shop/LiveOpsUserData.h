@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress in the live-ops event.
 #include "engine/DateTime.h"
+#include "shop/LiveOpsData.h"
 
 class LiveOpsUserData {
  public:
@@ -12,6 +13,13 @@ class LiveOpsUserData {
   engine::DateTime evtEndTime;
   int PlayedDay = 0;
   int SucceedCount = 0;
+
+  // Follows the downloaded event: a new event (or none running) starts the record over, and the
+  // success count is kept under "Ops_SavedPoint" while the player's day is valid. The move to the
+  // next day arrives with the days' levels.
+  void SetLiveOpsUserData(const LiveOpsData& data);
+  // The player's day is not ahead of the event's elapsed days nor beyond its length.
+  bool IsValidPlayDate(const LiveOpsData& data) const;
 
   bool operator==(const LiveOpsUserData&) const = default;
 };

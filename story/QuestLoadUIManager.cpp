@@ -11,3 +11,9 @@ QuestLoadUIManager* QuestLoadUIManager::Instance() { return engine::CachedInstan
 void QuestLoadUIManager::NextToTalkSequence() { ++talkSequenceIndex; }
 
 void QuestLoadUIManager::CheckWaitTimeQuest() { ++waitTimeQuestChecks; }
+
+void QuestLoadUIManager::Load(int questIndex, bool isAutoQuest, std::function<void()> endCallback) {
+  loadRequests.push_back({questIndex, isAutoQuest, std::move(endCallback)});
+}
+
+void QuestLoadUIManager::OpenNote() { ++noteOpens; }

@@ -58,4 +58,20 @@ TEST(CommandLine, ScreenshotTakesAFileAndAGameTime) {
   }
 }
 
+
+TEST(CommandLine, UnattendedTitleOptionsAreForDeveloperBuildsOnly) {
+  const auto line = app::CommandLine::Parse({"--returning-player", "--tap-title", "--accept-terms"});
+  const std::string usage = app::CommandLine::Usage();
+#ifdef QUILLBIT_DEV_TOOLS
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_TRUE(line.returningPlayer);
+  EXPECT_TRUE(line.tapTitle);
+  EXPECT_NE(usage.find("--returning-player"), std::string::npos);
+  EXPECT_NE(usage.find("--tap-title"), std::string::npos);
+#else
+  EXPECT_FALSE(line.error.empty()) << "a player's build does not know them";
+  EXPECT_EQ(usage.find("--tap-title"), std::string::npos);
+#endif
+}
+
 }  // namespace

@@ -17,12 +17,17 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CheckedPrefs.h"
+#include "engine/Prefs.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
+#include "backend/Popup_RecommandSocialLogin.h"
+#include "engine/Transform.h"
+#include "house/MainUIManager.h"
 #include "house/QuillbitGameManager.h"
 #include "profile/UserManager.h"
+#include "tycoon/StageInfo.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/Popup_Message.h"
@@ -261,6 +266,30 @@ TEST_F(WindowRoadTest, ClicksThroughTheConsentPopupToTheHouse) {
   ClickOn("Popup_Message/Go_No");
   ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 20))
       << "scene " << engine::SceneManager::GetActiveSceneBuildIndex();
+}
+
+TEST_F(WindowRoadTest, ClicksThroughTheTitleIntoTheLobby) {
+  test::ReturningPlayerSettings();
+  engine::Prefs::SetInt("firstAppOpen", 1);
+  engine::SceneManager::LoadScene(0);
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 20));
+  // A player past the first quest and two stages who has had the thanks reward.
+  UserManager::user->ClearedQuestList = {0};
+  UserManager::user->PlayedStageInfo = {StageInfo(0, 3), StageInfo(1, 3)};
+  UserManager::user->ReceivedPreOrderProduct = true;
+  MainUIManager* lobby = MainUIManager::Instance();
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_TRUE(FramesUntil([lobby] { return !lobby->MainTitleSceneBlock; }, 3));
+  ClickOn("MainUIManager/Go_TitleUI/Btn_TouchToStart");
+  ASSERT_TRUE(FramesUntil([this] { return game_->FindComponent<Popup_RecommandSocialLogin>() != nullptr; }, 1))
+      << "online and signed out, the login recommendation shows";
+  FramesUntil([] { return false; }, 0.5);
+  ClickOn("Popup_RecommandSocialLogin/Btn_Yes");
+  ASSERT_TRUE(FramesUntil([lobby] {
+    return !lobby->Go_TitleUI->activeSelf() && !lobby->Btn_TitleBlock->gameObject()->activeSelf();
+  }, 3));
+  EXPECT_EQ(lobby->Go_MainUI->transform()->position(), (engine::Vec3{0, 0, MainUIManager::LobbyLayer}));
+  EXPECT_TRUE(lobby->Go_TycoonStartBtn->activeInHierarchy());
 }
 
 }  // namespace

@@ -39,10 +39,12 @@ class ChatTwoPlayers : public test::TwoPlayers {
     chat = BackendChatUI::Instance();
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(BackendChatManager::Instance(), nullptr);
+    // The lobby's buttons as they show once the lobby is open: signed in and online, chat is there.
+    MainUIManager::Instance()->HideMainUI(false, false, false);
   }
 
   void Open() {
-    ASSERT_TRUE(game.PressButton("MainUIManager/Go_ChatBtn"));
+    ASSERT_TRUE(game.PressButton("MainUIManager/Go_MainUI/Go_ChatBtn"));
     game.Step();
   }
   void Close() {

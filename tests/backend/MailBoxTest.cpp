@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextMesh.h"
 #include "house/MainUIManager.h"
 #include "pets/Effect_CreatePet.h"
 #include "tests/support/PetRevealSteps.h"
@@ -250,9 +251,13 @@ TEST_F(MailBox, DownloadsFollowTheSignInAndTheLobbyBadgeFollowsThem) {
   Post("One", "C", 1);
   Post("Two", "C", 2);
   auto* lobby = engine::GameObject::Create("MainUIManager")->AddComponent<MainUIManager>();  // enabling downloads
+  lobby->BuildLobby(lobby->transform());
+  const auto badge = [lobby] {
+    return lobby->Go_MailAlert->activeSelf() ? lobby->Text_MailCount->text() : std::string("off");
+  };
   game.RunUntil([this] { return client().PendingCount() == 0; }, 1);
-  EXPECT_TRUE(lobby->mailBtnActive);
-  EXPECT_EQ(lobby->mailAlertCount, 2);
+  EXPECT_TRUE(lobby->Go_Mailbtn->activeSelf());
+  EXPECT_EQ(badge(), "2");
 
   ASSERT_TRUE(game.Press(lobby, "ShowMail"));
   game.Step();
@@ -265,20 +270,20 @@ TEST_F(MailBox, DownloadsFollowTheSignInAndTheLobbyBadgeFollowsThem) {
   Settle();
   box->Exit();
   Settle();
-  EXPECT_EQ(lobby->mailAlertCount, 1) << "the close hook refreshed the badge";
+  EXPECT_EQ(badge(), "1") << "the close hook refreshed the badge";
   EXPECT_EQ(back->Count(), 0);
 
   // Offline the list is kept, and the button hides.
   engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
   manager->DownloadMails();
   EXPECT_EQ(manager->MailList.size(), 1u);
-  EXPECT_FALSE(lobby->mailBtnActive);
+  EXPECT_FALSE(lobby->Go_Mailbtn->activeSelf());
   // A failed download empties it.
   engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   client().Script().Push(sdk::BackendCall::PostList, sdk::ScriptedOutcome::ErrorStatus("500"));
   Download();
   EXPECT_TRUE(manager->MailList.empty());
-  EXPECT_EQ(lobby->mailAlertCount, 0);
+  EXPECT_EQ(badge(), "off");
 }
 
 TEST(MailLookups, OnlyExactlyOneMailIsFound) {

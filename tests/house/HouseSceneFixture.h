@@ -10,7 +10,9 @@
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "house/CameraManager.h"
+#include "house/MainUIManager.h"
 #include "house/QuillbitGameManager.h"
 #include "pets/PetManager.h"
 #include "profile/UserManager.h"
@@ -28,6 +30,11 @@ class HouseSceneFixture : public ::testing::Test {
     camera_ = CameraManager::Instance();
     main_ = camera_->MainCamera;
     game_.Step();
+    // The lobby's curtain swallows touches until it has faded away.
+    game_.RunUntil([] {
+      const MainUIManager* lobby = MainUIManager::Instance();
+      return !lobby || !lobby->Btn_TitleBlock->gameObject()->activeSelf();
+    }, 2);
   }
   ~HouseSceneFixture() override { UserManager::user.reset(); }
 

@@ -20,6 +20,7 @@
 #include "pets/PetAI.h"
 #include "pets/PetUIManager.h"
 #include "profile/RewardType.h"
+#include "platform/ExternalCV.h"
 #include "profile/UserManager.h"
 #include "shell/Effect_Blackout.h"
 #include "shell/TextCounter.h"
@@ -38,10 +39,15 @@ class HouseSceneTest : public ::testing::Test {
     engine::Prefs::SetInt("firstAppOpen", 1);
     game_.LoadScene(0);
     EXPECT_TRUE(game_.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 30));
-    game_.RunFor(1);
-    // Past the title.
-    game_.Touch(10, 10);
-    game_.RunFor(1);
+    // A player past the first quest and two stages, with the thanks reward and today's login
+    // recommendation behind them: the title's touch leads straight into the lobby.
+    UserManager::user->ClearedQuestList = {0};
+    UserManager::user->PlayedStageInfo = {StageInfo(0, 3), StageInfo(1, 3)};
+    UserManager::user->ReceivedPreOrderProduct = true;
+    ExternalCV::SetRecommandFacebookLogin();
+    EXPECT_TRUE(game_.RunUntil([] { return !MainUIManager::Instance()->MainTitleSceneBlock; }, 3));
+    game_.Touch(640, 360);
+    game_.RunFor(1.5);
     camera_ = CameraManager::Instance();
   }
   ~HouseSceneTest() override { test::EndStartUpRoad(); }

@@ -295,7 +295,8 @@ TEST_F(PetCareRoad, ACycleFinishedOfflineCountsItsEightHoursFromTheNextOnlineLoo
 }
 
 TEST_F(PetCareRoad, QuestCaresReachTheirEndCallbackWithoutSpendingEnergy) {
-  auto* runner = engine::GameObject::Create("QuestLoadUIManager")->AddComponent<QuestLoadUIManager>();
+  auto* runner = QuestLoadUIManager::Instance();  // the house scene's runner
+  ASSERT_NE(runner, nullptr);
   runner->DoingQuest = true;
   struct Case {
     const char* name;

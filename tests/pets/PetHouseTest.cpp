@@ -145,7 +145,8 @@ TEST_F(PetHouse, SixPetsKeepTheirLoopForHalfAnHourThroughAQuestAndAResetMidWalk)
   EXPECT_FALSE(cared.ai->PetActionIcon->gameObject()->activeSelf());
   EXPECT_TRUE(cared.ai->Go_Particles[0]->activeSelf());
 
-  auto* runner = engine::GameObject::Create("QuestRunner")->AddComponent<QuestLoadUIManager>();
+  auto* runner = QuestLoadUIManager::Instance();  // the house scene's runner
+  ASSERT_NE(runner, nullptr);
   const double questStart = 8 * 60, questEnd = 14 * 60, resetAt = 20 * 60, end = 30 * 60;
   std::vector<std::pair<double, double>> taints{{questEnd, questEnd + 1 + kSlop}};
   Trace* reset = nullptr;

@@ -226,11 +226,12 @@ TEST_F(TimedRulesTest, TheDispenserRestsUntilTheBoosterIsOpenAndRefreshesTheLobb
   EXPECT_FALSE(engine::Prefs::HasKey("User1"));
 
   MainUIManager* lobby = engine::GameObject::Create("Lobby")->AddComponent<MainUIManager>();
+  lobby->BuildLobby(lobby->transform());
   user().ClearedTutorialList = {30};
   Advance(9001);
   user().UpdateTreatDispenserValues();
   EXPECT_EQ(user().dispenserTreatCount, 5);
-  EXPECT_TRUE(lobby->treatDispenserAlert);
+  EXPECT_TRUE(lobby->Go_TreatDispenserAlert->activeSelf());
   EXPECT_TRUE(engine::Prefs::HasKey("User1"));
 
   engine::Application::internetReachability = engine::NetworkReachability::NotReachable;

@@ -133,7 +133,8 @@ TEST_F(BackKey, TutorialLockAndRevealTakeThePressFirst) {
   game_.PressBack();
   tutorial->DoingTutorial = false;
 
-  auto* quest = engine::GameObject::Create("Quest")->AddComponent<QuestLoadUIManager>();
+  auto* quest = QuestLoadUIManager::Instance();  // the house scene's runner
+  ASSERT_NE(quest, nullptr);
   quest->DoingQuest = true;
   game_.RunFor(0.7);
   game_.PressBack();

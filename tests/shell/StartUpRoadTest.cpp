@@ -40,6 +40,7 @@
 #include "shell/StaticSetting.h"
 #include "shell/TimeWaitManager.h"
 #include "shop/EnergyTimer.h"
+#include "shop/Popup_PreorderReward.h"
 #include "shop/TreatDispenserTimer.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/StartUpRoadState.h"
@@ -123,8 +124,15 @@ TEST_F(StartUpRoad, FirstRunHoldsAtTheConsentThenOffersAlarmsThenPlaysTheCartoon
   engine::GameObject* title = engine::GameObject::FindWithTag("Title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->transform()->parent(), lobby->Tf_LogoParent);
+  // Touches count once the title has appeared and the thanks reward is taken.
   game.Touch(640, 360);
-  EXPECT_FALSE(lobby->MainTitleSceneBlock);
+  EXPECT_TRUE(lobby->MainTitleSceneBlock);
+  ASSERT_TRUE(game.RunUntil([lobby] {
+    if (auto* thanks = engine::FindObjectOfType<Popup_PreorderReward>(); thanks && thanks->isOpenCounterFlag)
+      engine::CallHandler(thanks, "Exit");
+    return !lobby->MainTitleSceneBlock;
+  }, 5));
+  game.Touch(640, 360);
   EXPECT_EQ(engine::Application::targetFrameRate, 30);
 }
 

@@ -1,0 +1,34 @@
+#include "app/ReturningPlayer.h"
+
+#ifdef QUILLBIT_DEV_TOOLS
+#include "engine/CheckedPrefs.h"
+#include "engine/Prefs.h"
+#include "pets/PetManager.h"
+#include "profile/UserManager.h"
+#include "story/DictionaryManager.h"
+#endif
+
+namespace app {
+
+#ifdef QUILLBIT_DEV_TOOLS
+bool ReturningPlayer::SeedWhenMissing() {
+  if (engine::CheckedPrefs::HasKey(UserManager::UserKey)) return false;
+  UserManager::user = std::make_unique<User>();
+  User& user = *UserManager::user;
+  user.ClearedQuestList = {0};
+  user.PlayedStageInfo.clear();
+  user.PlayedStageInfo.emplace_back(0, 3);
+  user.PlayedStageInfo.emplace_back(1, 3);
+  user.ReceivedPreOrderProduct = true;
+  PetManager::Pets.clear();
+  UserManager::Save(false);
+  UserManager::user.reset();
+  engine::CheckedPrefs::SetInt(UserManager::ResetGuardKey, 1);
+  engine::Prefs::SetInt("ShowCartoonFlag", 1);
+  return true;
+}
+#else
+bool ReturningPlayer::SeedWhenMissing() { return false; }
+#endif
+
+}  // namespace app

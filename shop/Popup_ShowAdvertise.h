@@ -1,0 +1,10 @@
+#pragma once
+// The rewarded-video offer.
+// First version: it opens and closes (the back key closes it too); its content arrives with its own
+// subsystem.
+#include "shell/PlainPopup.h"
+
+class Popup_ShowAdvertise : public PlainPopup {
+ public:
+  static constexpr const char* TemplatePath = "Prefabs/Popup/Popup_ShowAdvertise";
+};
