@@ -133,8 +133,9 @@ TEST_F(LobbyRules, PhotoModeTakesTheScreenAndItsCloseGivesItBack) {
   ASSERT_TRUE(game_.Press(lobby_, "ShowCaptureUI"));
   auto* capture = engine::FindObjectOfType<CaptureUI>();
   ASSERT_NE(capture, nullptr);
-  EXPECT_EQ(capture->targetCamera, camera->MainCamera);
-  EXPECT_FALSE(capture->IsChapterShareMode);
+  EXPECT_EQ(capture->TargetCam.get(), camera->MainCamera);
+  ASSERT_NE(capture->Go_DefaultChaptureUI, nullptr);
+  EXPECT_TRUE(capture->Go_DefaultChaptureUI->activeSelf()) << "the house's own photo, not the chapter share";
   EXPECT_TRUE(camera->IsBlockTouchProcess);
   EXPECT_NE(lobby_->Go_MainUI->transform()->position().x, 0) << "the lobby is parked";
   EXPECT_TRUE(bar->ShownTypes().empty());
