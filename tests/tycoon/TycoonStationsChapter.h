@@ -178,13 +178,19 @@ class TestTutorial : public TycoonGameTutorialManager {
     if (auto* controller = TestController::Named<TestController>("ItemController"))
       controller->SetCooker(TycoonObjectType::COOK_meat);
   }
-  void AddItem_Water() {
-    calls.push_back("AddItem_Water");
-    if (auto* creator = TestController::Named<TycoonGameObjectCreator>("Jug")) creator->AddItem();
+  // The cooked meat onto the plate, as a tap on it would.
+  void SendToPlate_Meat() {
+    calls.push_back("SendToPlate_Meat");
+    auto* controller = TestController::Named<TestController>("ItemController");
+    TycoonGameRawmaterial* meat = controller && controller->Cooker() ? controller->Cooker()->targetItem : nullptr;
+    if (!meat) return;
+    controller->RelayToSettingPlace(
+        controller->CreateItemInfo(TycoonCompleteItemType::RawMaterial_chapter2, MeatData(meat->Level), meat->gameObject()),
+        meat);
   }
   const engine::HandlerTable& Handlers() const override {
     static const auto table = engine::MakeHandlers<TestTutorial>(
-        {{"SetCooker_Meat", &TestTutorial::SetCooker_Meat}, {"AddItem_Water", &TestTutorial::AddItem_Water},
+        {{"SetCooker_Meat", &TestTutorial::SetCooker_Meat}, {"SendToPlate_Meat", &TestTutorial::SendToPlate_Meat},
          {"ShowBlockMsg", &TestTutorial::ShowBlockMsg}});
     return table;
   }
@@ -199,7 +205,7 @@ class TestTutorial : public TycoonGameTutorialManager {
       return object ? object->transform()->position() : engine::Vec3{};
     };
     bigList.emplace_back(at("MeatSource"), this, "SetCooker_Meat", 0.0f);
-    bigList.emplace_back(at("Jug"), this, "AddItem_Water", 0.0f);
+    bigList.emplace_back(at("Oven"), this, "SendToPlate_Meat", 0.0f);
   }
 };
 

@@ -491,7 +491,8 @@ TEST(TycoonStationsPlace, ALockedPlaceWithoutACoverStaysUsable) {
 // ---- The chapter tutorial framework.
 
 struct TutorialChapter : Chapter {
-  explicit TutorialChapter(int failColumn = 0) : Chapter(failColumn) {
+  explicit TutorialChapter(int failColumn = 0, std::string sequence = "0~5_0_0_60_1-1~30")
+      : Chapter(failColumn, std::move(sequence)) {
     // The tutorials of failure stages the session itself would start.
     for (int index : {26, 27, 28}) UserManager::ClearTutorial(index);
     overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
@@ -550,8 +551,10 @@ TEST(TycoonStationsTutorial, TheDelayShowsTheBlockMessageThenTheTargetsLeadTapsI
   touch("MeatSource");
   EXPECT_EQ(chapter.tutorial->calls, std::vector<std::string>{"SetCooker_Meat"});
   EXPECT_TRUE(chapter.Oven().IsExpsure());
-  touch("Jug");
-  EXPECT_EQ(chapter.tutorial->calls, (std::vector<std::string>{"SetCooker_Meat", "AddItem_Water"}));
+  chapter.kit.Run(3);
+  touch("Oven");
+  EXPECT_EQ(chapter.tutorial->calls, (std::vector<std::string>{"SetCooker_Meat", "SendToPlate_Meat"}));
+  EXPECT_EQ(chapter.Plate().Item->Data, MeatBowlData());
   ASSERT_TRUE(chapter.kit.harness().RunUntil([&] { return !chapter.tutorial->IsTutorial; }, 3));
   EXPECT_TRUE(UserManager::IsClearedTutorial(TestTutorial::Index));
   chapter.kit.Run(3);
@@ -602,11 +605,55 @@ TEST(TycoonStationsTutorial, TheBurntItemTutorialsGuards) {
 
 // ---- A whole run.
 
-TEST(TycoonStationsRun, TwoCustomersServedByTapsABurntItemFailsAndTheContinueRestartsTheCooker) {
-  TutorialChapter chapter;
-  // The creator's water and the cooker's bowl; the customers wait for ever.
-  ASSERT_TRUE(chapter.entered);
+TEST(TycoonStationsRun, ATutorialThenTwoCustomersServedByTapsThenABurntItemFailsAndTheContinueRestartsTheCooker) {
+  // A Broken stage: one customer wants water, the next a meat bowl; both wait for ever.
+  TutorialChapter chapter(3, "0~5_0_0_60_1-0~1_0_0_60_1-1~60");
+  ASSERT_TRUE(chapter.entered && chapter.tutorial);
+  EXPECT_FALSE(chapter.controller->flags.empty()) << "the session's open flags reach the chapter";
+  EXPECT_EQ(chapter.controller->flags, chapter.controller->stationFlags);
   ASSERT_TRUE(chapter.Start());
+  Kit& kit = chapter.kit;
+
+  // The chapter tutorial puts meat on the oven and, once cooked, sends it to the plate.
+  chapter.tutorial->PlayTutorial(TestTutorial::Index, 0);
+  kit.Run(1.2);
+  auto overlayTouch = [&](const char* name) {
+    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(
+        kit.harness().Find(std::string("TycoonGame/") + name)->transform()->position());
+    kit.harness().Touch(screen.x, screen.y);
+  };
+  overlayTouch("MeatSource");
+  kit.Run(3.2);
+  overlayTouch("Oven");
+  ASSERT_TRUE(kit.harness().RunUntil([&] { return !chapter.tutorial->IsTutorial; }, 3));
+  EXPECT_EQ(chapter.tutorial->calls, (std::vector<std::string>{"SetCooker_Meat", "SendToPlate_Meat"}));
+
+  // Both customers stand waiting; taps serve them: the creator's water, the plate's bowl.
+  ASSERT_TRUE(kit.harness().RunUntil([&] {
+    return kit.CustomersInUse() == 2 && !kit.Customer(0).walking && !kit.Customer(1).walking;
+  }, 20));
+  chapter.Tap("Water/Item0");
+  chapter.Tap("Plate/Item");
+  kit.Run(0.2);
+  int served = 0;
+  for (int i = 0; i < kit.SlotCount(); ++i)
+    for (const TycoonGameQuestionData& order : kit.Slot(i)->QuestionData) served += order.success ? 1 : 0;
+  EXPECT_EQ(served, 2);
+  EXPECT_TRUE(chapter.controller->gameInfoList.empty());
+  EXPECT_TRUE(chapter.Plate().Item->Data.empty());
+
+  // The jug's item burns while meat cooks: the stage fails, and its continue restarts the oven.
+  chapter.Tap("Jug");
+  kit.Run(2 + TycoonCV::WaterpotOverTime - 1.5);
+  chapter.Tap("MeatSource");
+  kit.Run(1.6);
+  ASSERT_EQ(chapter.Fails().size(), 1u);
+  EXPECT_EQ(chapter.Fails()[0].type, TycoonGameFailType::Broken);
+  TycoonGameRawmaterialProcessor::TimeResetAllProcesses();
+  kit.Run(2.9);
+  EXPECT_EQ(chapter.Oven().level, 0) << "the oven's phase started over at the continue";
+  kit.Run(0.2);
+  EXPECT_EQ(chapter.Oven().level, 1);
 }
 
 }  // namespace
