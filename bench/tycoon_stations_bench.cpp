@@ -1,5 +1,5 @@
 // The stations of a chapter at work, headless. BM_StationsFrame: the test chapter on the cooking
-// scene scaled to six creators (three automatic, three processing), eight cookers and eight serving
+// scene scaled to six creators (two automatic, two processing, two made by a tap), eight cookers and eight serving
 // places, every cooker kept cooking and every creator producing; each frame one tap goes through the
 // controller's ray path, turning in order over the stations and their items, and the engine steps
 // one frame of 1/60 s without drawing. The figure to keep: a mean frame of at most 25 us.
@@ -38,7 +38,7 @@ void BM_StationsFrame(benchmark::State& state) {
   TycoonCVDataLoader::TycoonObjectDataList.clear();
   auto eng = std::make_unique<engine::Engine>();
   engine::Resources::SetText("TextAssets/TycoonGameData/21-1", kStage);
-  engine::Resources::SetText("Scenes/Tycoon/CookGame", stations_test::Description(3, 8, 8));
+  engine::Resources::SetText("Scenes/Tycoon/CookGame", stations_test::Description(6, 8, 8));
   UserManager::Load();
   PetManager::Pets.clear();
   StaticSetting::EnteredGameType = TycoonGameType::CookGame;

@@ -222,31 +222,36 @@ inline void RegisterClasses() {
 }
 
 // The balance rows the chapter reads: times in seconds and the creators' caps.
-inline const char* kTimeTable = "COOK_meatCreator,3,3,3,3,3\nCOOK_waterCreator,2,2,2,2,2\nPLANT_water_creator,2,2,2,2,2";
-inline const char* kAmountTable = "COOK_waterCreator,2,2,2,2,2\nPLANT_water_creator,1,1,1,1,1";
+inline const char* kTimeTable =
+    "COOK_meatCreator,3,3,3,3,3\nCOOK_waterCreator,2,2,2,2,2\nPLANT_water_creator,2,2,2,2,2\nCOOK_oven,2,2,2,2,2";
+inline const char* kAmountTable = "COOK_waterCreator,2,2,2,2,2\nPLANT_water_creator,1,1,1,1,1\nCOOK_oven,2,2,2,2,2";
 
-// The cooking scene's description with the test chapter's controller and stations; `scale` copies
-// of each station kind side by side (the benchmark's crowd), the first ones named plainly.
-inline std::string Description(int creators = 1, int cookers = 1, int places = 1) {
+// The cooking scene's description with the test chapter's controller and stations; more of each kind
+// for the benchmark's crowd, the first of each named plainly.
+inline std::string Description(int creators = 3, int cookers = 1, int places = 1) {
   RegisterClasses();
   engine::OrderedJson description =
       *engine::json::ParseOrdered(*engine::Resources::LoadText("Scenes/Tycoon/CookGame"), "CookGame");
   description["controller"] = {{"class", "TestStationsController"}};
   auto suffix = [](int i) { return i == 0 ? std::string() : std::to_string(i); };
+  // Creators turn over three kinds: automatic water, a processing jug, cookies made by a tap.
+  const char* kinds[] = {
+      R"({"name": "Water", "isAuto": true, "type": "COOK_waterCreator", "childType": "COOK_water", "completeType": 6,
+          "slots": [[-60, -80, -1], [0, -80, -1], [60, -80, -1]]})",
+      R"({"name": "Jug", "processing": true, "type": "PLANT_water_creator", "childType": "PLANT_water_aperture",
+          "completeType": 19, "destroySound": "Sounds/tap_trash", "trashBar": {"position": [0, 70, -1]},
+          "slots": [[0, -80, -1]]})",
+      R"({"name": "Cookies", "type": "COOK_oven", "childType": "COOK_cookie", "completeType": 9,
+          "slots": [[-30, -80, -1], [30, -80, -1]]})"};
   engine::OrderedJson creatorList = engine::OrderedJson::array();
   for (int i = 0; i < creators; ++i) {
-    creatorList.push_back(engine::OrderedJson::parse(R"({"isAuto": true, "type": "COOK_waterCreator",
-        "childType": "COOK_water", "completeType": 6, "size": [100, 100],
-        "readyBar": {"position": [0, 70, -1]}, "item": {"size": [50, 50]},
-        "slots": [[-60, -80, -1], [0, -80, -1], [60, -80, -1]]})"));
-    creatorList.back()["name"] = "Water" + suffix(i);
-    creatorList.back()["position"] = {-500 + 60 * i, -150 + 10 * i, 0};
-    creatorList.push_back(engine::OrderedJson::parse(R"({"processing": true, "type": "PLANT_water_creator",
-        "childType": "PLANT_water_aperture", "completeType": 19, "size": [100, 100], "destroySound": "Sounds/tap_trash",
-        "readyBar": {"position": [0, 70, -1]}, "trashBar": {"position": [0, 70, -1]}, "item": {"size": [50, 50]},
-        "slots": [[0, -80, -1]]})"));
-    creatorList.back()["name"] = "Jug" + suffix(i);
-    creatorList.back()["position"] = {-250 + 60 * i, -150 + 10 * i, 0};
+    engine::OrderedJson creator = engine::OrderedJson::parse(kinds[i % 3]);
+    creator["name"] = creator["name"].get<std::string>() + suffix(i / 3);
+    creator["size"] = {100, 100};
+    creator["readyBar"] = {{"position", {0, 70, -1}}};
+    creator["item"] = {{"size", {50, 50}}};
+    creator["position"] = {-520 + 250 * (i % 3) + 30 * (i / 3), 100 - 260 * (i / 3) , 0};
+    creatorList.push_back(creator);
   }
   description["creators"] = creatorList;
   engine::OrderedJson cookerList = engine::OrderedJson::array();

@@ -239,7 +239,24 @@ TEST(TycoonStationsCreators, ProductionOverSimulatedTime) {
          water.Items[0]->ReceiveSuccessCallback();
          EXPECT_TRUE(water.TryingToCoroutine) << "taking one starts a run";
        }},
-      {"touch-operated, taken in time", 0, none,
+      {"made by a tap: a tap starts it, it fills to its cap, a taken item is not replaced without a tap", 0, none,
+       [](Chapter& c) {
+         TycoonGameObjectCreator& cookies = c.Creator("Cookies");
+         c.kit.Run(3);
+         EXPECT_TRUE(cookies.ExposureItems.empty()) << "nothing without a tap";
+         c.Tap("Cookies");
+         c.kit.Run(2.1);
+         EXPECT_EQ(cookies.ExposureItems.size(), 1u);
+         c.kit.Run(2.1);
+         EXPECT_EQ(cookies.ExposureItems.size(), 2u);
+         cookies.ExposureItems[0]->ReceiveSuccessCallback();
+         c.kit.Run(3);
+         EXPECT_EQ(cookies.ExposureItems.size(), 1u) << "no refill of its own";
+         c.Tap("Cookies");
+         c.kit.Run(2.1);
+         EXPECT_EQ(cookies.ExposureItems.size(), 2u);
+       }},
+      {"processing, taken in time", 0, none,
        [](Chapter& c) {
          TycoonGameObjectCreator& jug = c.Creator("Jug");
          c.Tap("Jug");
