@@ -257,7 +257,7 @@ inline std::string Description(int creators = 3, int cookers = 1, int places = 1
   engine::OrderedJson cookerList = engine::OrderedJson::array();
   for (int i = 0; i < cookers; ++i) {
     cookerList.push_back(engine::OrderedJson::parse(R"({"class": "TestStationsCooker", "size": [120, 60],
-        "soundPath": "Sounds/tap_common", "readyBar": {"position": [0, 80, -1]}, "trashBar": {"position": [0, 80, -1]},
+        "soundPath": "Sounds/star_start", "readyBar": {"position": [0, 80, -1]}, "trashBar": {"position": [0, 80, -1]},
         "completeEffect": {"position": [0, 0, -2]},
         "items": [{"frames": ["meat0_raw", "meat0_done", "meat0_burnt"], "position": [0, 0, -1]},
                   {"frames": ["meat1_raw", "meat1_done", "meat1_burnt"], "position": [0, 0, -1]}]})"));

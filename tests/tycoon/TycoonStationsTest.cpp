@@ -18,6 +18,9 @@
 #include "shell/Localization.h"
 #include "shell/OneShot_Audio.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "shell/StaticSetting.h"
 #include "story/QuillbitTutorialManager.h"
 #include "story/QuillbitTutorialWarningMsg.h"
@@ -438,6 +441,40 @@ TEST(TycoonStationsCooker, APauseStretchesThePhaseAndTakingTheFoodFreesTheCooker
   chapter.kit.Run(0.1);
   EXPECT_EQ(oven.ends, std::vector<bool>{false});
   EXPECT_FALSE(oven.IsCooking());
+}
+
+TEST(TycoonStationsCooker, ItsLoopSoundPausesAndResumesWithTheStageTheBellRingsAtDoneAndTheLoopStopsAtTheEnd) {
+  using Kind = engine::AudioRecord::Kind;
+  Chapter chapter;
+  ASSERT_TRUE(chapter.entered);
+  ASSERT_TRUE(chapter.Start());
+  engine::AudioRecorder& audio = engine::AudioSystem::Recorder();
+  audio.Clear();
+  chapter.Tap("MeatSource");
+  EXPECT_EQ(audio.Count(Kind::Play, "Sounds/tap_common"), 1u) << "the tap on a source";
+  EXPECT_EQ(audio.Count(Kind::Play, "Sounds/star_start"), 1u) << "the oven's loop";
+  chapter.kit.session()->ManagerPause(true);
+  chapter.kit.Run(0.5);
+  EXPECT_GE(audio.Count(Kind::Pause, "Sounds/star_start"), 1u);
+  chapter.kit.session()->ManagerPause(false);
+  chapter.kit.Run(0.1);
+  EXPECT_GE(audio.Count(Kind::UnPause, "Sounds/star_start"), 1u);
+  chapter.kit.Run(2.8);
+  ASSERT_EQ(chapter.Oven().level, 0) << "the paused half second is added";
+  const std::size_t bells = audio.Count(Kind::Play, "Sounds/bell_done_short");
+  chapter.kit.Run(0.2);
+  ASSERT_EQ(chapter.Oven().level, 1);
+  EXPECT_EQ(audio.Count(Kind::Play, "Sounds/bell_done_short"), bells + 1) << "the bell at done";
+  auto loops = [] {
+    int count = 0;
+    for (OneShot_Audio* sound : engine::FindObjectsOfType<OneShot_Audio>())
+      count += sound->EffectAudioSource && sound->EffectAudioSource->loop() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(loops(), 1);
+  chapter.Oven().targetItem->ReceiveSuccessCallback();
+  chapter.kit.Run(0.1);
+  EXPECT_EQ(loops(), 0) << "the loop ends with the cooking";
 }
 
 TEST(TycoonStationsCooker, NewMeatBeforeTheOldRoutineNoticedEndsTheOldRoutineFirst) {
