@@ -259,6 +259,15 @@ TEST(TycoonStationsCreators, ProductionOverSimulatedTime) {
          c.kit.Run(2.1);
          EXPECT_EQ(cookies.ExposureItems.size(), 2u);
        }},
+      {"all at once: one run fills every free slot up to the cap", 0, none,
+       [](Chapter& c) {
+         TycoonGameObjectCreator& cookies = c.Creator("Cookies");
+         cookies.ExposureAllMode = true;
+         c.Tap("Cookies");
+         c.kit.Run(2.1);
+         EXPECT_EQ(cookies.ExposureItems.size(), 2u);
+         EXPECT_FALSE(cookies.TryingToCoroutine) << "full: no further run";
+       }},
       {"processing, taken in time", 0, none,
        [](Chapter& c) {
          TycoonGameObjectCreator& jug = c.Creator("Jug");
