@@ -37,6 +37,7 @@
 #include "tycoon/TycoonItemController.h"
 #include "tycoon/TycoonStageDataLoader.h"
 #include "tycoon/TycoonText.h"
+#include "tycoon/TycoonGameRawmaterialProcessor.h"
 
 namespace {
 engine::Ref<TycoonGameManager> instance;
@@ -366,6 +367,8 @@ void TycoonGameManager::PenaltyAnswer(bool answer) {
       if (scoreManager) scoreManager->AddCustomerCount(leaveCustomerCounter);
       leaveCustomerCounter = 0;
     }
+    // Whatever burnt is gone: every cooker starts its running phase over.
+    if (FailType == TycoonGameFailType::Broken) TycoonGameRawmaterialProcessor::TimeResetAllProcesses();
     Resume();
     RetryCure();
     return;

@@ -1,14 +1,22 @@
 #pragma once
-// The base of each chapter's station controller. This first version keeps what the session hands
-// it: the stations' open flags, whether taps are taken, and the pause; the taps, the items in transit
-// and the relays arrive with the stations.
+// The base of each chapter's station controller. It turns the player's taps into one of three hooks
+// by what the tap hit (a station, a finished item, anything else), keeps the items in transit, and
+// hands finished items to a serving place of the chapter or to the customers. Stations sit on the
+// TycoonReady layer, finished items on TycoonComplete.
+#include <list>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/RaycastHit.h"
+#include "tycoon/TycoonCompleteItemInfo.h"
+#include "tycoon/TycoonObjectType.h"
 
+class TycoonGameCompleteObjParent;
 namespace engine {
 class Camera;
-}
+class GameObject;
+}  // namespace engine
 
 class TycoonItemController : public engine::Component {
  public:
@@ -18,6 +26,8 @@ class TycoonItemController : public engine::Component {
   int CompleteMask = 0;
   bool IsValidController = false;
   bool IsPause = false;
+  // The items in transit; a list, so a record handed to the customers stays where it is.
+  std::list<TycoonCompleteItemInfo> gameInfoList;
   // Which of the chapter's optional stations this stage opens, as the session built them.
   std::vector<bool> stationFlags;
 
@@ -26,7 +36,34 @@ class TycoonItemController : public engine::Component {
   void GameEnd() { IsValidController = false; }
   void Pause(bool state);
 
+  // The record of target, reused with the new type and data (its discard state kept), else a new one.
+  TycoonCompleteItemInfo& CreateItemInfo(TycoonCompleteItemType t, std::string data, engine::GameObject* target);
+  void RelayToSettingPlace(TycoonCompleteItemInfo& info, TycoonGameCompleteObjParent* callbackObj) {
+    RealyToSettingPlaceListener(info, callbackObj);
+  }
+  // To the customers, through the spawner; a taking customer takes the record off the list.
+  void RelayToReceiver(TycoonCompleteItemInfo& info, TycoonGameCompleteObjParent* callbackObj);
+  // Takes the record off the list (a delivered or thrown-away item).
+  void RemoveItemInfo(const TycoonCompleteItemInfo* info);
+  void SetCooker(TycoonObjectType type) { SetCookerListener(type); }
+  void SetOpenBowl(TycoonObjectType type) { SetOpenBowlListener(type); }
+
+  // One tap at a screen position; ignored before the game, after it, while paused and while a
+  // chapter tutorial runs.
+  void TouchProcess(engine::Vec3 touchPos);
+  // One or two touches ending in this frame, each processed; with no touch the mouse press.
+  void Update() override;
+
  protected:
   virtual void InitializeListener(const std::vector<bool>& values) { (void)values; }
+  virtual void TouchedReadyObject(const engine::RaycastHit& hit) { (void)hit; }
+  virtual void TouchedCompleteObject(const engine::RaycastHit& hit) { (void)hit; }
+  virtual void TouchedNormal(const engine::RaycastHit& hit) { (void)hit; }
   virtual void PauseListener(bool state) { (void)state; }
+  virtual void RealyToSettingPlaceListener(TycoonCompleteItemInfo& info, TycoonGameCompleteObjParent* callbackObj) {
+    (void)info;
+    (void)callbackObj;
+  }
+  virtual void SetCookerListener(TycoonObjectType type) { (void)type; }
+  virtual void SetOpenBowlListener(TycoonObjectType type) { (void)type; }
 };

@@ -28,6 +28,7 @@
 #include "tycoon/TycoonCustomerSlotBuilder.h"
 #include "tycoon/TycoonSceneJson.h"
 #include "tycoon/TycoonScreenParts.h"
+#include "tycoon/TycoonStationParts.h"
 #include "tycoon/chapters/DessertItemController.h"
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
@@ -157,10 +158,9 @@ void ComboPart(const OrderedJson& value, TycoonSceneParts& scene) {
   scene.scoreManager->comboSystem = combo;
 }
 
-// The chapter's station controller class, by the name a description gives it.
-TycoonItemController* AddController(engine::GameObject* object, const std::string& name) {
-  using Maker = TycoonItemController* (*)(engine::GameObject*);
-  static const std::map<std::string, Maker, std::less<>> kClasses = {
+// The chapter's station controller classes, by the name a description gives them.
+std::map<std::string, TycoonSceneBuilder::ControllerMaker, std::less<>>& ControllerClasses() {
+  static std::map<std::string, TycoonSceneBuilder::ControllerMaker, std::less<>> classes = {
       {"RepairItemController", [](engine::GameObject* o) -> TycoonItemController* { return o->AddComponent<RepairItemController>(); }},
       {"FoodItemController", [](engine::GameObject* o) -> TycoonItemController* { return o->AddComponent<FoodItemController>(); }},
       {"PlantsItemController", [](engine::GameObject* o) -> TycoonItemController* { return o->AddComponent<PlantsItemController>(); }},
@@ -169,8 +169,12 @@ TycoonItemController* AddController(engine::GameObject* object, const std::strin
       {"GardenPartyItemController",
        [](engine::GameObject* o) -> TycoonItemController* { return o->AddComponent<GardenPartyItemController>(); }},
   };
-  const auto found = kClasses.find(name);
-  return found == kClasses.end() ? nullptr : found->second(object);
+  return classes;
+}
+
+TycoonItemController* AddController(engine::GameObject* object, const std::string& name) {
+  const auto found = ControllerClasses().find(name);
+  return found == ControllerClasses().end() ? nullptr : found->second(object);
 }
 
 void ControllerPart(const OrderedJson& value, TycoonSceneParts& scene) {
@@ -188,7 +192,6 @@ void ControllerPart(const OrderedJson& value, TycoonSceneParts& scene) {
   controller->CompleteMask = engine::Layers::Mask(complete);
   // "camera": "main" (the default) or "ui"; bound once every part is built.
   controller->myCam = ReadString(value, "camera", "main") == "ui" ? scene.uiCamera : nullptr;
-  // "stations" lists the chapter's stations; their builders come with the stations themselves.
   scene.controller = controller;
   scene.session->controller = controller;
 }
@@ -205,6 +208,12 @@ std::map<std::string, TycoonSceneBuilder::Part, std::less<>>& Parts() {
       {"boosterEffects", TycoonEffectManager::BoosterEffectsPart},
       {"guide", TycoonGameGuideManager::GuidePart},
       {"screen", ScreenPart},         {"failDisplay", FailDisplayPart},
+      // The stations and the chapter's tutorial script.
+      {"creators", TycoonStationParts::Creators},
+      {"cookers", TycoonStationParts::Cookers},
+      {"settingPlaces", TycoonStationParts::SettingPlaces},
+      {"touchSources", TycoonStationParts::TouchSources},
+      {"tutorialManager", TycoonStationParts::TutorialManager},
   };
   return parts;
 }
@@ -221,7 +230,6 @@ void MakeSession(TycoonSceneParts& scene) {
   scene.uiManager = part("TycoonGameUIManager")->AddComponent<TycoonGameUIManager>();
   scene.effectManager = part("TycoonEffectManager")->AddComponent<TycoonEffectManager>();
   scene.receiverSpawner = part("TycoonGameReceiverSpawner")->AddComponent<TycoonGameReceiverSpawner>();
-  scene.tutorialManager = part("TycoonGameTutorialManager")->AddComponent<TycoonGameTutorialManager>();
   scene.guideManager = part("TycoonGameGuideManager")->AddComponent<TycoonGameGuideManager>();
   scene.scoreManager->gameManager = scene.session;
   scene.session->scoreManager = scene.scoreManager;
@@ -234,6 +242,11 @@ void MakeSession(TycoonSceneParts& scene) {
 }  // namespace
 
 std::string TycoonSceneBuilder::DescriptionPath(std::string_view name) { return "Scenes/Tycoon/" + std::string(name); }
+
+bool TycoonSceneBuilder::RegisterController(std::string name, ControllerMaker maker) {
+  ControllerClasses()[std::move(name)] = std::move(maker);
+  return true;
+}
 
 bool TycoonSceneBuilder::RegisterPart(std::string key, Part part) {
   Parts()[std::move(key)] = std::move(part);
@@ -268,6 +281,10 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     }
     found->second(value, scene);
   }
+  // Without a chapter script the stage has the plain tutorial manager.
+  if (!scene.tutorialManager)
+    scene.tutorialManager =
+        engine::GameObject::Create("TycoonGameTutorialManager", scene.session->transform())->AddComponent<TycoonGameTutorialManager>();
   if (scene.controller && !scene.controller->myCam) scene.controller->myCam = scene.mainCamera;
   scene.uiRoot->gameObject()->SetLayerRecursively(engine::Layers::UI);
   return true;

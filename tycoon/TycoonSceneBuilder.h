@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Json.h"
 #include "tycoon/TycoonGameType.h"
@@ -23,6 +24,10 @@ class TycoonGameScoreManager;
 class TycoonGameTutorialManager;
 class TycoonGameUIManager;
 class TycoonItemController;
+class TycoonGameObjectCreator;
+class TycoonGameRawmaterialProcessor;
+class TycoonGameSettingPlace;
+class TycoonGameUserTouchObject;
 namespace engine {
 class Camera;
 class GameObject;
@@ -47,6 +52,11 @@ struct TycoonSceneParts {
   TycoonGameGuideManager* guideManager = nullptr;
   TycoonCombo* combo = nullptr;
   TycoonItemController* controller = nullptr;
+  // The stations, in description order.
+  std::vector<TycoonGameObjectCreator*> creators;
+  std::vector<TycoonGameRawmaterialProcessor*> cookers;
+  std::vector<TycoonGameSettingPlace*> settingPlaces;
+  std::vector<TycoonGameUserTouchObject*> touchSources;
 };
 
 struct TycoonSceneBuilder {
@@ -60,4 +70,7 @@ struct TycoonSceneBuilder {
   static void Build(std::string_view name);
   // The same from a description's text; false when it does not read.
   static bool BuildFromText(std::string_view path, std::string_view text);
+  // A station controller class a description's "controller" may name (a chapter's, or a test's).
+  using ControllerMaker = std::function<TycoonItemController*(engine::GameObject*)>;
+  static bool RegisterController(std::string name, ControllerMaker maker);
 };

@@ -1,0 +1,48 @@
+#pragma once
+// The stations of a chapter scene description: "creators", "cookers", "settingPlaces" and
+// "touchSources", each an array of stations with the scene-set fields of its class. Stations go on
+// the TycoonReady layer, the items they hand on on TycoonComplete. A "class" member picks a chapter
+// subclass registered for that kind of station; none gives the base.
+//
+//   "cookers": [{"name": "Oven", "class": "FoodGame_Oven", "position": [0, -100, 0], "size": [120, 120],
+//                "soundPath": "Sounds/...", "items": [{"frames": ["meat_0", "meat_1", "meat_2"]}]}]
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+
+class TycoonGameObjectCreator;
+class TycoonGameRawmaterialProcessor;
+class TycoonGameSettingPlace;
+class TycoonGameUserTouchObject;
+class TycoonItemController;
+class TycoonGameTutorialManager;
+struct TycoonSceneParts;
+
+// Class names a description may give, per base; chapters and test chapters register theirs.
+template <typename Base>
+struct TycoonSceneClasses {
+  using Maker = std::function<Base*(engine::GameObject*)>;
+  static std::map<std::string, Maker, std::less<>>& Table() {
+    static std::map<std::string, Maker, std::less<>> table;
+    return table;
+  }
+  template <typename T>
+  static bool Register(std::string name) {
+    Table()[std::move(name)] = [](engine::GameObject* object) -> Base* { return object->AddComponent<T>(); };
+    return true;
+  }
+  // The named class on object; the base for an empty name; null for an unknown one.
+  static Base* Add(engine::GameObject* object, const std::string& name);
+};
+
+struct TycoonStationParts {
+  static void Creators(const engine::OrderedJson& value, TycoonSceneParts& scene);
+  static void Cookers(const engine::OrderedJson& value, TycoonSceneParts& scene);
+  static void SettingPlaces(const engine::OrderedJson& value, TycoonSceneParts& scene);
+  static void TouchSources(const engine::OrderedJson& value, TycoonSceneParts& scene);
+  // "tutorialManager": {"class": ...}: the chapter's tutorial script in place of the base.
+  static void TutorialManager(const engine::OrderedJson& value, TycoonSceneParts& scene);
+};
