@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Log.h"
-#include "sdk/backend/BackendDatabase.h"
+#include "sdk/backend/BackendStorage.h"
 #include "sdk/backend/BackendText.h"
 #include "sdk/backend/BackendTime.h"
 

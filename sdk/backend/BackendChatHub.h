@@ -14,7 +14,7 @@
 
 namespace sdk {
 
-class BackendDatabase;
+class BackendStorage;
 class BackendTime;
 
 class BackendChatHub {
@@ -27,7 +27,7 @@ class BackendChatHub {
   // growing the service.
   static constexpr std::size_t MaxQueuedEvents = 1000;
 
-  BackendChatHub(BackendDatabase& database, BackendTime& clock) : database_(database), clock_(clock) {}
+  BackendChatHub(BackendStorage& database, BackendTime& clock) : database_(database), clock_(clock) {}
 
   // Makes one channel per group when the database has none.
   void EnsureChannels();
@@ -77,7 +77,7 @@ class BackendChatHub {
   std::string Filtered(const Connection& receiver, const std::string& text) const;
   std::string ClockText() const;
 
-  BackendDatabase& database_;
+  BackendStorage& database_;
   BackendTime& clock_;
   std::map<std::string, Connection> connections_;
   std::vector<std::string> filterWords_;

@@ -6,6 +6,7 @@
 #include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendServeCommand.h"
 #include "sdk/backend/BackendService.h"
+#include "sdk/backend/BackendStorage.h"
 
 namespace sdk {
 namespace {
@@ -120,7 +121,7 @@ int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream&
 
   BackendService service(BackendServiceOptions{o["db"]});
   if (!service.IsOpen()) {
-    err << "cannot open " << o["db"] << "\n";
+    err << "cannot open " << BackendStorage::Redacted(o["db"]) << "\n";
     return 1;
   }
   const std::string command = w[0] + (w.size() > 1 ? " " + w[1] : "");
