@@ -229,6 +229,18 @@ CREATE TABLE IF NOT EXISTS chat_channels(
   seq INTEGER PRIMARY KEY AUTOINCREMENT, in_date TEXT UNIQUE NOT NULL, group_name TEXT NOT NULL,
   alias TEXT NOT NULL, address TEXT NOT NULL, port INTEGER NOT NULL, users_elsewhere INTEGER NOT NULL DEFAULT 0,
   UNIQUE(group_name, alias));
+CREATE TABLE IF NOT EXISTS chat_connections(
+  token_hash TEXT PRIMARY KEY, channel TEXT NOT NULL DEFAULT '', nickname TEXT NOT NULL DEFAULT '',
+  filter_on INTEGER NOT NULL DEFAULT 0, filter_character TEXT NOT NULL DEFAULT '*',
+  timeout_message TEXT NOT NULL DEFAULT '', flood_message TEXT NOT NULL DEFAULT 'banned chat',
+  overflow_logged INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS chat_connections_channel ON chat_connections(channel);
+CREATE TABLE IF NOT EXISTS chat_blocks(token_hash TEXT NOT NULL, nickname TEXT NOT NULL, PRIMARY KEY(token_hash, nickname));
+CREATE TABLE IF NOT EXISTS chat_sends(token_hash TEXT NOT NULL, sent_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS chat_sends_token ON chat_sends(token_hash, sent_ms);
+CREATE TABLE IF NOT EXISTS chat_events(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL, event TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS chat_events_token ON chat_events(token_hash, seq);
 CREATE TABLE IF NOT EXISTS chat_lines(
   seq INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL, nickname TEXT NOT NULL, message TEXT NOT NULL,
   sent_at TEXT NOT NULL);
@@ -255,10 +267,15 @@ BackendService::BackendService(BackendServiceOptions options)
     return;
   }
   CreateSchema();
-  // Notifications another process made wake this process's event streams.
-  database_.ListenForAnnouncements([this](const std::string& account) {
+  // Chat events wake the streams waiting for them here and, through the database, in the other
+  // processes; so do the notifications another process made.
+  chat_.SetQueueListener([this](const std::string& hash) {
+    Wake(hash);
+    database_.Announce(hash);
+  });
+  database_.ListenForAnnouncements([this](const std::string& accountOrHash) {
     std::lock_guard lock(mutex_);
-    WakeAccount(account);
+    Wake(accountOrHash);
   });
 }
 
@@ -336,14 +353,14 @@ std::string BackendService::StartSession(const std::string& account) {
 
 void BackendService::Notify(const std::string& account, Json note) {
   database_.Query("INSERT INTO notifications(account, note) VALUES(?1, ?2)", account, note.dump()).Run();
-  WakeAccount(account);
+  Wake(account);
   database_.Announce(account);
 }
 
-void BackendService::WakeAccount(const std::string& account) {
+void BackendService::Wake(const std::string& accountOrHash) {
   if (!eventListener_) return;
   for (const auto& [hash, live] : liveTokens_)
-    if (live.account == account) eventListener_(live.token);
+    if (hash == accountOrHash || live.account == accountOrHash) eventListener_(live.token);
 }
 
 void BackendService::SetSessionIdleLimit(std::int64_t ms) {
@@ -353,8 +370,7 @@ void BackendService::SetSessionIdleLimit(std::int64_t ms) {
 
 void BackendService::SetEventListener(EventListener listener) {
   OperatorScope scope(mutex_, database_);
-  eventListener_ = listener;
-  chat_.SetQueueListener(std::move(listener));
+  eventListener_ = std::move(listener);
 }
 
 const std::map<std::string, BackendService::Handler>& BackendService::Handlers() {
@@ -1195,6 +1211,15 @@ std::int64_t FriendCount(BackendStorage& database, const std::string& account) {
   return query.Step() ? query.Int(0) : 0;
 }
 constexpr const char* kAreFriends = "SELECT 1 FROM friends WHERE account = ?1 AND friend = ?2";
+// Inside a write transaction: the two accounts' rows stay locked until the commit, so the counts
+// read after it hold for the write, whatever another server does with either account meanwhile.
+// Always in one order, so two such transactions never wait on each other in a circle.
+void LockAccounts(BackendStorage& database, const std::string& a, const std::string& b) {
+  auto& lock = database.Query("SELECT in_date FROM accounts WHERE in_date = ?1 OR in_date = ?2 ORDER BY in_date /*row lock*/",
+                              a, b);
+  while (lock.Step()) {
+  }
+}
 constexpr const char* kHasRequest = "SELECT 1 FROM friend_requests WHERE sender = ?1 AND receiver = ?2";
 }  // namespace
 
@@ -1205,6 +1230,8 @@ BackendResult BackendService::RequestFriend(Context& context) {
   if (Exists(database_, kAreFriends, context.account, target)) return Duplicate("already friends");
   if (Exists(database_, kHasRequest, context.account, target)) return Duplicate("already asked");
   const int max = Limit("maxFriends", DefaultMaxFriends);
+  BackendStorage::Transaction transaction(database_);
+  LockAccounts(database_, context.account, target);
   if (FriendCount(database_, context.account) >= max || FriendCount(database_, target) >= max)
     return BackendResult::Fail("412", "PreconditionFailed", "the friend list is full");
   auto& insert = database_.Query("INSERT INTO friend_requests(sender, receiver, sent_at) VALUES(?1, ?2, ?3)",
@@ -1213,6 +1240,7 @@ BackendResult BackendService::RequestFriend(Context& context) {
   if (insert.IsConstraintViolation()) return Duplicate("already asked");
   if (!insert.Ok()) return Stored();
   Notify(target, {{"type", "friendRequestReceived"}, {"inDate", context.account}});
+  if (!transaction.Commit()) return Stored();
   return BackendResult::Ok(Json::object(), "204");
 }
 
@@ -1234,18 +1262,21 @@ BackendResult BackendService::AcceptFriend(Context& context) {
   const std::string target = json::GetString(context.args, "inDate");
   if (target.empty() || !Exists(database_, kHasRequest, target, context.account)) return NotFound("no such request");
   const int max = Limit("maxFriends", DefaultMaxFriends);
+  BackendStorage::Transaction transaction(database_);
+  LockAccounts(database_, context.account, target);
   if (FriendCount(database_, context.account) >= max || FriendCount(database_, target) >= max)
     return BackendResult::Fail("412", "PreconditionFailed", "the friend list is full");
-  BackendStorage::Transaction transaction(database_);
+  // The request is taken by the delete: of two accepts at once, only one finds it.
+  database_.Query("DELETE FROM friend_requests WHERE (sender = ?1 AND receiver = ?2) OR (sender = ?2 AND receiver = ?1)",
+                  target, context.account)
+      .Run();
+  if (database_.Changes() == 0) return NotFound("no such request");
   const std::string now = BackendTime::Iso(clock_.NowMs());
   const char* insert = "INSERT OR IGNORE INTO friends(account, friend, since) VALUES(?1, ?2, ?3)";
   database_.Query(insert, context.account, target, now).Run();
   database_.Query(insert, target, context.account, now).Run();
-  database_.Query("DELETE FROM friend_requests WHERE (sender = ?1 AND receiver = ?2) OR (sender = ?2 AND receiver = ?1)",
-                  target, context.account)
-      .Run();
-  if (!transaction.Commit()) return Stored();
   Notify(target, {{"type", "friendRequestAccepted"}, {"inDate", context.account}});
+  if (!transaction.Commit()) return Stored();
   return BackendResult::Ok(Json::object(), "204");
 }
 
@@ -1313,6 +1344,8 @@ BackendResult BackendService::SendMessage(Context& context) {
   if (target.empty() || !AccountExists(target)) return NotFound("no such account");
   if (!Exists(database_, kAreFriends, context.account, target)) return Forbidden("messages go to friends only");
   const int max = Limit("maxMessages", DefaultMaxMessages);
+  BackendStorage::Transaction transaction(database_);
+  LockAccounts(database_, context.account, target);
   auto& sent = database_.Query("SELECT COUNT(*) FROM messages WHERE sender = ?1 AND sender_deleted = 0", context.account);
   if (sent.Step() && sent.Int(0) >= max) return BackendResult::Fail("405", "MaxMessages", "the sent box is full");
   auto& inbox = database_.Query("SELECT COUNT(*) FROM messages WHERE receiver = ?1 AND receiver_deleted = 0", target);
@@ -1323,7 +1356,7 @@ BackendResult BackendService::SendMessage(Context& context) {
       "INSERT INTO messages(in_date, sender, receiver, content, sent_at) VALUES(?1, ?2, ?3, ?4, ?5)", id, context.account,
       target, content, BackendTime::Iso(clock_.NowMs()));
   insert.Run();
-  if (!insert.Ok()) return Stored();
+  if (!insert.Ok() || !transaction.Commit()) return Stored();
   return Created(id);
 }
 

@@ -120,8 +120,8 @@ class BackendService {
   std::string NicknameOf(const std::string& account);
   bool AccountExists(const std::string& account);
   void Notify(const std::string& account, engine::Json note);
-  // Wakes this process's event streams of the account's sessions.
-  void WakeAccount(const std::string& account);
+  // Wakes this process's event streams of an account's sessions, or of one session by its hash.
+  void Wake(const std::string& accountOrHash);
   engine::Json TakeNotifications(const std::string& account);
 
   BackendResult SignUp(Context&);
