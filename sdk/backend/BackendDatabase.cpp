@@ -66,6 +66,12 @@ bool BackendDatabase::CreateSchema(const char* sql, int version) {
   return transaction.Commit();
 }
 
+int BackendDatabase::Statement::Columns() const { return sqlite3_column_count(statement_); }
+std::string BackendDatabase::Statement::ColumnName(int column) const {
+  const char* name = sqlite3_column_name(statement_, column);
+  return name ? name : "";
+}
+
 BackendDatabase::~BackendDatabase() { Close(); }
 
 void BackendDatabase::Release(const BackendStorage::Statement* except) {

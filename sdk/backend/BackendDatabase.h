@@ -42,6 +42,8 @@ class BackendDatabase : public BackendStorage {
     std::string Text(int column) const override;
     std::int64_t Int(int column) const override;
     bool IsNull(int column) const override;
+    int Columns() const override;
+    std::string ColumnName(int column) const override;
 
    private:
     friend class BackendDatabase;

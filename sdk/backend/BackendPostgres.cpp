@@ -188,7 +188,8 @@ bool BackendPostgres::Check(PGresult* result, std::string& sqlState) {
   }
   const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   sqlState = state ? state : "";
-  if (!result || PQstatus(connection_) != CONNECTION_OK || IsLostState(sqlState)) {
+  // An error without a SQLSTATE is libpq's own: the server went away under the statement.
+  if (!result || PQstatus(connection_) != CONNECTION_OK || sqlState.empty() || IsLostState(sqlState)) {
     if (!lost_) engine::Log::Warning("backend database " + Redacted(uri_) + " lost its connection");
     lost_ = true;
     failure_ = Failure::Unavailable;

@@ -43,6 +43,8 @@ class BackendPostgres : public BackendStorage {
     std::string Text(int column) const override;
     std::int64_t Int(int column) const override;
     bool IsNull(int column) const override;
+    int Columns() const override { return result_ ? PQnfields(result_) : 0; }
+    std::string ColumnName(int column) const override { return result_ ? PQfname(result_, column) : ""; }
 
    private:
     friend class BackendPostgres;

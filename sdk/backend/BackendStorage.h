@@ -47,6 +47,9 @@ class BackendStorage {
     }
     virtual std::int64_t Int(int column) const = 0;
     virtual bool IsNull(int column) const = 0;
+    // The columns of the rows, for callers that read a table whole (the operator's tools, tests).
+    virtual int Columns() const = 0;
+    virtual std::string ColumnName(int column) const = 0;
   };
 
   // Ends any open transaction by rolling it back unless Commit() was called.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The tests' throwaway PostgreSQL cluster: "start DIR" makes one in DIR (stopping a cluster a killed
 # run left there) and serves it on a unix socket in DIR only; "stop DIR" stops it and removes DIR;
-# "run DIR COMMAND..." runs the command with QUILLBIT_TEST_POSTGRES set, or skips (77) without a cluster.
+# "run DIR COMMAND..." runs the command with QUILLBIT_TEST_POSTGRES set, or skips (77) without a cluster;
+# "crash DIR" stops the server at once, as a lost machine would, and "resume DIR" starts it again.
 # initdb and postgres refuse to run as root: as root they run as the postgres user, DIR being theirs.
 set -eu
 bin=/usr/lib/postgresql/15/bin
@@ -44,6 +45,13 @@ start)
   echo "postgresql:///quillbit?host=$dir&user=postgres" >"$dir/uri"
   echo "PostgreSQL test cluster on $dir"
   ;;
+crash)
+  as_owner "$bin/pg_ctl" -D "$dir/data" stop -m immediate -w >/dev/null
+  ;;
+resume)
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c max_connections=400" start >/dev/null
+  ;;
 stop)
   if [ -f "$dir/data/postmaster.pid" ]; then
     as_owner "$bin/pg_ctl" -D "$dir/data" stop -m fast -w >/dev/null 2>&1 ||
@@ -62,7 +70,7 @@ run)
   exec "$@"
   ;;
 *)
-  echo "usage: postgres_cluster.sh start|stop|run DIR [COMMAND...]" >&2
+  echo "usage: postgres_cluster.sh start|stop|crash|resume|run DIR [COMMAND...]" >&2
   exit 2
   ;;
 esac
