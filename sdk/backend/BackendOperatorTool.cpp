@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "       quillbit-backend --help | -h\n"
     "\n"
     "FILE is the service's database (backend.db in the player's data folder); it is made when missing.\n"
+    "A postgresql:// URI in its place names a PostgreSQL database that several servers share, e.g.\n"
+    "postgresql:///quillbit?host=/run/quillbit (peer authentication on the unix socket).\n"
     "\n"
     "commands:\n"
     "  coupon add CODE TITLE [--item ITEM] [--count N] [--uses N]\n"
