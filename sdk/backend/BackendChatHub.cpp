@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "engine/Crypto.h"
 
@@ -177,20 +178,22 @@ BackendResult BackendChatHub::Options(const std::string& token, const engine::Js
 
 void BackendChatHub::Queue(const std::string& hash, const ChatEvent& event) {
   database_.Query("INSERT INTO chat_events(token_hash, event) VALUES(?1, ?2)", hash, event.ToJson().dump()).Run();
-  auto& count = database_.Query("SELECT COUNT(*) FROM chat_events WHERE token_hash = ?1", hash);
-  const std::int64_t queued = count.Step() ? count.Int(0) : 0;
-  if (queued > static_cast<std::int64_t>(MaxQueuedEvents)) {
-    database_.Query(
-        "DELETE FROM chat_events WHERE seq IN (SELECT seq FROM chat_events WHERE token_hash = ?1 ORDER BY seq LIMIT ?2)",
-        hash, queued - static_cast<std::int64_t>(MaxQueuedEvents))
-        .Run();
-    auto& logged = database_.Query(
-        "UPDATE chat_connections SET overflow_logged = 1 WHERE token_hash = ?1 AND overflow_logged = 0 RETURNING nickname",
-        hash);
-    if (logged.Step())
-      engine::Log::Warning("backend chat: " + logged.Text(0) + " is not polling; the oldest events are dropped");
-  }
-  if (onQueued_) onQueued_(hash);
+  // Past the limit the oldest go: everything older than the newest MaxQueuedEvents.
+  database_.Query(
+      "DELETE FROM chat_events WHERE token_hash = ?1 AND seq <= (SELECT seq FROM chat_events WHERE token_hash = ?1 "
+      "ORDER BY seq DESC LIMIT 1 OFFSET ?2)",
+      hash, static_cast<std::int64_t>(MaxQueuedEvents))
+      .Run();
+  if (database_.Changes() > 0) LogOverflow(hash);
+  if (onQueued_) onQueued_({hash});
+}
+
+void BackendChatHub::LogOverflow(const std::string& hash) {
+  auto& logged = database_.Query(
+      "UPDATE chat_connections SET overflow_logged = 1 WHERE token_hash = ?1 AND overflow_logged = 0 RETURNING nickname",
+      hash);
+  if (logged.Step())
+    engine::Log::Warning("backend chat: " + logged.Text(0) + " is not polling; the oldest events are dropped");
 }
 
 void BackendChatHub::RemoveFromChannel(const std::string& hash, ChatEventType othersSee) {
@@ -272,24 +275,48 @@ BackendResult BackendChatHub::Send(const std::string& token, const engine::Json&
   database_.Query("INSERT INTO chat_lines(channel, nickname, message, sent_at) VALUES(?1, ?2, ?3, ?4)", sender->channel,
                   sender->nickname, text, ClockText())
       .Run();
-  struct Receiver {
-    std::string hash;
-    bool filter;
-    std::string character;
-    bool blocked;
-  };
-  std::vector<Receiver> receivers;
-  auto& members = database_.Query(
-      "SELECT m.token_hash, m.filter_on, m.filter_character, EXISTS (SELECT 1 FROM chat_blocks b WHERE "
-      "b.token_hash = m.token_hash AND b.nickname = ?2) FROM chat_connections m WHERE m.channel = ?1 ORDER BY m.token_hash",
-      sender->channel, sender->nickname);
-  while (members.Step()) receivers.push_back({members.Text(0), members.Int(1) != 0, members.Text(2), members.Int(3) != 0});
-  for (const auto& receiver : receivers) {
-    if (receiver.hash != hash && receiver.blocked) continue;
-    ChatEvent line = MakeEvent(ChatEventType::Chat, sender->nickname, receiver.hash != hash);
-    line.message = Filtered(receiver.filter, receiver.character, text);
-    Queue(receiver.hash, line);
+  // The line as the others read it: one statement queues it for every member who does not block
+  // the sender and reads it unmasked (everyone, unless a filtered word is in it).
+  ChatEvent line = MakeEvent(ChatEventType::Chat, sender->nickname, true);
+  line.message = text;
+  const bool masked = Filtered(true, "*", text) != text;
+  std::vector<std::string> queued;
+  auto& others = database_.Query(
+      "INSERT INTO chat_events(token_hash, event) SELECT m.token_hash, ?3 FROM chat_connections m WHERE m.channel = ?1 "
+      "AND m.token_hash <> ?2 AND (?4 = 0 OR m.filter_on = 0) AND NOT EXISTS (SELECT 1 FROM chat_blocks b WHERE "
+      "b.token_hash = m.token_hash AND b.nickname = ?5) RETURNING token_hash",
+      sender->channel, hash, line.ToJson().dump(), masked, sender->nickname);
+  while (others.Step()) queued.push_back(others.Text(0));
+  if (masked) {
+    // Members with the filter on read it masked with their own character.
+    std::vector<std::pair<std::string, std::string>> filtering;
+    auto& members = database_.Query(
+        "SELECT m.token_hash, m.filter_character FROM chat_connections m WHERE m.channel = ?1 AND m.token_hash <> ?2 AND "
+        "m.filter_on = 1 AND NOT EXISTS (SELECT 1 FROM chat_blocks b WHERE b.token_hash = m.token_hash AND "
+        "b.nickname = ?3) ORDER BY m.token_hash",
+        sender->channel, hash, sender->nickname);
+    while (members.Step()) filtering.emplace_back(members.Text(0), members.Text(1));
+    for (const auto& [member, character] : filtering) {
+      ChatEvent own = line;
+      own.message = Filtered(true, character, text);
+      database_.Query("INSERT INTO chat_events(token_hash, event) VALUES(?1, ?2)", member, own.ToJson().dump()).Run();
+      queued.push_back(member);
+    }
   }
+  // Past the limit the oldest go, for every member at once.
+  auto& trimmed = database_.Query(
+      "DELETE FROM chat_events WHERE seq IN (SELECT seq FROM (SELECT e.seq, ROW_NUMBER() OVER (PARTITION BY e.token_hash "
+      "ORDER BY e.seq DESC) AS position FROM chat_events e JOIN chat_connections m ON m.token_hash = e.token_hash "
+      "WHERE m.channel = ?1 AND m.token_hash <> ?2) AS ranked WHERE position > ?3) RETURNING token_hash",
+      sender->channel, hash, static_cast<std::int64_t>(MaxQueuedEvents));
+  std::set<std::string> overflowing;
+  while (trimmed.Step()) overflowing.insert(trimmed.Text(0));
+  for (const auto& member : overflowing) LogOverflow(member);
+  if (onQueued_ && !queued.empty()) onQueued_(queued);
+
+  ChatEvent echo = MakeEvent(ChatEventType::Chat, sender->nickname, false);
+  echo.message = Filtered(sender->filter, sender->filterCharacter, text);
+  Queue(hash, echo);
   if (!transaction.Commit()) return BackendResult::Fail("500", "DatabaseException", "the chat line could not be stored");
   return BackendResult::Ok();
 }
@@ -309,8 +336,10 @@ BackendResult BackendChatHub::Poll(const std::string& token) {
     engine::Json event = engine::Json::parse(text, nullptr, false);
     if (!event.is_discarded()) events.push_back(std::move(event));
   }
-  database_.Query("UPDATE chat_connections SET overflow_logged = 0 WHERE token_hash = ?1 AND overflow_logged = 1", hash)
-      .Run();
+  // Only a queue that reached the limit can have dropped events since the last poll.
+  if (queued.size() >= MaxQueuedEvents)
+    database_.Query("UPDATE chat_connections SET overflow_logged = 0 WHERE token_hash = ?1 AND overflow_logged = 1", hash)
+        .Run();
   return BackendResult::Ok({{"events", events}});
 }
 

@@ -53,7 +53,8 @@ class BackendChatHub {
   void SetFilterWords(std::vector<std::string> words) { filterWords_ = std::move(words); }
   // Told of every queued event, with the hash of the session token it waits for (to wake a
   // waiting event stream, in this process or another).
-  void SetQueueListener(std::function<void(const std::string& tokenHash)> listener) { onQueued_ = std::move(listener); }
+  using QueueListener = std::function<void(const std::vector<std::string>& tokenHashes)>;
+  void SetQueueListener(QueueListener listener) { onQueued_ = std::move(listener); }
   // The session ended: its connection goes without a leave.
   void Drop(const std::string& token);
 
@@ -75,6 +76,7 @@ class BackendChatHub {
   void Ensure(const std::string& hash);
   std::vector<Member> MembersOf(const std::string& channel);
   void Queue(const std::string& hash, const ChatEvent& event);
+  void LogOverflow(const std::string& hash);  // once per run of dropped events
   void RemoveFromChannel(const std::string& hash, ChatEventType othersSee);
   std::string Filtered(bool filter, const std::string& character, const std::string& text) const;
   std::string ClockText() const;
@@ -82,7 +84,7 @@ class BackendChatHub {
   BackendStorage& database_;
   BackendTime& clock_;
   std::vector<std::string> filterWords_;
-  std::function<void(const std::string& token)> onQueued_;
+  QueueListener onQueued_;
 };
 
 }  // namespace sdk

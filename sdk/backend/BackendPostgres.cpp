@@ -293,9 +293,9 @@ BackendPostgres::Statement& BackendPostgres::Prepare(const char* sql) {
 
 namespace sdk {
 
-void BackendPostgres::Announce(const std::string& account) {
+void BackendPostgres::Announce(const std::string& keys) {
   // Sent at the commit of the transaction it is in, or at once outside one.
-  Query("SELECT pg_notify('quillbit_events', ?1)", account).Step();
+  Query("SELECT pg_notify('quillbit_events', ?1)", keys).Step();
 }
 
 void BackendPostgres::ListenForAnnouncements(AnnounceListener listener) {
@@ -344,9 +344,9 @@ void BackendPostgres::Listen() {
     if (waits[1].revents) break;
     if (!PQconsumeInput(listening)) continue;  // lost: opened again above
     while (PGnotify* note = PQnotifies(listening)) {
-      const std::string account = note->extra ? note->extra : "";
+      const std::string keys = note->extra ? note->extra : "";
       PQfreemem(note);
-      if (announced_) announced_(account);
+      if (announced_) announced_(keys);
     }
   }
   if (listening) PQfinish(listening);

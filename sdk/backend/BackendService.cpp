@@ -269,13 +269,26 @@ BackendService::BackendService(BackendServiceOptions options)
   CreateSchema();
   // Chat events wake the streams waiting for them here and, through the database, in the other
   // processes; so do the notifications another process made.
-  chat_.SetQueueListener([this](const std::string& hash) {
-    Wake(hash);
-    database_.Announce(hash);
+  chat_.SetQueueListener([this](const std::vector<std::string>& hashes) {
+    // One announcement carries many hashes, comma-separated, within NOTIFY's payload limit.
+    std::string payload;
+    for (const auto& hash : hashes) {
+      Wake(hash);
+      if (payload.size() + hash.size() + 1 > 7000) {
+        database_.Announce(payload);
+        payload.clear();
+      }
+      payload += (payload.empty() ? "" : ",") + hash;
+    }
+    if (!payload.empty()) database_.Announce(payload);
   });
-  database_.ListenForAnnouncements([this](const std::string& accountOrHash) {
+  database_.ListenForAnnouncements([this](const std::string& payload) {
     std::lock_guard lock(mutex_);
-    Wake(accountOrHash);
+    for (std::size_t start = 0; start <= payload.size();) {
+      const std::size_t comma = std::min(payload.find(',', start), payload.size());
+      Wake(payload.substr(start, comma - start));
+      start = comma + 1;
+    }
   });
 }
 

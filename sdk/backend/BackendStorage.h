@@ -113,11 +113,12 @@ class BackendStorage {
   virtual int Changes() const = 0;
   virtual std::string LastError() const = 0;
 
-  // Tells the other processes on this database that `account` has a new notification (at the next
-  // commit); they wake their event streams for it. Nothing to do for a file one process serves.
-  virtual void Announce(const std::string& account) { (void)account; }
-  // Called from a thread of the engine's own with each account another process announced.
-  using AnnounceListener = std::function<void(const std::string& account)>;
+  // Tells the other processes on this database (at the next commit) that events wait for `keys`: an
+  // account with a new notification, or session hashes with chat events, comma-separated; they wake
+  // their event streams for them. Nothing to do for a file one process serves.
+  virtual void Announce(const std::string& keys) { (void)keys; }
+  // Called from a thread of the engine's own with each announcement, from any process.
+  using AnnounceListener = std::function<void(const std::string& keys)>;
   virtual void ListenForAnnouncements(AnnounceListener listener) { (void)listener; }
 
   // Before a request: an engine whose connection was lost tries it again.
