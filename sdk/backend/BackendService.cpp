@@ -259,7 +259,8 @@ std::unique_ptr<BackendStorage> OpenStorage(const std::string& where) {
 BackendService::BackendService(BackendServiceOptions options)
     : options_(std::move(options)),
       storage_(OpenStorage(options_.databasePath)),
-      database_(*storage_),
+      switch_(*storage_),
+      database_(switch_),
       hasher_(options_.passwordIterations),
       chat_(database_, clock_) {
   if (!database_.IsOpen()) {
@@ -267,6 +268,12 @@ BackendService::BackendService(BackendServiceOptions options)
     return;
   }
   CreateSchema();
+  // A server database takes a connection per request in flight.
+  if (auto another = BackendStorage::OpenAnother(options_.databasePath)) {
+    pooled_ = true;
+    openConnections_ = 1;
+    spareConnections_.push_back(std::move(another));
+  }
   // Chat events wake the streams waiting for them here and, through the database, in the other
   // processes; so do the notifications another process made.
   chat_.SetQueueListener([this](const std::vector<std::string>& hashes) {
@@ -283,7 +290,6 @@ BackendService::BackendService(BackendServiceOptions options)
     if (!payload.empty()) database_.Announce(payload);
   });
   database_.ListenForAnnouncements([this](const std::string& payload) {
-    std::lock_guard lock(mutex_);
     for (std::size_t start = 0; start <= payload.size();) {
       const std::size_t comma = std::min(payload.find(',', start), payload.size());
       Wake(payload.substr(start, comma - start));
@@ -341,8 +347,70 @@ std::string BackendService::NicknameOf(const std::string& account) {
   return query.Step() ? query.Text(0) : std::string();
 }
 
+namespace {
+// Whether this thread's request holds the service's lock (requests on a database in memory do).
+thread_local bool holdingServiceLock = false;
+}  // namespace
+
+// A request's connection for its life, and the service's lock when its requests take turns.
+class BackendService::Lease {
+ public:
+  explicit Lease(BackendService& service) : service_(service) {
+    if (service_.pooled_) {
+      connection_ = service_.TakeConnection();
+      if (connection_) switched_.emplace(service_.switch_, *connection_);
+    }
+    if (!connection_) {
+      lock_ = std::unique_lock(service_.mutex_);
+      holding_ = std::exchange(holdingServiceLock, true);
+    }
+  }
+  ~Lease() {
+    if (lock_) holdingServiceLock = holding_;
+    service_.database_.Release();
+    switched_.reset();
+    if (connection_) service_.GiveBack(std::move(connection_));
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+ private:
+  BackendService& service_;
+  std::unique_ptr<BackendStorage> connection_;
+  std::optional<BackendStorageSwitch::Lease> switched_;
+  std::unique_lock<std::recursive_mutex> lock_;
+  bool holding_ = false;
+};
+
+std::unique_ptr<BackendStorage> BackendService::TakeConnection() {
+  constexpr int kMaxConnections = 24;
+  {
+    std::lock_guard lock(poolMutex_);
+    if (!spareConnections_.empty()) {
+      auto connection = std::move(spareConnections_.back());
+      spareConnections_.pop_back();
+      return connection;
+    }
+    if (openConnections_ >= kMaxConnections) return nullptr;  // the request takes turns on the main one
+    ++openConnections_;
+  }
+  auto connection = BackendStorage::OpenAnother(options_.databasePath);
+  if (!connection) {
+    std::lock_guard lock(poolMutex_);
+    --openConnections_;
+  }
+  return connection;
+}
+
+void BackendService::GiveBack(std::unique_ptr<BackendStorage> connection) {
+  std::lock_guard lock(poolMutex_);
+  spareConnections_.push_back(std::move(connection));
+}
+
 template <typename Work>
 auto BackendService::Unlocked(Work&& work) {
+  // A request on a connection of its own holds no lock to let go.
+  if (!holdingServiceLock) return work();
   database_.Release();
   mutex_.unlock();
   struct Relock {
@@ -359,7 +427,10 @@ std::string BackendService::StartSession(const std::string& account) {
   database_.Query("INSERT INTO sessions(token_hash, account, last_use_ms) VALUES(?1, ?2, ?3)", hash, account,
                   clock_.NowMs())
       .Run();
-  liveTokens_[hash] = {token, account};
+  {
+    std::lock_guard lock(tokensMutex_);
+    liveTokens_[hash] = {token, account};
+  }
   database_.Query("UPDATE accounts SET last_login = ?1 WHERE in_date = ?2", BackendTime::Iso(clock_.NowMs()), account).Run();
   return token;
 }
@@ -372,6 +443,7 @@ void BackendService::Notify(const std::string& account, Json note) {
 
 void BackendService::Wake(const std::string& accountOrHash) {
   if (!eventListener_) return;
+  std::lock_guard lock(tokensMutex_);
   for (const auto& [hash, live] : liveTokens_)
     if (hash == accountOrHash || live.account == accountOrHash) eventListener_(live.token);
 }
@@ -462,7 +534,10 @@ std::string BackendService::AccountOf(const std::string& token) {
   const std::int64_t now = clock_.NowMs();
   if (sessionIdleLimitMs_ > 0 && now - lastUse > sessionIdleLimitMs_) {
     chat_.Drop(token);
-    liveTokens_.erase(hash);
+    {
+      std::lock_guard lock(tokensMutex_);
+      liveTokens_.erase(hash);
+    }
     database_.Query("DELETE FROM sessions WHERE token_hash = ?1", hash).Run();
     return {};
   }
@@ -470,12 +545,13 @@ std::string BackendService::AccountOf(const std::string& token) {
   if (sessionIdleLimitMs_ > 0 && now - lastUse >= 60000)
     database_.Query("UPDATE sessions SET last_use_ms = ?1 WHERE token_hash = ?2", now, hash).Run();
   // A token another process made is known here from now on, so its event stream can be woken.
+  std::lock_guard lock(tokensMutex_);
   liveTokens_.try_emplace(hash, LiveToken{token, account});
   return account;
 }
 
 BackendResult BackendService::TakeEvents(const std::string& token) {
-  std::lock_guard lock(mutex_);
+  Lease lease(*this);
   const std::string account = AccountOf(token);
   if (account.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   Json chat = std::move(chat_.Poll(token).body["events"]);
@@ -483,7 +559,7 @@ BackendResult BackendService::TakeEvents(const std::string& token) {
 }
 
 BackendResult BackendService::Handle(const BackendRequest& request) {
-  std::lock_guard handleLock(mutex_);
+  Lease lease(*this);
   if (!database_.IsOpen()) return BackendResult::Fail("503", "ServiceUnavailable", "the service has no database");
   const auto& handlers = Handlers();
   auto handler = handlers.find(request.call);
@@ -644,7 +720,10 @@ BackendResult BackendService::ChangePassword(Context& context) {
 BackendResult BackendService::Logout(Context& context) {
   chat_.Drop(context.token);
   const std::string hash = engine::Crypto::Sha256Hex(context.token);
-  liveTokens_.erase(hash);
+  {
+    std::lock_guard lock(tokensMutex_);
+    liveTokens_.erase(hash);
+  }
   database_.Query("DELETE FROM sessions WHERE token_hash = ?1", hash).Run();
   return BackendResult::Ok();
 }

@@ -190,8 +190,9 @@ class BackendService {
   BackendResult ChatUnblock(Context&);
 
   BackendServiceOptions options_;
-  std::unique_ptr<BackendStorage> storage_;
-  BackendStorage& database_;  // *storage_
+  std::unique_ptr<BackendStorage> storage_;  // the main connection: schema, operator calls, events
+  BackendStorageSwitch switch_;               // requests reach their leased connection through it
+  BackendStorage& database_;                  // switch_
   BackendTime clock_;
   PasswordHasher hasher_;
   BackendChatHub chat_;
@@ -203,6 +204,16 @@ class BackendService {
     std::string account;
   };
   std::map<std::string, LiveToken> liveTokens_;
+  std::mutex tokensMutex_;  // liveTokens_, which event wake-ups read from other threads
+  // Connections for requests, one per request in flight (up to a limit): requests run side by
+  // side, each in its own transactions. SQLite has none; its requests take turns on the main one.
+  class Lease;
+  std::unique_ptr<BackendStorage> TakeConnection();
+  void GiveBack(std::unique_ptr<BackendStorage> connection);
+  std::vector<std::unique_ptr<BackendStorage>> spareConnections_;
+  int openConnections_ = 0;
+  bool pooled_ = false;
+  std::mutex poolMutex_;
   EventListener eventListener_;
   std::int64_t sessionIdleLimitMs_ = 0;
   std::recursive_mutex mutex_;

@@ -41,4 +41,30 @@ std::unique_ptr<BackendStorage> BackendStorage::Open(const std::string& where) {
   return sqlite;
 }
 
+std::unique_ptr<BackendStorage> BackendStorage::OpenAnother(const std::string& where) {
+  // SQLite writes one at a time whatever the connections: more of them only wait on each other's
+  // locks (the load benchmark's 99th percentile doubles), so a file keeps its one connection.
+  if (!IsPostgresUri(where)) return nullptr;
+  auto postgres = std::make_unique<BackendPostgres>();
+  if (!postgres->Open(where)) return nullptr;
+  return postgres;
+}
+
+namespace {
+thread_local const BackendStorageSwitch* leaseOwner = nullptr;
+thread_local BackendStorage* leased = nullptr;
+}  // namespace
+
+BackendStorageSwitch::Lease::Lease(BackendStorageSwitch& owner, BackendStorage& storage)
+    : previousOwner_(leaseOwner), previous_(leased) {
+  leaseOwner = &owner;
+  leased = &storage;
+}
+BackendStorageSwitch::Lease::~Lease() {
+  leaseOwner = previousOwner_;
+  leased = previous_;
+}
+
+BackendStorage& BackendStorageSwitch::Target() const { return leaseOwner == this && leased ? *leased : main_; }
+
 }  // namespace sdk

@@ -83,6 +83,9 @@ class BackendStorage {
   // A "postgresql://" (or "postgres://") URI opens the PostgreSQL engine; anything else is a SQLite
   // file, an empty text or ":memory:" a private database in memory. Null when it cannot be opened.
   static std::unique_ptr<BackendStorage> Open(const std::string& where);
+  // One more connection to a database another storage opened and checked, for requests that run
+  // side by side: PostgreSQL only; null for SQLite, and when it cannot be opened.
+  static std::unique_ptr<BackendStorage> OpenAnother(const std::string& where);
   static bool IsPostgresUri(const std::string& where);
   // The URI or path fit for a log line: a password in it is replaced by "***".
   static std::string Redacted(const std::string& where);
@@ -127,10 +130,54 @@ class BackendStorage {
   virtual Failure TakeFailure() { return Failure::None; }
 
  protected:
+  friend class BackendStorageSwitch;
   virtual Statement& Prepare(const char* sql) = 0;
   virtual bool Begin() = 0;
   virtual bool Commit() = 0;
   virtual void Rollback() = 0;
+};
+
+// Forwards every call to the storage the calling thread has leased (Lease), or else to the main
+// one: handlers running side by side on several threads each reach a connection of their own.
+class BackendStorageSwitch : public BackendStorage {
+ public:
+  explicit BackendStorageSwitch(BackendStorage& main) : main_(main) {}
+
+  // For its life, the calling thread's calls through `owner` go to `leased`.
+  class Lease {
+   public:
+    Lease(BackendStorageSwitch& owner, BackendStorage& leased);
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+   private:
+    const BackendStorageSwitch* previousOwner_;
+    BackendStorage* previous_;
+  };
+
+  bool IsOpen() const override { return Target().IsOpen(); }
+  const char* EngineName() const override { return Target().EngineName(); }
+  bool CreateSchema(const char* sql, int version) override { return Target().CreateSchema(sql, version); }
+  bool Exec(const char* sql) override { return Target().Exec(sql); }
+  void Release(const Statement* except = nullptr) override { Target().Release(except); }
+  std::int64_t LastInsertRowId() override { return Target().LastInsertRowId(); }
+  int Changes() const override { return Target().Changes(); }
+  std::string LastError() const override { return Target().LastError(); }
+  void Announce(const std::string& keys) override { Target().Announce(keys); }
+  void ListenForAnnouncements(AnnounceListener listener) override { main_.ListenForAnnouncements(std::move(listener)); }
+  void Recover() override { Target().Recover(); }
+  Failure TakeFailure() override { return Target().TakeFailure(); }
+
+ protected:
+  Statement& Prepare(const char* sql) override { return Target().Prepare(sql); }
+  bool Begin() override { return Target().Begin(); }
+  bool Commit() override { return Target().Commit(); }
+  void Rollback() override { Target().Rollback(); }
+
+ private:
+  BackendStorage& Target() const;
+  BackendStorage& main_;
 };
 
 }  // namespace sdk
