@@ -2,10 +2,16 @@
 // connections, logged in before the timing starts. Each makes 500 calls in a fixed mix: a 20 KB
 // update of its own row and a read of it, a public query, random users, the friend list, the post
 // list and a chat line (whose events its event stream brings). The figures to keep: at least 5,000
-// calls per second and a 99th percentile of at most 20 ms.
+// calls per second and a 99th percentile of at most 20 ms on SQLite; on PostgreSQL (a throwaway
+// cluster of the benchmark's own, every commit durable) at least 2,000 and at most 50 ms. The
+// two-server case splits the players over two services on the one database.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -41,24 +47,74 @@ sdk::BackendResult Call(Player& player, const char* call, Json args) {
   return player.transport->Exchange({call, player.session, std::move(args)});
 }
 
-void BM_LoopbackLoad(benchmark::State& state) {
+enum class Engine { SQLite, PostgreSQL, PostgreSQLTwoServers };
+
+// A PostgreSQL cluster of the benchmark's own, stopped and removed at the end.
+class Cluster {
+ public:
+  Cluster() : dir_("/tmp/quillbit-bench-pg-" + std::to_string(::getpid())) {
+    if (Run("start") == 0) std::getline(std::ifstream(dir_ + "/uri"), uri_);
+  }
+  ~Cluster() { Run("stop"); }
+  const std::string& Uri() const { return uri_; }
+
+ private:
+  int Run(const char* action) {
+    const std::string command = std::string("sh '") + QUILLBIT_POSTGRES_CLUSTER + "' " + action + " '" + dir_ + "' >/dev/null";
+    return std::system(command.c_str());
+  }
+  std::string dir_;
+  std::string uri_;
+};
+
+// One service with its loopback server.
+struct Served {
+  explicit Served(const std::string& where) : service(sdk::BackendServiceOptions{where, 1000}), server(service, {}) {
+    const int port = server.Bind();
+    if (port < 0 || !service.IsOpen()) return;
+    url = "http://127.0.0.1:" + std::to_string(port);
+    serving = std::thread([this] { server.Run(); });
+  }
+  ~Served() {
+    if (!serving.joinable()) return;
+    server.Stop();
+    serving.join();
+  }
+  sdk::BackendService service;
+  sdk::BackendHttpServer server;
+  std::string url;
+  std::thread serving;
+};
+
+void BM_LoopbackLoad(benchmark::State& state, Engine engine) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
   BenchFolder folder;
-  sdk::BackendService service(sdk::BackendServiceOptions{folder.File("backend.db"), 1000});
-  sdk::BackendHttpServer server(service, {});
-  const int port = server.Bind();
-  if (port < 0) {
-    state.SkipWithError("no port");
-    return;
+  std::unique_ptr<Cluster> cluster;
+  std::string where = folder.File("backend.db");
+  if (engine != Engine::SQLite) {
+    cluster = std::make_unique<Cluster>();
+    if (cluster->Uri().empty()) {
+      state.SkipWithError("skipped: no PostgreSQL server binaries in /usr/lib/postgresql/15/bin");
+      return;
+    }
+    where = cluster->Uri();
   }
-  std::thread serving([&] { server.Run(); });
-  const std::string url = "http://127.0.0.1:" + std::to_string(port);
+  std::vector<std::unique_ptr<Served>> servers;
+  servers.push_back(std::make_unique<Served>(where));
+  if (engine == Engine::PostgreSQLTwoServers) servers.push_back(std::make_unique<Served>(where));
+  for (const auto& served : servers) {
+    if (served->url.empty()) {
+      state.SkipWithError("the server did not start");
+      return;
+    }
+  }
 
   const std::string padding(20 * 1024, 'q');
   std::vector<Player> players(kPlayers);
   std::string channel;
   for (int i = 0; i < kPlayers; ++i) {
     Player& player = players[static_cast<std::size_t>(i)];
+    const std::string& url = servers[static_cast<std::size_t>(i) % servers.size()]->url;
     player.transport = std::make_unique<sdk::HttpTransport>(sdk::HttpTransportOptions{url});
     const std::string id = "bench-" + std::to_string(i);
     const sdk::BackendResult signUp = Call(player, BackendCall::CustomSignUp, {{"id", id}, {"password", "pw-" + id}});
@@ -131,10 +187,16 @@ void BM_LoopbackLoad(benchmark::State& state) {
   }
 
   for (auto& player : players) player.transport.reset();
-  server.Stop();
-  serving.join();
 }
-BENCHMARK(BM_LoopbackLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoopbackLoad, sqlite, Engine::SQLite)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoopbackLoad, postgresql, Engine::PostgreSQL)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoopbackLoad, postgresql_two_servers, Engine::PostgreSQLTwoServers)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #pragma once
-// The service's chat: channels per language group (kept in the database with their lines),
-// live connections with their event queues, blocks, the word filter and the flood rule.
+// The service's chat: channels per language group with their lines, connections with their
+// options, blocks, flood window and event queues, all in the database, so every process serving
+// it sees the same members; the word filter and the flood rule.
+// Connections are known by the SHA-256 of their session token, never the token.
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +14,7 @@
 
 namespace sdk {
 
-class BackendDatabase;
+class BackendStorage;
 class BackendTime;
 
 class BackendChatHub {
@@ -27,13 +27,13 @@ class BackendChatHub {
   // growing the service.
   static constexpr std::size_t MaxQueuedEvents = 1000;
 
-  BackendChatHub(BackendDatabase& database, BackendTime& clock) : database_(database), clock_(clock) {}
+  BackendChatHub(BackendStorage& database, BackendTime& clock) : database_(database), clock_(clock) {}
 
   // Makes one channel per group when the database has none.
   void EnsureChannels();
   static bool IsGroup(const std::string& group);
 
-  BackendResult IsConnected(const std::string& token) const;
+  BackendResult IsConnected(const std::string& token);
   BackendResult Channels(const std::string& group);
   BackendResult Join(const std::string& token, const std::string& nickname, const engine::Json& args);
   BackendResult Options(const std::string& token, const engine::Json& args);
@@ -51,8 +51,10 @@ class BackendChatHub {
   void Broadcast(const std::string& group, const std::string& text);  // empty group: every channel
   void Notify(const std::string& subject, const std::string& text);
   void SetFilterWords(std::vector<std::string> words) { filterWords_ = std::move(words); }
-  // Told of every queued event (to wake a waiting event stream).
-  void SetQueueListener(std::function<void(const std::string& token)> listener) { onQueued_ = std::move(listener); }
+  // Told of every queued event, with the hash of the session token it waits for (to wake a
+  // waiting event stream, in this process or another).
+  using QueueListener = std::function<void(const std::vector<std::string>& tokenHashes)>;
+  void SetQueueListener(QueueListener listener) { onQueued_ = std::move(listener); }
   // The session ended: its connection goes without a leave.
   void Drop(const std::string& token);
 
@@ -62,26 +64,27 @@ class BackendChatHub {
     std::string nickname;
     bool filter = false;
     std::string filterCharacter = "*";
-    std::string timeoutMessage;
     std::string floodMessage = "banned chat";
-    std::set<std::string> blocked;
-    std::deque<std::int64_t> recentSends;
-    std::deque<ChatEvent> events;
     bool overflowLogged = false;  // one line per run of dropped events
   };
+  struct Member {
+    std::string hash;
+    std::string nickname;
+  };
 
-  std::vector<std::string> MembersOf(const std::string& channel) const;
-  void Queue(const std::string& token, ChatEvent event);
-  void Queue(const std::string& token, Connection& connection, ChatEvent event);
-  void RemoveFromChannel(const std::string& token, ChatEventType othersSee);
-  std::string Filtered(const Connection& receiver, const std::string& text) const;
+  std::optional<Connection> Load(const std::string& hash);
+  void Ensure(const std::string& hash);
+  std::vector<Member> MembersOf(const std::string& channel);
+  void Queue(const std::string& hash, const ChatEvent& event);
+  void LogOverflow(const std::string& hash);  // once per run of dropped events
+  void RemoveFromChannel(const std::string& hash, ChatEventType othersSee);
+  std::string Filtered(bool filter, const std::string& character, const std::string& text) const;
   std::string ClockText() const;
 
-  BackendDatabase& database_;
+  BackendStorage& database_;
   BackendTime& clock_;
-  std::map<std::string, Connection> connections_;
   std::vector<std::string> filterWords_;
-  std::function<void(const std::string& token)> onQueued_;
+  QueueListener onQueued_;
 };
 
 }  // namespace sdk

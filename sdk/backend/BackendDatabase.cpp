@@ -23,12 +23,6 @@ void BackendDatabase::Statement::Bind(int index, std::string_view text) {
 }
 void BackendDatabase::Statement::Bind(int index, std::int64_t number) { sqlite3_bind_int64(statement_, index, number); }
 void BackendDatabase::Statement::Bind(int index, std::nullptr_t) { sqlite3_bind_null(statement_, index); }
-void BackendDatabase::Statement::Bind(int index, const std::optional<std::string>& text) {
-  if (text)
-    Bind(index, std::string_view(*text));
-  else
-    Bind(index, nullptr);
-}
 
 bool BackendDatabase::Statement::Step() {
   code_ = sqlite3_step(statement_);
@@ -38,11 +32,10 @@ bool BackendDatabase::Statement::Step() {
   return false;
 }
 
-int BackendDatabase::Statement::Run() {
+void BackendDatabase::Statement::Run() {
   owner_.Release(this);
   while (Step()) {
   }
-  return code_;
 }
 
 bool BackendDatabase::Statement::Ok() const { return code_ == SQLITE_DONE || code_ == SQLITE_ROW; }
@@ -53,31 +46,35 @@ std::string BackendDatabase::Statement::Text(int column) const {
   if (!text) return {};
   return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
-std::optional<std::string> BackendDatabase::Statement::OptionalText(int column) const {
-  if (IsNull(column)) return std::nullopt;
-  return Text(column);
-}
 std::int64_t BackendDatabase::Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
 bool BackendDatabase::Statement::IsNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
-BackendDatabase::Transaction::Transaction(BackendDatabase& database) : database_(database) {
-  database_.Release();
-  active_ = database_.Exec("BEGIN IMMEDIATE");
+bool BackendDatabase::Begin() {
+  Release();
+  return Exec("BEGIN IMMEDIATE");
 }
-BackendDatabase::Transaction::~Transaction() {
-  if (active_) database_.Exec("ROLLBACK");
+bool BackendDatabase::Commit() { return Exec("COMMIT"); }
+void BackendDatabase::Rollback() { Exec("ROLLBACK"); }
+
+bool BackendDatabase::CreateSchema(const char* sql, int version) {
+  // BEGIN IMMEDIATE already keeps a second process out until the schema is whole.
+  Transaction transaction(*this);
+  if (!Exec(sql)) return false;
+  Query("INSERT INTO schema_version(id, version) VALUES(1, ?1) ON CONFLICT(id) DO NOTHING", version).Run();
+  return transaction.Commit();
 }
-bool BackendDatabase::Transaction::Commit() {
-  if (!active_) return false;
-  active_ = false;
-  return database_.Exec("COMMIT");
+
+int BackendDatabase::Statement::Columns() const { return sqlite3_column_count(statement_); }
+std::string BackendDatabase::Statement::ColumnName(int column) const {
+  const char* name = sqlite3_column_name(statement_, column);
+  return name ? name : "";
 }
 
 BackendDatabase::~BackendDatabase() { Close(); }
 
-void BackendDatabase::Release(const Statement* except) {
+void BackendDatabase::Release(const BackendStorage::Statement* except) {
   std::vector<Statement*> kept;
   for (Statement* statement : active_) {
     if (statement == except) {
@@ -224,7 +221,7 @@ BackendDatabase::Statement& BackendDatabase::Prepare(const char* sql) {
   return *slot;
 }
 
-std::int64_t BackendDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t BackendDatabase::LastInsertRowId() { return sqlite3_last_insert_rowid(db_); }
 int BackendDatabase::Changes() const { return sqlite3_changes(db_); }
 std::string BackendDatabase::LastError() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
 

@@ -6,6 +6,7 @@
 #include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendServeCommand.h"
 #include "sdk/backend/BackendService.h"
+#include "sdk/backend/BackendStorage.h"
 
 namespace sdk {
 namespace {
@@ -17,6 +18,8 @@ constexpr const char* kUsage =
     "       quillbit-backend --help | -h\n"
     "\n"
     "FILE is the service's database (backend.db in the player's data folder); it is made when missing.\n"
+    "A postgresql:// URI in its place names a PostgreSQL database that several servers share, e.g.\n"
+    "postgresql:///quillbit?host=/run/quillbit (peer authentication on the unix socket).\n"
     "\n"
     "commands:\n"
     "  coupon add CODE TITLE [--item ITEM] [--count N] [--uses N]\n"
@@ -120,7 +123,7 @@ int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream&
 
   BackendService service(BackendServiceOptions{o["db"]});
   if (!service.IsOpen()) {
-    err << "cannot open " << o["db"] << "\n";
+    err << "cannot open " << BackendStorage::Redacted(o["db"]) << "\n";
     return 1;
   }
   const std::string command = w[0] + (w.size() > 1 ? " " + w[1] : "");

@@ -10,6 +10,7 @@
 #include "sdk/backend/BackendHttpServer.h"
 #include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendService.h"
+#include "sdk/backend/BackendStorage.h"
 #include "sdk/backend/LoopbackHost.h"
 #include "sdk/signin/SignInToken.h"
 
@@ -58,7 +59,7 @@ int BackendServeCommand::Run(const std::map<std::string, std::string>& options, 
 
   BackendService service(BackendServiceOptions{option("db", "")});
   if (!service.IsOpen()) {
-    err << "serve: cannot open " << option("db", "") << "\n";
+    err << "serve: cannot open " << BackendStorage::Redacted(option("db", "")) << "\n";
     return 1;
   }
   service.SetSessionIdleLimit(BackendService::SessionIdleMs);

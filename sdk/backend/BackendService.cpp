@@ -4,8 +4,10 @@
 #include <array>
 #include <exception>
 
+#include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "sdk/backend/BackendCall.h"
+#include "sdk/backend/BackendDatabase.h"
 #include "sdk/backend/BackendText.h"
 
 namespace sdk {
@@ -32,14 +34,14 @@ BackendResult TooLarge(const std::string& message) { return BackendResult::Fail(
 // An operator call: one at a time, and no read left open when it returns.
 class OperatorScope {
  public:
-  OperatorScope(std::recursive_mutex& mutex, BackendDatabase& database) : lock_(mutex), database_(database) {}
+  OperatorScope(std::recursive_mutex& mutex, BackendStorage& database) : lock_(mutex), database_(database) {}
   ~OperatorScope() { database_.Release(); }
   OperatorScope(const OperatorScope&) = delete;
   OperatorScope& operator=(const OperatorScope&) = delete;
 
  private:
   std::lock_guard<std::recursive_mutex> lock_;
-  BackendDatabase& database_;
+  BackendStorage& database_;
 };
 
 // The answer to an insert: the new row's id in the body and in the result.
@@ -160,7 +162,16 @@ bool IsVersionText(const std::string& text) {
   return digit && parts >= 1;
 }
 
+// Raised with every change of the tables below; the version row tells an older database from a newer one.
+constexpr int kSchemaVersion = 1;
 const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS schema_version(id INTEGER PRIMARY KEY, version INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions(
+  token_hash TEXT PRIMARY KEY, account TEXT NOT NULL, last_use_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS sessions_account ON sessions(account);
+CREATE TABLE IF NOT EXISTS notifications(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, note TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS notifications_account ON notifications(account, seq);
 CREATE TABLE IF NOT EXISTS ids(n INTEGER PRIMARY KEY AUTOINCREMENT);
 CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(
@@ -218,6 +229,18 @@ CREATE TABLE IF NOT EXISTS chat_channels(
   seq INTEGER PRIMARY KEY AUTOINCREMENT, in_date TEXT UNIQUE NOT NULL, group_name TEXT NOT NULL,
   alias TEXT NOT NULL, address TEXT NOT NULL, port INTEGER NOT NULL, users_elsewhere INTEGER NOT NULL DEFAULT 0,
   UNIQUE(group_name, alias));
+CREATE TABLE IF NOT EXISTS chat_connections(
+  token_hash TEXT PRIMARY KEY, channel TEXT NOT NULL DEFAULT '', nickname TEXT NOT NULL DEFAULT '',
+  filter_on INTEGER NOT NULL DEFAULT 0, filter_character TEXT NOT NULL DEFAULT '*',
+  timeout_message TEXT NOT NULL DEFAULT '', flood_message TEXT NOT NULL DEFAULT 'banned chat',
+  overflow_logged INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS chat_connections_channel ON chat_connections(channel);
+CREATE TABLE IF NOT EXISTS chat_blocks(token_hash TEXT NOT NULL, nickname TEXT NOT NULL, PRIMARY KEY(token_hash, nickname));
+CREATE TABLE IF NOT EXISTS chat_sends(token_hash TEXT NOT NULL, sent_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS chat_sends_token ON chat_sends(token_hash, sent_ms);
+CREATE TABLE IF NOT EXISTS chat_events(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT, token_hash TEXT NOT NULL, event TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS chat_events_token ON chat_events(token_hash, seq);
 CREATE TABLE IF NOT EXISTS chat_lines(
   seq INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT NOT NULL, nickname TEXT NOT NULL, message TEXT NOT NULL,
   sent_at TEXT NOT NULL);
@@ -225,22 +248,62 @@ CREATE TABLE IF NOT EXISTS chat_lines(
 
 }  // namespace
 
+namespace {
+// An engine that could not be opened still answers, with every request refused.
+std::unique_ptr<BackendStorage> OpenStorage(const std::string& where) {
+  auto storage = BackendStorage::Open(where);
+  return storage ? std::move(storage) : std::make_unique<BackendDatabase>();
+}
+}  // namespace
+
 BackendService::BackendService(BackendServiceOptions options)
-    : options_(std::move(options)), hasher_(options_.passwordIterations), chat_(database_, clock_) {
-  if (!database_.Open(options_.databasePath)) {
+    : options_(std::move(options)),
+      storage_(OpenStorage(options_.databasePath)),
+      switch_(*storage_),
+      database_(switch_),
+      hasher_(options_.passwordIterations),
+      chat_(database_, clock_) {
+  if (!database_.IsOpen()) {
     engine::Log::Error("backend service: no database; every request will fail");
     return;
   }
   CreateSchema();
+  // A server database takes a connection per request in flight.
+  if (auto another = BackendStorage::OpenAnother(options_.databasePath)) {
+    pooled_ = true;
+    openConnections_ = 1;
+    spareConnections_.push_back(std::move(another));
+  }
+  // Chat events wake the streams waiting for them here and, through the database, in the other
+  // processes; so do the notifications another process made.
+  chat_.SetQueueListener([this](const std::vector<std::string>& hashes) {
+    // One announcement carries many hashes, comma-separated, within NOTIFY's payload limit.
+    std::string payload;
+    for (const auto& hash : hashes) {
+      Wake(hash);
+      if (payload.size() + hash.size() + 1 > 7000) {
+        database_.Announce(payload);
+        payload.clear();
+      }
+      payload += (payload.empty() ? "" : ",") + hash;
+    }
+    if (!payload.empty()) database_.Announce(payload);
+  });
+  database_.ListenForAnnouncements([this](const std::string& payload) {
+    for (std::size_t start = 0; start <= payload.size();) {
+      const std::size_t comma = std::min(payload.find(',', start), payload.size());
+      Wake(payload.substr(start, comma - start));
+      start = comma + 1;
+    }
+  });
 }
 
-BackendService::~BackendService() = default;
+// The listening thread takes the lock: it stops before anything it reads goes.
+BackendService::~BackendService() { database_.ListenForAnnouncements(nullptr); }
 
 void BackendService::CreateSchema() {
-  BackendDatabase::Transaction transaction(database_);
-  database_.Exec(kSchema);
-  transaction.Commit();
-  BackendDatabase::Transaction channels(database_);
+  if (!database_.CreateSchema(kSchema, kSchemaVersion)) engine::Log::Error("backend service: the schema cannot be made");
+  BackendStorage::Transaction channels(database_);
   chat_.EnsureChannels();
   channels.Commit();
 }
@@ -284,8 +347,70 @@ std::string BackendService::NicknameOf(const std::string& account) {
   return query.Step() ? query.Text(0) : std::string();
 }
 
+namespace {
+// Whether this thread's request holds the service's lock (requests on a database in memory do).
+thread_local bool holdingServiceLock = false;
+}  // namespace
+
+// A request's connection for its life, and the service's lock when its requests take turns.
+class BackendService::Lease {
+ public:
+  explicit Lease(BackendService& service) : service_(service) {
+    if (service_.pooled_) {
+      connection_ = service_.TakeConnection();
+      if (connection_) switched_.emplace(service_.switch_, *connection_);
+    }
+    if (!connection_) {
+      lock_ = std::unique_lock(service_.mutex_);
+      holding_ = std::exchange(holdingServiceLock, true);
+    }
+  }
+  ~Lease() {
+    if (lock_) holdingServiceLock = holding_;
+    service_.database_.Release();
+    switched_.reset();
+    if (connection_) service_.GiveBack(std::move(connection_));
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+ private:
+  BackendService& service_;
+  std::unique_ptr<BackendStorage> connection_;
+  std::optional<BackendStorageSwitch::Lease> switched_;
+  std::unique_lock<std::recursive_mutex> lock_;
+  bool holding_ = false;
+};
+
+std::unique_ptr<BackendStorage> BackendService::TakeConnection() {
+  constexpr int kMaxConnections = 24;
+  {
+    std::lock_guard lock(poolMutex_);
+    if (!spareConnections_.empty()) {
+      auto connection = std::move(spareConnections_.back());
+      spareConnections_.pop_back();
+      return connection;
+    }
+    if (openConnections_ >= kMaxConnections) return nullptr;  // the request takes turns on the main one
+    ++openConnections_;
+  }
+  auto connection = BackendStorage::OpenAnother(options_.databasePath);
+  if (!connection) {
+    std::lock_guard lock(poolMutex_);
+    --openConnections_;
+  }
+  return connection;
+}
+
+void BackendService::GiveBack(std::unique_ptr<BackendStorage> connection) {
+  std::lock_guard lock(poolMutex_);
+  spareConnections_.push_back(std::move(connection));
+}
+
 template <typename Work>
 auto BackendService::Unlocked(Work&& work) {
+  // A request on a connection of its own holds no lock to let go.
+  if (!holdingServiceLock) return work();
   database_.Release();
   mutex_.unlock();
   struct Relock {
@@ -297,16 +422,30 @@ auto BackendService::Unlocked(Work&& work) {
 
 std::string BackendService::StartSession(const std::string& account) {
   const std::string token = PasswordHasher::RandomHex(16);
-  sessions_[token] = {account, clock_.NowMs()};
+  // Only the token's hash is kept: whoever reads the database cannot act as the player.
+  const std::string hash = engine::Crypto::Sha256Hex(token);
+  database_.Query("INSERT INTO sessions(token_hash, account, last_use_ms) VALUES(?1, ?2, ?3)", hash, account,
+                  clock_.NowMs())
+      .Run();
+  {
+    std::lock_guard lock(tokensMutex_);
+    liveTokens_[hash] = {token, account};
+  }
   database_.Query("UPDATE accounts SET last_login = ?1 WHERE in_date = ?2", BackendTime::Iso(clock_.NowMs()), account).Run();
   return token;
 }
 
 void BackendService::Notify(const std::string& account, Json note) {
-  notifications_[account].push_back(std::move(note));
+  database_.Query("INSERT INTO notifications(account, note) VALUES(?1, ?2)", account, note.dump()).Run();
+  Wake(account);
+  database_.Announce(account);
+}
+
+void BackendService::Wake(const std::string& accountOrHash) {
   if (!eventListener_) return;
-  for (const auto& [token, session] : sessions_)
-    if (session.account == account) eventListener_(token);
+  std::lock_guard lock(tokensMutex_);
+  for (const auto& [hash, live] : liveTokens_)
+    if (hash == accountOrHash || live.account == accountOrHash) eventListener_(live.token);
 }
 
 void BackendService::SetSessionIdleLimit(std::int64_t ms) {
@@ -316,8 +455,7 @@ void BackendService::SetSessionIdleLimit(std::int64_t ms) {
 
 void BackendService::SetEventListener(EventListener listener) {
   OperatorScope scope(mutex_, database_);
-  eventListener_ = listener;
-  chat_.SetQueueListener(std::move(listener));
+  eventListener_ = std::move(listener);
 }
 
 const std::map<std::string, BackendService::Handler>& BackendService::Handlers() {
@@ -387,20 +525,33 @@ const std::map<std::string, BackendService::Handler>& BackendService::Handlers()
 }
 
 std::string BackendService::AccountOf(const std::string& token) {
-  auto session = sessions_.find(token);
-  if (session == sessions_.end()) return {};
+  if (token.empty()) return {};
+  const std::string hash = engine::Crypto::Sha256Hex(token);
+  auto& session = database_.Query("SELECT account, last_use_ms FROM sessions WHERE token_hash = ?1", hash);
+  if (!session.Step()) return {};
+  const std::string account = session.Text(0);
+  const std::int64_t lastUse = session.Int(1);
   const std::int64_t now = clock_.NowMs();
-  if (sessionIdleLimitMs_ > 0 && now - session->second.lastUseMs > sessionIdleLimitMs_) {
-    chat_.Drop(session->first);
-    sessions_.erase(session);
+  if (sessionIdleLimitMs_ > 0 && now - lastUse > sessionIdleLimitMs_) {
+    chat_.Drop(token);
+    {
+      std::lock_guard lock(tokensMutex_);
+      liveTokens_.erase(hash);
+    }
+    database_.Query("DELETE FROM sessions WHERE token_hash = ?1", hash).Run();
     return {};
   }
-  session->second.lastUseMs = now;
-  return session->second.account;
+  // The last use is written at most once a minute: the limit is a day, and most requests only read.
+  if (sessionIdleLimitMs_ > 0 && now - lastUse >= 60000)
+    database_.Query("UPDATE sessions SET last_use_ms = ?1 WHERE token_hash = ?2", now, hash).Run();
+  // A token another process made is known here from now on, so its event stream can be woken.
+  std::lock_guard lock(tokensMutex_);
+  liveTokens_.try_emplace(hash, LiveToken{token, account});
+  return account;
 }
 
 BackendResult BackendService::TakeEvents(const std::string& token) {
-  std::lock_guard lock(mutex_);
+  Lease lease(*this);
   const std::string account = AccountOf(token);
   if (account.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   Json chat = std::move(chat_.Poll(token).body["events"]);
@@ -408,7 +559,7 @@ BackendResult BackendService::TakeEvents(const std::string& token) {
 }
 
 BackendResult BackendService::Handle(const BackendRequest& request) {
-  std::lock_guard handleLock(mutex_);
+  Lease lease(*this);
   if (!database_.IsOpen()) return BackendResult::Fail("503", "ServiceUnavailable", "the service has no database");
   const auto& handlers = Handlers();
   auto handler = handlers.find(request.call);
@@ -421,15 +572,30 @@ BackendResult BackendService::Handle(const BackendRequest& request) {
                                                   BackendCall::CustomSignUp,  BackendCall::CustomLogin,
                                                   BackendCall::FederationLogin, BackendCall::ChartList,
                                                   BackendCall::ChartContents};
-  Context context{request.args, request.session, AccountOf(request.session)};
-  if (context.account.empty() && !OneOf(request.call, open) && request.call != BackendCall::ChatEnabled)
-    return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   struct Release {
-    BackendDatabase& database;
+    BackendStorage& database;
     ~Release() { database.Release(); }
   } release{database_};
+  // A conflict with another process's transaction runs the request again, a few times at most.
+  constexpr int kAttempts = 4;
+  for (int attempt = 1;; ++attempt) {
+    database_.Recover();
+    database_.TakeFailure();
+    BackendResult result = Attempt(request, handler->second, OneOf(request.call, open));
+    const BackendStorage::Failure failure = database_.TakeFailure();
+    database_.Release();
+    if (failure == BackendStorage::Failure::Unavailable)
+      return BackendResult::Fail("503", "ServiceUnavailable", "the database does not answer; try again shortly");
+    if (failure != BackendStorage::Failure::Retry || attempt == kAttempts) return result;
+  }
+}
+
+BackendResult BackendService::Attempt(const BackendRequest& request, Handler handler, bool open) {
+  Context context{request.args, request.session, AccountOf(request.session)};
+  if (context.account.empty() && !open && request.call != BackendCall::ChatEnabled)
+    return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   try {
-    return (this->*handler->second)(context);
+    return (this->*handler)(context);
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("backend service: ") + request.call + " failed: " + error.what());
     return BackendResult::Fail("500", "ServerErrorException", "the service failed on this request");
@@ -553,7 +719,12 @@ BackendResult BackendService::ChangePassword(Context& context) {
 
 BackendResult BackendService::Logout(Context& context) {
   chat_.Drop(context.token);
-  sessions_.erase(context.token);
+  const std::string hash = engine::Crypto::Sha256Hex(context.token);
+  {
+    std::lock_guard lock(tokensMutex_);
+    liveTokens_.erase(hash);
+  }
+  database_.Query("DELETE FROM sessions WHERE token_hash = ?1", hash).Run();
   return BackendResult::Ok();
 }
 
@@ -666,7 +837,7 @@ BackendResult BackendService::PrivateInsert(Context& context) {
   if (auto refusal = CheckPrivateTable(table)) return *refusal;
   const Json& params = json::Get(context.args, "params");
   if (auto refusal = CheckParams(params)) return *refusal;
-  BackendDatabase::Transaction transaction(database_);
+  BackendStorage::Transaction transaction(database_);
   if (json::GetBool(context.args, "onlyIfNone", false)) {
     // A conditional insert: refused while the player already has a row in that table, so two
     // devices making their first copy at once leave one row, not two.
@@ -706,7 +877,7 @@ BackendResult BackendService::PrivateUpdate(Context& context) {
     if (!params.contains(sizes.Text(0))) bytes += sizes.Text(0).size() + static_cast<std::size_t>(sizes.Int(1));
   if (bytes > MaxValueBytes) return TooLarge("the row is larger than the limit");
 
-  BackendDatabase::Transaction transaction(database_);
+  BackendStorage::Transaction transaction(database_);
   const Json& expect = json::Get(context.args, "expect");
   if (expect.is_object()) {
     // A conditional update: every expected column must still hold what the writer read, so a copy
@@ -766,7 +937,7 @@ BackendResult BackendService::LoadChart(const std::string& name, const Json& row
   }
   const std::string text = typed.dump();
   if (text.size() > 4 * MaxValueBytes) return TooLarge("the chart is too large");
-  BackendDatabase::Transaction transaction(database_);
+  BackendStorage::Transaction transaction(database_);
   auto& insert = database_.Query("INSERT INTO chart_files(name, rows, created_at) VALUES(?1, ?2, ?3)", name, text,
                                  BackendTime::Iso(clock_.NowMs()));
   insert.Run();
@@ -832,13 +1003,21 @@ BackendResult BackendService::UseCoupon(Context& context) {
   if (used.Step()) return Duplicate("this account has used that coupon");
   if (limited && remaining <= 0) return BackendResult::Fail("412", "PreconditionFailed", "that coupon is used up");
 
-  BackendDatabase::Transaction transaction(database_);
+  // What was read above may be old by now: inside the transaction the use counts only when the
+  // coupon still had one left (the row count says), whatever another server did meanwhile.
+  BackendStorage::Transaction transaction(database_);
   auto& use = database_.Query("INSERT INTO coupon_uses(uuid, account, used_at) VALUES(?1, ?2, ?3)", uuid, context.account,
                               BackendTime::Iso(clock_.NowMs()));
   use.Run();
   if (use.IsConstraintViolation()) return Duplicate("this account has used that coupon");
-  if (limited) database_.Query("UPDATE coupons SET remaining = remaining - 1 WHERE uuid = ?1", uuid).Run();
-  if (!use.Ok() || !transaction.Commit()) return Stored();
+  if (!use.Ok()) return Stored();
+  if (limited) {
+    auto& take = database_.Query("UPDATE coupons SET remaining = remaining - 1 WHERE uuid = ?1 AND remaining > 0", uuid);
+    take.Run();
+    if (!take.Ok()) return Stored();
+    if (database_.Changes() == 0) return BackendResult::Fail("412", "PreconditionFailed", "that coupon is used up");
+  }
+  if (!transaction.Commit()) return Stored();
   Json items = itemCode.empty() ? Json::object() : Json{{"code", itemCode}};
   return BackendResult::Ok({{"items", items}, {"itemsCount", count}, {"uuid", uuid}});
 }
@@ -923,7 +1102,7 @@ BackendResult BackendService::ReceiveAllPosts(Context& context) {
                         {{"inDate", json::S(query.Text(0))},
                          {"item", PostItem(query.Text(3))},
                          {"itemCount", json::N(query.Int(4))}}});
-  BackendDatabase::Transaction transaction(database_);
+  BackendStorage::Transaction transaction(database_);
   Json items = Json::array();
   for (auto& [id, item] : received) {
     database_.Query("INSERT OR IGNORE INTO post_receipts(post, account, received_at) VALUES(?1, ?2, ?3)", id,
@@ -969,7 +1148,7 @@ BackendResult BackendService::AddNeighbour(const std::string& nickname, const st
   const std::string account = NewId();
   data["userindate"] = account;
   if (auto refusal = CheckOwnPublic(data, account)) return *refusal;
-  BackendDatabase::Transaction transaction(database_);
+  BackendStorage::Transaction transaction(database_);
   const std::string now = BackendTime::Iso(clock_.NowMs());
   auto& insert = database_.Query(
       "INSERT INTO accounts(in_date, provider, provider_subject, subscription_type, nickname, created_at, last_login) "
@@ -1115,15 +1294,24 @@ BackendResult BackendService::ReceivedRequests(Context& context) { return Friend
 BackendResult BackendService::SentRequests(Context& context) { return FriendRows(kSentRows, context.account); }
 
 namespace {
-bool Exists(BackendDatabase& database, const char* sql, const std::string& a, const std::string& b) {
+bool Exists(BackendStorage& database, const char* sql, const std::string& a, const std::string& b) {
   auto& query = database.Query(sql, a, b);
   return query.Step();
 }
-std::int64_t FriendCount(BackendDatabase& database, const std::string& account) {
+std::int64_t FriendCount(BackendStorage& database, const std::string& account) {
   auto& query = database.Query("SELECT COUNT(*) FROM friends WHERE account = ?1", account);
   return query.Step() ? query.Int(0) : 0;
 }
 constexpr const char* kAreFriends = "SELECT 1 FROM friends WHERE account = ?1 AND friend = ?2";
+// Inside a write transaction: the two accounts' rows stay locked until the commit, so the counts
+// read after it hold for the write, whatever another server does with either account meanwhile.
+// Always in one order, so two such transactions never wait on each other in a circle.
+void LockAccounts(BackendStorage& database, const std::string& a, const std::string& b) {
+  auto& lock = database.Query("SELECT in_date FROM accounts WHERE in_date = ?1 OR in_date = ?2 ORDER BY in_date /*row lock*/",
+                              a, b);
+  while (lock.Step()) {
+  }
+}
 constexpr const char* kHasRequest = "SELECT 1 FROM friend_requests WHERE sender = ?1 AND receiver = ?2";
 }  // namespace
 
@@ -1134,6 +1322,8 @@ BackendResult BackendService::RequestFriend(Context& context) {
   if (Exists(database_, kAreFriends, context.account, target)) return Duplicate("already friends");
   if (Exists(database_, kHasRequest, context.account, target)) return Duplicate("already asked");
   const int max = Limit("maxFriends", DefaultMaxFriends);
+  BackendStorage::Transaction transaction(database_);
+  LockAccounts(database_, context.account, target);
   if (FriendCount(database_, context.account) >= max || FriendCount(database_, target) >= max)
     return BackendResult::Fail("412", "PreconditionFailed", "the friend list is full");
   auto& insert = database_.Query("INSERT INTO friend_requests(sender, receiver, sent_at) VALUES(?1, ?2, ?3)",
@@ -1142,6 +1332,7 @@ BackendResult BackendService::RequestFriend(Context& context) {
   if (insert.IsConstraintViolation()) return Duplicate("already asked");
   if (!insert.Ok()) return Stored();
   Notify(target, {{"type", "friendRequestReceived"}, {"inDate", context.account}});
+  if (!transaction.Commit()) return Stored();
   return BackendResult::Ok(Json::object(), "204");
 }
 
@@ -1163,18 +1354,21 @@ BackendResult BackendService::AcceptFriend(Context& context) {
   const std::string target = json::GetString(context.args, "inDate");
   if (target.empty() || !Exists(database_, kHasRequest, target, context.account)) return NotFound("no such request");
   const int max = Limit("maxFriends", DefaultMaxFriends);
+  BackendStorage::Transaction transaction(database_);
+  LockAccounts(database_, context.account, target);
   if (FriendCount(database_, context.account) >= max || FriendCount(database_, target) >= max)
     return BackendResult::Fail("412", "PreconditionFailed", "the friend list is full");
-  BackendDatabase::Transaction transaction(database_);
+  // The request is taken by the delete: of two accepts at once, only one finds it.
+  database_.Query("DELETE FROM friend_requests WHERE (sender = ?1 AND receiver = ?2) OR (sender = ?2 AND receiver = ?1)",
+                  target, context.account)
+      .Run();
+  if (database_.Changes() == 0) return NotFound("no such request");
   const std::string now = BackendTime::Iso(clock_.NowMs());
   const char* insert = "INSERT OR IGNORE INTO friends(account, friend, since) VALUES(?1, ?2, ?3)";
   database_.Query(insert, context.account, target, now).Run();
   database_.Query(insert, target, context.account, now).Run();
-  database_.Query("DELETE FROM friend_requests WHERE (sender = ?1 AND receiver = ?2) OR (sender = ?2 AND receiver = ?1)",
-                  target, context.account)
-      .Run();
-  if (!transaction.Commit()) return Stored();
   Notify(target, {{"type", "friendRequestAccepted"}, {"inDate", context.account}});
+  if (!transaction.Commit()) return Stored();
   return BackendResult::Ok(Json::object(), "204");
 }
 
@@ -1189,11 +1383,14 @@ BackendResult BackendService::BreakFriend(Context& context) {
 
 Json BackendService::TakeNotifications(const std::string& account) {
   Json events = Json::array();
-  auto it = notifications_.find(account);
-  if (it != notifications_.end()) {
-    for (auto& note : it->second) events.push_back(std::move(note));
-    notifications_.erase(it);
-  }
+  // Most polls find nothing: only then is there a write.
+  if (!database_.Query("SELECT 1 FROM notifications WHERE account = ?1 LIMIT 1", account).Step()) return events;
+  // Taken and removed in one statement, so two processes never both hand on one notification.
+  auto& taken = database_.Query("DELETE FROM notifications WHERE account = ?1 RETURNING seq, note", account);
+  std::vector<std::pair<std::int64_t, std::string>> notes;
+  while (taken.Step()) notes.emplace_back(taken.Int(0), taken.Text(1));
+  std::sort(notes.begin(), notes.end());
+  for (const auto& [seq, note] : notes) events.push_back(ParseStored(note));
   return events;
 }
 
@@ -1213,7 +1410,7 @@ const char* kSentMessageRows =
     "JOIN accounts s ON s.in_date = m.sender JOIN accounts r ON r.in_date = m.receiver "
     "WHERE m.sender = ?1 AND m.sender_deleted = 0 ORDER BY m.seq DESC";
 
-Json MessageRow(const BackendDatabase::Statement& query) {
+Json MessageRow(const BackendStorage::Statement& query) {
   return {{"inDate", json::S(query.Text(0))},       {"sender", json::S(query.Text(1))},
           {"senderNickname", json::S(query.Text(2))}, {"receiver", json::S(query.Text(3))},
           {"receiverNickname", json::S(query.Text(4))}, {"content", json::S(query.Text(5))},
@@ -1239,6 +1436,8 @@ BackendResult BackendService::SendMessage(Context& context) {
   if (target.empty() || !AccountExists(target)) return NotFound("no such account");
   if (!Exists(database_, kAreFriends, context.account, target)) return Forbidden("messages go to friends only");
   const int max = Limit("maxMessages", DefaultMaxMessages);
+  BackendStorage::Transaction transaction(database_);
+  LockAccounts(database_, context.account, target);
   auto& sent = database_.Query("SELECT COUNT(*) FROM messages WHERE sender = ?1 AND sender_deleted = 0", context.account);
   if (sent.Step() && sent.Int(0) >= max) return BackendResult::Fail("405", "MaxMessages", "the sent box is full");
   auto& inbox = database_.Query("SELECT COUNT(*) FROM messages WHERE receiver = ?1 AND receiver_deleted = 0", target);
@@ -1249,7 +1448,7 @@ BackendResult BackendService::SendMessage(Context& context) {
       "INSERT INTO messages(in_date, sender, receiver, content, sent_at) VALUES(?1, ?2, ?3, ?4, ?5)", id, context.account,
       target, content, BackendTime::Iso(clock_.NowMs()));
   insert.Run();
-  if (!insert.Ok()) return Stored();
+  if (!insert.Ok() || !transaction.Commit()) return Stored();
   return Created(id);
 }
 
@@ -1332,7 +1531,7 @@ const char* kRanked =
     "WITH ranked AS (SELECT s.account, s.score, a.nickname, ROW_NUMBER() OVER (ORDER BY s.score DESC, s.updated_ms, "
     "s.account) AS rank FROM rank_scores s JOIN accounts a ON a.in_date = s.account WHERE s.table_uuid = ?1) ";
 
-Json RankRow(const BackendDatabase::Statement& query) {
+Json RankRow(const BackendStorage::Statement& query) {
   return {{"rank", json::N(query.Int(0))},
           {"score", json::N(query.Int(1))},
           {"nickname", query.Text(2)},
@@ -1348,7 +1547,7 @@ BackendResult BackendService::MyRank(Context& context) {
   if (uuid.empty() || !table.Step()) return NotFound("no such rank table");
   static const std::string sql = std::string(kRanked) +
                                  "SELECT rank, score, nickname, account FROM ranked, (SELECT rank AS mine FROM ranked "
-                                 "WHERE account = ?2) WHERE rank BETWEEN mine - ?3 AND mine + ?3 ORDER BY rank";
+                                 "WHERE account = ?2) AS me WHERE rank BETWEEN mine - ?3 AND mine + ?3 ORDER BY rank";
   Json rows = Json::array();
   auto& query = database_.Query(sql.c_str(), uuid, context.account, gap);
   while (query.Step()) rows.push_back(RankRow(query));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "sdk/backend/BackendChatHub.h"
-#include "sdk/backend/BackendDatabase.h"
+#include "sdk/backend/BackendStorage.h"
 #include "sdk/backend/BackendRequest.h"
 #include "sdk/backend/BackendResult.h"
 #include "sdk/backend/BackendTime.h"
@@ -23,7 +23,7 @@
 namespace sdk {
 
 struct BackendServiceOptions {
-  std::string databasePath;          // empty: in memory
+  std::string databasePath;          // a SQLite file (empty: in memory) or a postgresql:// URI
   int passwordIterations = 120000;   // PBKDF2 rounds for new passwords
 };
 
@@ -46,6 +46,7 @@ class BackendService {
   BackendService& operator=(const BackendService&) = delete;
 
   bool IsOpen() const { return database_.IsOpen(); }
+  const char* EngineName() const { return database_.EngineName(); }
   BackendResult Handle(const BackendRequest& request);
   // What an event stream brings: the session's queued chat events and friend notifications, taken
   // under one lock, {"chat": [...], "notifications": [...]}; "401" without a session.
@@ -102,6 +103,8 @@ class BackendService {
   using Handler = BackendResult (BackendService::*)(Context&);
   static const std::map<std::string, Handler>& Handlers();
 
+  // One run of a request's handler, its session checked first.
+  BackendResult Attempt(const BackendRequest& request, Handler handler, bool open);
   void CreateSchema();
   std::string NewId();
   std::string Setting(const std::string& key, const std::string& fallback);
@@ -117,6 +120,8 @@ class BackendService {
   std::string NicknameOf(const std::string& account);
   bool AccountExists(const std::string& account);
   void Notify(const std::string& account, engine::Json note);
+  // Wakes this process's event streams of an account's sessions, or of one session by its hash.
+  void Wake(const std::string& accountOrHash);
   engine::Json TakeNotifications(const std::string& account);
 
   BackendResult SignUp(Context&);
@@ -185,19 +190,32 @@ class BackendService {
   BackendResult ChatUnblock(Context&);
 
   BackendServiceOptions options_;
-  BackendDatabase database_;
+  std::unique_ptr<BackendStorage> storage_;  // the main connection: schema, operator calls, events
+  BackendStorageSwitch switch_;               // requests reach their leased connection through it
+  BackendStorage& database_;                  // switch_
   BackendTime clock_;
   PasswordHasher hasher_;
   BackendChatHub chat_;
   TokenVerifier verifier_;
-  struct Session {
+  // The tokens this process has seen, by their hash, so a notification can wake their event
+  // streams; the sessions themselves are in the database, shared by every process.
+  struct LiveToken {
+    std::string token;
     std::string account;
-    std::int64_t lastUseMs = 0;
   };
-  std::map<std::string, Session> sessions_;  // token -> account
+  std::map<std::string, LiveToken> liveTokens_;
+  std::mutex tokensMutex_;  // liveTokens_, which event wake-ups read from other threads
+  // Connections for requests, one per request in flight (up to a limit): requests run side by
+  // side, each in its own transactions. SQLite has none; its requests take turns on the main one.
+  class Lease;
+  std::unique_ptr<BackendStorage> TakeConnection();
+  void GiveBack(std::unique_ptr<BackendStorage> connection);
+  std::vector<std::unique_ptr<BackendStorage>> spareConnections_;
+  int openConnections_ = 0;
+  bool pooled_ = false;
+  std::mutex poolMutex_;
   EventListener eventListener_;
   std::int64_t sessionIdleLimitMs_ = 0;
-  std::map<std::string, std::vector<engine::Json>> notifications_;
   std::recursive_mutex mutex_;
 };
 

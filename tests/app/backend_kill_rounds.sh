@@ -31,7 +31,7 @@ next=1
 round=0
 while [ $round -lt "$rounds" ]; do
   round=$((round + 1))
-  # A restarted server knows no session: log in again.
+  # Each round logs in afresh (the sessions are in the file, so the earlier one would do too).
   session=$(call customLogin '{"id":"writer","password":"pw-writer"}' | field session)
   (
     n=$next

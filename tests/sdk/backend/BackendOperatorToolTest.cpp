@@ -27,7 +27,7 @@ class BackendOperatorToolTest : public ::testing::Test {
   // Each test has its own files: ctest runs the tests side by side.
   std::string prefix = ::testing::TempDir() + std::to_string(::getpid()) + "-backend-tool-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-";
-  std::string db = prefix + "service.db";
+  std::string db = TestStorage(prefix + "service.db");
   std::string out, err;
 
   void SetUp() override {

@@ -1,7 +1,13 @@
 #pragma once
 // One in-memory service and any number of players, each with its own client, as the tests need.
 // With QUILLBIT_BACKEND_WIRE=http in the environment the players reach the service through a
-// loopback server in this process, so every call the tests make also crosses HTTP.
+// loopback server in this process, so every call the tests make also crosses HTTP. With
+// QUILLBIT_TEST_POSTGRES=URI (the test cluster's database) every world gets a schema of its own
+// there, so the same tests run on the PostgreSQL engine.
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -41,6 +47,32 @@ inline bool OverHttp() {
   return wire && std::string(wire) == "http";
 }
 
+// The test cluster's database, or empty when the tests run on SQLite.
+inline std::string PostgresUri() {
+  const char* uri = std::getenv("QUILLBIT_TEST_POSTGRES");
+  return uri ? std::string(uri) : std::string();
+}
+
+// A new empty schema in the test cluster's database, as a URI whose connections work in it.
+inline std::string FreshPostgresSchema(const std::string& uri) {
+  static std::atomic<int> counter{0};
+  const std::string schema = "t" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+  PGconn* connection = PQconnectdb(uri.c_str());
+  PGresult* made = PQexec(connection, ("CREATE SCHEMA " + schema).c_str());
+  const bool ok = PQresultStatus(made) == PGRES_COMMAND_OK;
+  PQclear(made);
+  PQfinish(connection);
+  if (!ok) return {};
+  return uri + (uri.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema;
+}
+
+// Where a test's service keeps its data: the SQLite file given (empty: in memory), or a schema of
+// its own on PostgreSQL when the tests run there.
+inline std::string TestStorage(const std::string& sqlitePath = {}) {
+  const std::string uri = PostgresUri();
+  return uri.empty() ? sqlitePath : FreshPostgresSchema(uri);
+}
+
 struct Player {
   std::unique_ptr<BackendTransport> transport;
   std::unique_ptr<BackendClient> client;
@@ -52,8 +84,10 @@ struct Player {
 
 class BackendTestWorld {
  public:
+  // A path names the storage (a SQLite file the test reads itself, or a TestStorage() the test
+  // shares with the operator's tool); without one the world's storage is a fresh TestStorage().
   explicit BackendTestWorld(std::string path = {})
-      : service(BackendServiceOptions{std::move(path), 1000}) {
+      : service(BackendServiceOptions{path.empty() ? TestStorage() : std::move(path), 1000}) {
     service.Clock().Set(kNoon);
     if (OverHttp()) {
       server = std::make_unique<BackendHttpServer>(service, BackendHttpServerOptions{});

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "engine/Json.h"
+#include "tests/sdk/backend/BackendTestWorld.h"
+#include "tests/sdk/backend/PlayerConversation.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -14,18 +16,12 @@ namespace {
 
 using engine::Json;
 namespace json = engine::json;
+using sdk::testing::Ask;
 using testing_support::Conversation;
-
-Json Ask(Conversation& player, const Json& command) {
-  player.Send(command.dump());
-  const auto line = player.ReadLine(20000);
-  if (!line) return Json{{"error", "no answer"}};
-  return Json::parse(*line, nullptr, false);
-}
 
 TEST(BackendTwoProcesses, TwoPlayersMeetOnOneServer) {
   testing_support::TempFolder folder;
-  const std::string db = folder.File("shared.db");
+  const std::string db = sdk::testing::TestStorage(folder.File("shared.db"));
   Conversation server(QUILLBIT_BACKEND_TOOL, {"--db", db, "serve", "--port", "0", "--offline-after", "2"});
   ASSERT_TRUE(server.Started());
   const auto first = server.ReadLine(10000);
@@ -52,17 +48,7 @@ TEST(BackendTwoProcesses, TwoPlayersMeetOnOneServer) {
   const Json house = Ask(b, {{"op", "publicRow"}, {"inDate", json::GetString(published, "inDate")}});
   EXPECT_EQ(json::TypedString(house["body"]["rows"][0], "pets"), "3,2,-1,-1") << house.dump();
 
-  // Friends: each side's handler runs through its event stream.
-  EXPECT_EQ(json::GetString(Ask(b, {{"op", "requestFriend"}, {"inDate", accountA}}), "statusCode"), "204");
-  EXPECT_EQ(Ask(a, {{"op", "waitNotification"}})["requests"], 1);
-  EXPECT_TRUE(Ask(a, {{"op", "acceptFriend"}, {"inDate", accountB}})["isSuccess"].get<bool>());
-  EXPECT_EQ(Ask(b, {{"op", "waitNotification"}})["accepted"], 1);
-
-  // A message from B, read by A.
-  EXPECT_TRUE(Ask(b, {{"op", "message"}, {"inDate", accountA}, {"text", "nice house"}})["isSuccess"].get<bool>());
-  const Json inbox = Ask(a, {{"op", "inbox"}});
-  ASSERT_EQ(inbox["body"]["rows"].size(), 1u) << inbox.dump();
-  EXPECT_EQ(json::TypedString(inbox["body"]["rows"][0], "content"), "nice house");
+  sdk::testing::BecomeFriendsAndWrite(a, b, accountA, accountB);
 
   // The operator's post on the running server's file reaches A's list at once.
   const std::string send = std::string(QUILLBIT_BACKEND_TOOL) + " --db '" + db + "' post send 'Fresh news' 'hello' >/dev/null";
@@ -71,12 +57,7 @@ TEST(BackendTwoProcesses, TwoPlayersMeetOnOneServer) {
   EXPECT_NE(posts.dump().find("Fresh news"), std::string::npos) << posts.dump();
 
   // Chat both ways, with the nicknames.
-  EXPECT_TRUE(Ask(a, {{"op", "join"}})["success"].get<bool>());
-  EXPECT_TRUE(Ask(b, {{"op", "join"}})["success"].get<bool>());
-  EXPECT_TRUE(Ask(a, {{"op", "say"}, {"text", "hi from A"}})["isSuccess"].get<bool>());
-  EXPECT_TRUE(Ask(b, {{"op", "waitChat"}, {"nickname", "Alpha"}, {"text", "hi from A"}})["seen"].get<bool>());
-  EXPECT_TRUE(Ask(b, {{"op", "say"}, {"text", "hi from B"}})["isSuccess"].get<bool>());
-  EXPECT_TRUE(Ask(a, {{"op", "waitChat"}, {"nickname", "Beta"}, {"text", "hi from B"}})["seen"].get<bool>());
+  sdk::testing::ChatBothWays(a, b);
   EXPECT_EQ(json::GetString(Ask(a, {{"op", "members"}}), "joined"), "2");
 
   // B is killed: it stops polling and leaves A's channel within the offline time.

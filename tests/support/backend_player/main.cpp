@@ -1,6 +1,6 @@
 // A player of its own for the multi-process tests: one process, one HTTP client, one account. It
 // reads one JSON command per line on stdin and answers one JSON line on stdout.
-//   {"op":"signup","id":ID,"nickname":NAME}      -> {"account": inDate}
+//   {"op":"signup","id":ID,"nickname":NAME}      -> {"account": inDate, "session": token}
 //   {"op":"publish","row":{...}}                 -> the insert's result
 //   {"op":"random"} {"op":"publicRow","inDate":X} {"op":"requestFriend","inDate":X}
 //   {"op":"acceptFriend","inDate":X} {"op":"received"} {"op":"friends"} {"op":"message","inDate":X,"text":T}
@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     if (op == "signup") {
       const BackendResult signUp = client.CustomSignUp(json::GetString(command, "id"), "pw-" + json::GetString(command, "id"));
       client.CreateNickname(json::GetString(command, "nickname"));
-      answer = {{"account", json::GetString(signUp.body, "inDate")}};
+      // The session goes to the test only, which tries it on another server.
+      answer = {{"account", json::GetString(signUp.body, "inDate")}, {"session", signUp.session}};
     } else if (op == "publish") {
       answer = await([&](auto done) { client.InsertPublicContents("PublicUserInfo", json::Get(command, "row"), done); });
     } else if (op == "random") {
