@@ -3,17 +3,12 @@
 #include <chrono>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace sdk::ads {
 namespace {
-
-void Wait(double seconds) {
-  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
 
 std::vector<std::string> Split(const std::string& order) {
   std::vector<std::string> events;
@@ -31,7 +26,20 @@ RewardedVideoService& RewardedVideoService::Get() {
 }
 
 RewardedVideoService::RewardedVideoService() = default;
-RewardedVideoService::~RewardedVideoService() = default;
+RewardedVideoService::~RewardedVideoService() {
+  // A load or show still waiting must not hold the program's exit.
+  {
+    std::lock_guard lock(mutex_);
+    quitting_ = true;
+  }
+  wake_.notify_all();
+}
+
+void RewardedVideoService::Wait(double seconds) {
+  if (seconds <= 0) return;
+  std::unique_lock lock(mutex_);
+  wake_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return quitting_; });
+}
 
 void RewardedVideoService::ShouldTrackNetworkState(bool track) {
   std::lock_guard lock(mutex_);

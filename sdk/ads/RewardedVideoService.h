@@ -14,6 +14,7 @@
 //           Never: the same, silently
 //   "show"  Answer(order): the events of the show, one of the orders below (default `kOrderDefault`);
 //           ErrorStatus(.., code): the failed-to-show event with that code; Never: no event at all
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -77,10 +78,14 @@ class RewardedVideoService {
   RewardedVideoService();
   // Posts a load to the service's thread (it waits the load length there).
   void LoadLater();
+  // Waits on the service's thread, cut short when the service ends.
+  void Wait(double seconds);
   void RaiseAvailability(bool available);
   void Raise(const std::string& event, const std::string& placement);
 
   mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool quitting_ = false;
   CallScript script_;
   RewardedVideoListener listener_;
   bool initialized_ = false;
