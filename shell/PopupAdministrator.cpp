@@ -320,7 +320,7 @@ void PopupAdministrator::CreateSelectLoginPlatform(engine::Vec3 createPos, std::
 
 void PopupAdministrator::CreatePopupReceiveReward(RewardType type, int count, engine::Vec3 createPos,
                                                   std::function<void()> dieCallback) {
-  if (auto* popup = Make<Popup_ReceiveReward>("Prefabs/Popup/Popup_ReceiveReward", createPos))
+  if (auto* popup = Make<Popup_ReceiveReward>(Popup_ReceiveReward::TemplatePath, createPos))
     popup->Initialize(type, count, std::move(dieCallback));
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// Rewarded videos.
-//
-// First version: whether a video is ready and whether the player watches it to its reward are set
-// by whoever drives the game (tests), since there is no ads service yet; every request is recorded
-// with its placement. The offline notice is the real one.
+// The game's one door to the rewarded-video service. A screen asks for a video with the action that
+// pays its reward and a placement name; the action runs once, after the service has reported the
+// video rewarded and then closed or ended. Analytics are logged around each video and the music is
+// muted while it plays. The service's events arrive on its own thread and are handed to the main
+// thread before anything here reads them.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 
@@ -14,18 +13,43 @@ class AdvertiseManager : public engine::Component {
  public:
   static AdvertiseManager* Instance();
 
-  // A rewarded video is ready to show.
-  bool IsReadyToRewardAd() const { return videoReady; }
-  // Offline: the "check your internet" notice and nothing else. With a video ready it is shown under
-  // the placement name and `getReward` runs once the reward is earned.
-  void ShowRewardVideo(std::function<void()> getReward, const std::string& placementName);
+  // The service's application keys (Settings/Ads); the Android one is the one used.
+  std::string IOS_APP_KEY;
+  std::string ANDROID_APP_KEY;
 
-  bool videoReady = false;
-  // Whether a shown video is watched to its reward.
-  bool watchToReward = true;
-  // Placements of the videos shown, in order.
-  std::vector<std::string> shownPlacements;
+  std::function<void()> GetReward;
+  std::function<void()> CheckVideoDelegate;
+  bool IsSucceedToShowVideo = false;
+  std::string CurrentPlacementName;
+  std::string eventRewardName;
+  bool IsReceivedReward = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+
+  // A rewarded video is available now.
+  bool IsReadyToRewardAd() const;
+  // Offline: the "check your internet" notice and nothing else; no video available: nothing.
+  void ShowRewardVideo(std::function<void()> _GetReward, const std::string& placementName);
+  // Runs the callback at once when a video is available, else keeps it (replacing an earlier one)
+  // until the service reports one.
+  void CheckVideo(std::function<void()> callback);
+  // Pays the current video once: unmutes, logs the Watched event, runs the reward action.
+  void WatchedVideo();
+
+  // The service's events, on the main thread.
+  void RewardedVideoAdOpenedEvent() {}
+  void RewardedVideoAdClosedEvent();
+  void RewardedVideoAvailabilityChangedEvent(bool available);
+  void RewardedVideoAdStartedEvent() {}
+  void RewardedVideoAdEndedEvent();
+  void RewardedVideoAdRewardedEvent(const std::string& placement);
+  void RewardedVideoAdShowFailedEvent(const std::string& error);
 
  private:
+  // The music was muted for the current video and has not been given back yet.
+  bool musicMuted_ = false;
+  void UnmuteMusic();
   static engine::Ref<AdvertiseManager> cache_;
 };

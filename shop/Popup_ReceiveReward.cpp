@@ -3,9 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PackedSprite.h"
 #include "profile/UserManager.h"
 #include "shell/FrequencyFunction.h"
 #include "shell/Localization.h"
@@ -13,25 +14,27 @@
 
 namespace {
 
+engine::GameObject* Icon(engine::Transform* parent, const char* name, const char* sprite) {
+  auto* icon = engine::GameObject::Create(name, parent);
+  icon->transform()->SetLocalPosition({0, 70, -1});
+  icon->AddComponent<engine::ui::PackedSprite>(sprite, engine::Vec2{120, 120});
+  return icon;
+}
+
 engine::GameObject* Build() {
   engine::GameObject* root = PopupTemplates::Root("Popup_ReceiveReward");
   auto* popup = root->AddComponent<Popup_ReceiveReward>();
   engine::Transform* tf = root->transform();
-  PopupTemplates::Text(tf, "Text_Title", {0, 160, -1}, 40, "UI_ReceiveRewardTitle", true);
-  popup->Text_Count = PopupTemplates::Text(tf, "Text_Count", {0, 20, -1}, 44, {}, true);
-  auto* receive = PopupTemplates::Button(tf, "Btn_Receive", {0, -150, -1}, popup, "Receive");
+  PopupTemplates::Text(tf, "Text_Title", {0, 190, -1}, 40, "UI_ReceiveRewardTitle", true);
+  popup->Go_CashCurrencyIcon = Icon(tf, "Go_CashCurrencyIcon", "icon_cash");
+  popup->Go_UpgradeCurrencyIcon = Icon(tf, "Go_UpgradeCurrencyIcon", "icon_gold");
+  popup->Go_DecorationCurrencyIcon = Icon(tf, "Go_DecorationCurrencyIcon", "icon_candy");
+  popup->Text_Reward = PopupTemplates::Text(tf, "Text_Reward", {0, -40, -1}, 44, {}, true);
+  auto* receive = PopupTemplates::Button(tf, "Btn_Receive", {0, -160, -1}, popup, "Receive");
   PopupTemplates::Text(receive->transform(), "Text_Receive", {0, 0, -1}, 32, "UI_ReceiveRewardButton", true);
   return root;
 }
-ENGINE_TEMPLATE("Prefabs/Popup/Popup_ReceiveReward", Build);
-
-const char* CountingKey(RewardType type) {
-  switch (type) {
-    case RewardType::Currency_Upgrade: return "UI_UpgradeCurrencyCounting";
-    case RewardType::Currency_Decoration: return "UI_DecorationCurrencyCounting";
-    default: return "UI_CashCurrencyCounting";
-  }
-}
+ENGINE_TEMPLATE(Popup_ReceiveReward::TemplatePath, Build);
 
 }  // namespace
 
@@ -40,25 +43,37 @@ const engine::HandlerTable& Popup_ReceiveReward::Handlers() const {
   return table;
 }
 
-void Popup_ReceiveReward::Initialize(RewardType type, int count, std::function<void()> callback) {
-  rewardType = type;
-  rewardCount = count;
-  dieCallback = std::move(callback);
-  if (Text_Count) Text_Count->SetText(engine::Format(Localization::Get(CountingKey(type)), count));
+std::string Popup_ReceiveReward::MessageKey() const {
+  switch (MyType) {
+    case RewardType::Currency_Cash: return "UI_CashCurrencyCounting";
+    case RewardType::Currency_Upgrade: return "UI_UpgradeCurrencyCounting";
+    case RewardType::Currency_Decoration: return "UI_DecorationCurrencyCounting";
+    default: return "";
+  }
+}
+
+void Popup_ReceiveReward::Initialize(RewardType type, int count, std::function<void()> dieCallback) {
+  MyType = type;
+  RewardCount = count;
+  DieCallback = std::move(dieCallback);
+  if (Go_CashCurrencyIcon) Go_CashCurrencyIcon->SetActive(type == RewardType::Currency_Cash);
+  if (Go_UpgradeCurrencyIcon) Go_UpgradeCurrencyIcon->SetActive(type == RewardType::Currency_Upgrade);
+  if (Go_DecorationCurrencyIcon) Go_DecorationCurrencyIcon->SetActive(type == RewardType::Currency_Decoration);
+  const std::string key = MessageKey();
+  if (Text_Reward) Text_Reward->SetText(key.empty() ? std::string() : engine::Format(Localization::Get(key), count));
   AddBackKey("Receive");
   OpenPopup(true, true, nullptr);
 }
 
 void Popup_ReceiveReward::Receive() {
   FrequencyFunction::OneShotAudio("Sounds/click_common");
-  switch (rewardType) {
-    case RewardType::Currency_Cash: UserManager::AddCashCurrency(rewardCount, true); break;
-    default: UserManager::AddItemForRewardType(rewardType, rewardCount, "reward", "receiveReward", false, true); break;
+  switch (MyType) {
+    case RewardType::Currency_Decoration: UserManager::AddDecorationCurrency(RewardCount, true); break;
+    case RewardType::Currency_Upgrade: UserManager::AddUpgradeCurrency(RewardCount, true); break;
+    case RewardType::Currency_Cash: UserManager::AddCashCurrency(RewardCount, true); break;
+    default: break;
   }
-  if (auto callback = std::move(dieCallback)) {
-    dieCallback = nullptr;
-    callback();
-  }
+  if (DieCallback) DieCallback();
   Die(true);
 }
 

@@ -1,23 +1,33 @@
 #pragma once
-// One currency reward the player takes with a button (the first-login jewels). First version: the
-// three currencies it names; the amount is added when taken.
+// Announces an amount of jewels, gold or candy and adds it when the player takes it (the button or
+// the back key). Any other reward type shows no icon and no message, adds nothing, and still calls
+// back.
 #include <functional>
+#include <string>
 
 #include "profile/RewardType.h"
 #include "shell/PopupManager.h"
 
 namespace engine {
+class GameObject;
 class TextMesh;
-}
+}  // namespace engine
 
 class Popup_ReceiveReward : public PopupManager {
  public:
-  engine::TextMesh* Text_Count = nullptr;
-  RewardType rewardType = RewardType::Currency_Cash;
-  int rewardCount = 0;
-  std::function<void()> dieCallback;
+  static constexpr const char* TemplatePath = "Prefabs/Popup/Popup_ReceiveReward";
 
-  void Initialize(RewardType type, int count, std::function<void()> callback);
+  engine::GameObject* Go_CashCurrencyIcon = nullptr;
+  engine::GameObject* Go_UpgradeCurrencyIcon = nullptr;
+  engine::GameObject* Go_DecorationCurrencyIcon = nullptr;
+  engine::TextMesh* Text_Reward = nullptr;
+  int RewardCount = 0;
+  RewardType MyType = RewardType::Currency_Cash;
+  std::function<void()> DieCallback;
+
+  void Initialize(RewardType type, int count, std::function<void()> dieCallback);
+  // The message's text key for the reward type; empty for a type that is not a currency.
+  std::string MessageKey() const;
   void Receive();
   void DieListener() override;
   const engine::HandlerTable& Handlers() const override;

@@ -66,7 +66,7 @@ TEST_F(LoginPopups, ANewAccountGetsTheRewardOnceADeviceAndItsFirstCopy) {
   EXPECT_EQ(engine::CheckedPrefs::GetInt("IsGetLoginReward"), 1);
   auto* reward = game.FindComponent<Popup_ReceiveReward>();
   ASSERT_NE(reward, nullptr);
-  EXPECT_EQ(Shown(reward->Text_Count), engine::Format(Localization::Get("UI_CashCurrencyCounting"), 50));
+  EXPECT_EQ(Shown(reward->Text_Reward), engine::Format(Localization::Get("UI_CashCurrencyCounting"), 50));
   RunUntilSaved();
   for (const char* table : BackendManager::SaveTables) EXPECT_EQ(Rows(table).size(), 1u) << table;
   // The first copy went up before the jewels were taken.

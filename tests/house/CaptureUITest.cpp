@@ -289,8 +289,8 @@ TEST_F(CaptureUITest, TheRewardComesOncePerServerDayAndTheMissionOnEveryShot) {
   Shoot(ui);
   auto* popup = engine::FindObjectOfType<Popup_ReceiveReward>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->rewardType, RewardType::Currency_Cash);
-  EXPECT_EQ(popup->rewardCount, 10);
+  EXPECT_EQ(popup->MyType, RewardType::Currency_Cash);
+  EXPECT_EQ(popup->RewardCount, 10);
   EXPECT_EQ(popup->transform()->position().z, -1030);
   EXPECT_FALSE(UserCV::IsReceiveValidCaptureReward());  // stored at the shot, before the popup is taken
   EXPECT_EQ(ScreenshotMission(), 1);

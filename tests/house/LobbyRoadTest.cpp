@@ -60,7 +60,7 @@ class LobbyRoad : public ::testing::Test {
   bool RunUntilReleased() {
     return game.RunUntil([] {
       if (auto* thanks = engine::FindObjectOfType<Popup_PreorderReward>(); thanks && thanks->isOpenCounterFlag)
-        engine::CallHandler(thanks, "Exit");
+        engine::CallHandler(thanks, "Yes");
       return !Lobby()->MainTitleSceneBlock;
     }, 5);
   }

@@ -16,6 +16,7 @@
 #include "pets/Popup_NotenoughPetActionCurrency.h"
 #include "platform/AnalyticsManager.h"
 #include "profile/UserManager.h"
+#include "sdk/ads/RewardedVideoService.h"
 #include "shell/Popup_Message.h"
 #include "shop/AdvertiseManager.h"
 #include "shop/Popup_Store.h"
@@ -214,7 +215,9 @@ TEST_F(PetCarePopup, JewelsRefillToExactlyTheMaximumOnlyAfterAYes) {
 }
 
 TEST_F(PetCarePopup, TheVideoGivesOneEnergyWhenWatchedAndStampsItsCooldownEitherWay) {
-  auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdvertiseManager>();
+  engine::GameObject::Create("Ads")->AddComponent<AdvertiseManager>();
+  harness_.Step();
+  sdk::ads::RewardedVideoService& service = sdk::ads::RewardedVideoService::Get();
   struct Case {
     const char* name;
     bool ready;
@@ -226,9 +229,12 @@ TEST_F(PetCarePopup, TheVideoGivesOneEnergyWhenWatchedAndStampsItsCooldownEither
                        Case{"left early", true, false, 0, false}}) {
     SCOPED_TRACE(c.name);
     engine::CheckedPrefs::DeleteKey("PAEnergyCooltime");
-    ads->videoReady = c.ready;
-    ads->watchToReward = c.watched;
-    ads->shownPlacements.clear();
+    service.Flush();
+    service.SetAvailable(c.ready);
+    if (c.ready && !c.watched) service.Script().Push("show", sdk::ScriptedOutcome::Answer(sdk::ads::kOrderClosedWithoutReward));
+    service.Flush();
+    harness_.Step();
+    const std::size_t shownBefore = service.ShownPlacements().size();
     Profile().petActionCurrency = 0;
     OpenOutOfEnergy();
     auto* popup = harness_.FindComponent<Popup_NotenoughPetActionCurrency>();
@@ -238,7 +244,10 @@ TEST_F(PetCarePopup, TheVideoGivesOneEnergyWhenWatchedAndStampsItsCooldownEither
     if (c.ready) {
       ASSERT_TRUE(harness_.PressButton("Popup_NotenoughPetActionCurrency/Go_ShowVideoBtn"));
       harness_.Step();
-      EXPECT_EQ(ads->shownPlacements, (std::vector<std::string>{"heart"}));
+      service.Flush();  // the video's events, handled in the next frame
+      harness_.Step();
+      const std::vector<std::string> shown = service.ShownPlacements();
+      EXPECT_EQ(std::vector<std::string>(shown.begin() + shownBefore, shown.end()), (std::vector<std::string>{"heart"}));
       EXPECT_EQ(engine::CheckedPrefs::GetString("PAEnergyCooltime"), Now().ToString("yyyyMMddHH"));
     }
     EXPECT_EQ(Profile().petActionCurrency, c.energyAfter);

@@ -31,7 +31,7 @@ TEST_F(BridgeTest, TheThanksRewardGivesPet23OnceAndContinuesOnce) {
     EXPECT_EQ(popup->transform()->position().z, -1200);
     EXPECT_EQ(popup->RewardPetIndex, 23);
     EXPECT_EQ(continued, 0);
-    EXPECT_TRUE(harness_.Press(popup, "Exit"));
+    EXPECT_TRUE(harness_.Press(popup, "Yes"));
     harness_.Step();
     ASSERT_EQ(PetManager::PetCount(), 1);
     EXPECT_EQ(PetManager::Pets.back()->Index, 23);

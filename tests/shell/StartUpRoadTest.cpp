@@ -129,7 +129,7 @@ TEST_F(StartUpRoad, FirstRunHoldsAtTheConsentThenOffersAlarmsThenPlaysTheCartoon
   EXPECT_TRUE(lobby->MainTitleSceneBlock);
   ASSERT_TRUE(game.RunUntil([lobby] {
     if (auto* thanks = engine::FindObjectOfType<Popup_PreorderReward>(); thanks && thanks->isOpenCounterFlag)
-      engine::CallHandler(thanks, "Exit");
+      engine::CallHandler(thanks, "Yes");
     return !lobby->MainTitleSceneBlock;
   }, 5));
   game.Touch(640, 360);

@@ -17,6 +17,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UIInput.h"
 #include "engine/Application.h"
+#include "sdk/ads/RewardedVideoService.h"
 #include "sdk/analytics/EventAnalytics.h"
 #include "sdk/analytics/GameAnalytics.h"
 #include "sdk/analytics/InstallAttribution.h"
@@ -60,6 +61,8 @@ GameHarness::GameHarness(Options options) {
   sdk::native::JavaWorld::Get().Reset(engine::Application::persistentDataPath);
   // The cross-promotion library and the kit over it start again from nothing.
   sdk::crosspromo::PromoLibrary::Get().Reset();
+  // The rewarded-video service: nothing initialised, loads and shows without waiting.
+  sdk::ads::RewardedVideoService::Get().Reset();
   KRVMAgent::ResetForTests();
   KRVMSetting::ResetForTests();
   MainThreadDispatcher::ResetForTests();
@@ -77,6 +80,7 @@ GameHarness::~GameHarness() {
   // Nothing of this test may still run on the phone's threads once its engine is gone.
   sdk::native::JavaWorld::Get().Flush();
   sdk::crosspromo::PromoLibrary::Get().Flush();
+  sdk::ads::RewardedVideoService::Get().Flush();
   sdk::EventAnalytics::WaitForChecks();
   engine_.reset();
   engine::Log::SetSink(std::move(previousSink_));
