@@ -49,10 +49,6 @@ BackendResult ReadAnswer(const httplib::Result& answer) {
   return BackendResult::Fail(std::to_string(answer->status), "HttpError", "the server refused the request");
 }
 
-}  // namespace
-
-namespace {
-
 // A host name of letters, digits, '-' and '.', or an IPv6 address in brackets (given without them).
 bool ReadHost(std::string_view text, std::string& host) {
   if (text.size() > 2 && text.front() == '[' && text.back() == ']') {
