@@ -367,10 +367,16 @@ TEST(BackendHttp, OverTlsTheServerIsReachedOnlyWithACertificateTheClientTrusts) 
     EXPECT_EQ(served.world.service.Handle(login).statusCode, "401") << c.name << ": the server was sent nothing";
   }
 
-  // A client that speaks no TLS at all holds nothing up.
+  // A client that never starts its handshake holds nothing up and is cut off by the read time-out.
   const int silent = Connect(served.port);
   ASSERT_GE(silent, 0);
   EXPECT_TRUE(a->GetServerTime().isSuccess);
+  timeval wait{2, 0};
+  setsockopt(silent, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+  const auto before = std::chrono::steady_clock::now();
+  char reply[64];
+  EXPECT_EQ(::recv(silent, reply, sizeof reply, 0), 0) << "closed by the server";
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
   ::close(silent);
 }
 
