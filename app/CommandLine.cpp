@@ -7,9 +7,9 @@ namespace app {
 const char* CommandLine::Usage() {
   return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
-         "                [--accept-terms] [--backend URL] [--returning-player] [--tap-title]\n"
+         "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
 #else
-         "                [--accept-terms] [--backend URL]\n"
+         "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
          "  --headless         run without a window, as fast as the machine allows\n"
          "  --accept-terms     accept the terms at the first start and decline the notification offer\n"
@@ -17,8 +17,9 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR     keep stored settings in DIR (default $XDG_DATA_HOME/quillbit)\n"
          "  --screenshot FILE  run headless, write what the screen shows as a PNG and exit\n"
          "  --at SECONDS       game time of the screenshot (default 0: the first frame)\n"
-         "  --backend URL      play on the backend server at URL (http://127.0.0.1:PORT, started with\n"
-         "                     quillbit-backend serve) instead of the service kept in the data folder\n"
+         "  --backend URL      play on the backend server at URL (http://127.0.0.1:PORT or https://HOST[:PORT],\n"
+         "                     started with quillbit-backend serve) instead of the service kept in the data folder\n"
+         "  --backend-ca FILE  trust only the certificates in FILE (PEM) for an https:// backend, not the system's\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "  --returning-player when the data folder holds no profile, first save a player who has cleared\n"
          "                     the first quest, played stages 1 and 2 and received the thanks reward\n"
@@ -84,6 +85,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       auto text = value("--backend");
       if (!text) break;
       line.backend = *text;
+    } else if (arg == "--backend-ca") {
+      auto text = value("--backend-ca");
+      if (!text) break;
+      line.backendCa = *text;
     } else if (arg == "--screenshot") {
       auto text = value("--screenshot");
       if (!text) break;

@@ -13,7 +13,8 @@ struct CommandLine {
   std::string dataDir;            // where stored settings live
   std::string screenshot;         // run headless to `at` seconds of game time, write the screen here, exit
   double at = 0;
-  std::string backend;            // http://127.0.0.1:PORT of a backend server; empty: the service in process
+  std::string backend;            // http://127.0.0.1:PORT or https://HOST of a backend server; empty: in process
+  std::string backendCa;          // PEM roots an https:// backend's certificate must lead to; empty: the system's
   std::string error;              // set when the arguments could not be read
   // Developer builds only.
   bool returningPlayer = false;   // save a returning player first when the data folder has no profile

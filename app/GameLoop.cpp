@@ -86,7 +86,7 @@ int RunGame(const CommandLine& options) {
     std::fflush(stdout);
     // Told from the transport's thread; the start-up goes on offline as without a network.
     BackendConnection::OpenServer(
-        {options.backend, "", [url = options.backend, told = std::make_shared<std::atomic<bool>>(false)](bool answering) {
+        {options.backend, options.backendCa, "", [url = options.backend, told = std::make_shared<std::atomic<bool>>(false)](bool answering) {
            if (answering || told->exchange(true)) return;
            std::printf("backend: %s does not answer; playing offline\n", url.c_str());
            std::fflush(stdout);

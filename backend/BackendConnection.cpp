@@ -46,6 +46,7 @@ void BackendConnection::OpenServer(const ServerOptions& options) {
   auto connection = std::make_unique<Connection>();
   sdk::HttpTransportOptions http;
   http.url = options.url;
+  http.caFile = options.caFile;
   http.onAvailability = options.onServerAnswering;
   connection->transport = std::make_unique<sdk::HttpTransport>(std::move(http));
   sdk::BackendClient::Options clientOptions;

@@ -19,7 +19,8 @@ struct BackendConnection {
     std::string seedPath;         // content loaded into an empty service (charts, a coupon, a post)
   };
   struct ServerOptions {
-    std::string url;  // a backend server's, http://127.0.0.1:PORT
+    std::string url;  // a backend server's, http://127.0.0.1:PORT or https://HOST[:PORT]
+    std::string caFile;  // for https://: the only roots trusted; empty: the system's
     std::string appSignatureHash;
     // Told when the server stops answering (false) and answers again (true), from another thread.
     std::function<void(bool answering)> onServerAnswering;

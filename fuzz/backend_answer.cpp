@@ -3,9 +3,11 @@
 #include "engine/Json.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/FuzzWorld.h"
 #include "sdk/backend/BackendResult.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::QuietLogs();
   const auto parsed = engine::json::Parse(fuzz::Bytes(data, size), "backend answer");
   if (!parsed) return 0;
   const sdk::BackendResult result = sdk::BackendResult::FromJson(*parsed);

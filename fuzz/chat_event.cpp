@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/FuzzWorld.h"
 #include "sdk/backend/ChatEvent.h"
 
 namespace {
@@ -17,6 +18,7 @@ void ReadEvent(const engine::Json& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::QuietLogs();
   const auto parsed = engine::json::Parse(fuzz::Bytes(data, size), "chat events");
   if (!parsed) return 0;
   ReadEvent(*parsed);

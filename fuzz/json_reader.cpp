@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/FuzzWorld.h"
 
 namespace json = engine::json;
 using engine::Json;
@@ -32,6 +33,7 @@ void ReadMembers(const Json& object) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::QuietLogs();
   const std::string_view input = fuzz::Bytes(data, size);
   const auto parsed = json::Parse(input, "fuzz input");
   const auto ordered = json::ParseOrdered(input, "fuzz input");

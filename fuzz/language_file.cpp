@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(Localization::Get(key) == answer, "a key reads its last value in the file");
     fuzz::Check(table->KeyFoundState(key), "a key of the file is found");
   }
-  if (!expected.count("no such key here"))
+  // A key's " Mobile" twin answers for it even where the file lacks the key itself.
+  if (!expected.count("no such key here") && !expected.count("no such key here Mobile"))
     fuzz::Check(Localization::Get("no such key here") == "no such key here", "an unknown key reads as itself");
   (void)table->CheckKoreanTraditionalSystem(input);
   return 0;

@@ -8,8 +8,10 @@
 #include "engine/text/Format.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::QuietLogs();
   std::string_view input = fuzz::Bytes(data, size);
   const unsigned choice = fuzz::TakeChoice(input);
 

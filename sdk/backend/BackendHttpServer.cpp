@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "sdk/backend/BackendCall.h"
+#include "sdk/backend/BackendHttpRequest.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/backend/ConnectionPool.h"
 #include "sdk/backend/LoopbackHost.h"
@@ -22,22 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
-}
-
-bool IsCall(const std::string& name) {
-  return std::any_of(BackendCall::All.begin(), BackendCall::All.end(), [&](const char* call) { return name == call; });
-}
-
-// The session token from "Authorization: Bearer TOKEN"; anything else is no session.
-std::string Bearer(const httplib::Request& request) {
-  const std::string header = request.get_header_value("Authorization");
-  constexpr std::string_view prefix = "Bearer ";
-  if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0) return {};
-  std::string token = header.substr(prefix.size());
-  const bool plain = token.size() <= 128 && std::all_of(token.begin(), token.end(), [](unsigned char c) {
-                       return std::isalnum(c) != 0;
-                     });
-  return plain ? token : std::string();
 }
 
 void Answer(httplib::Response& response, const BackendResult& result) {
@@ -53,7 +38,12 @@ void Refuse(httplib::Response& response, int status, const std::string& code, co
 }  // namespace
 
 BackendHttpServer::BackendHttpServer(BackendService& service, BackendHttpServerOptions options)
-    : service_(service), options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    : service_(service), options_(std::move(options)) {
+  if (Encrypted()) {
+    server_ = std::make_unique<httplib::SSLServer>(options_.tlsCertFile.c_str(), options_.tlsKeyFile.c_str());
+  } else {
+    server_ = std::make_unique<httplib::Server>();
+  }
   auto& server = *server_;
   const int maxConnections = options_.maxConnections;
   server.new_task_queue = [maxConnections] { return new ConnectionPool(maxConnections); };
@@ -99,8 +89,13 @@ BackendHttpServer::~BackendHttpServer() {
 }
 
 int BackendHttpServer::Bind() {
-  if (!IsLoopbackHost(options_.host)) {
-    engine::Log::Error("backend server: only a loopback address is served, not " + options_.host);
+  if (!Encrypted() && !IsLoopbackHost(options_.host)) {
+    engine::Log::Error("backend server: " + options_.host + " is not a loopback address and needs a TLS certificate and key");
+    return -1;
+  }
+  if (Encrypted() && !server_->is_valid()) {
+    engine::Log::Error("backend server: the TLS certificate " + options_.tlsCertFile + " or its key " +
+                       options_.tlsKeyFile + " cannot be read, or they do not match");
     return -1;
   }
   const std::string host = options_.host == "localhost" ? "127.0.0.1" : options_.host;
@@ -142,23 +137,19 @@ void BackendHttpServer::Stop() {
 }
 
 void BackendHttpServer::Call(const httplib::Request& request, httplib::Response& response) {
-  const std::string name = request.matches[1];
-  if (!IsCall(name)) return Refuse(response, 404, "UnknownCall", "no such call");
-  Json args = Json::object();
-  if (!request.body.empty()) {
-    args = Json::parse(request.body, nullptr, false);
-    if (args.is_discarded() || !args.is_object())
-      return Refuse(response, 400, "BadBody", "the arguments must be a JSON object");
-  }
-  const std::string token = Bearer(request);
+  BackendHttpCall call =
+      ReadBackendCall(request.matches[1].str(), request.get_header_value("Authorization"), request.body);
+  if (!call.Accepted()) return Refuse(response, call.status, call.code, call.message);
+  const std::string token = call.request.session;
+  const bool joining = call.request.call == BackendCall::ChatJoin;
   // The answer leaves only after the service has committed what the call wrote.
-  const BackendResult result = service_.Handle({name, token, std::move(args)});
-  if (name == BackendCall::ChatJoin && result.isSuccess) Touch(token);
+  const BackendResult result = service_.Handle(call.request);
+  if (joining && result.isSuccess) Touch(token);
   Answer(response, result);
 }
 
 void BackendHttpServer::Events(const httplib::Request& request, httplib::Response& response) {
-  const std::string token = Bearer(request);
+  const std::string token = BearerToken(request.get_header_value("Authorization"));
   // A live game polls again well inside the offline time; a killed one's last poll may still wait,
   // so only the start of a poll counts as a sign of life.
   const int waitMs = std::min({options_.eventWaitMs, 25000, options_.offlineAfterMs / 2});

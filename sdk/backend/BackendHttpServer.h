@@ -1,5 +1,6 @@
 #pragma once
-// Serves one BackendService over HTTP/1.1 on a loopback address, so several game processes share it.
+// Serves one BackendService over HTTP/1.1, so several game processes share it: in the clear on a
+// loopback address, or over TLS (given a certificate and its key) on any address.
 //   POST /v1/calls/NAME   the call's arguments as a JSON object, the session in "Authorization: Bearer";
 //                         answers the result's wire form (BackendResult::ToJson). The service's own
 //                         status codes stay in that body; HTTP statuses are only for requests that
@@ -36,6 +37,9 @@ struct BackendHttpServerOptions {
   int readTimeoutMs = 5000;                    // a slow or silent client is cut off
   int eventWaitMs = 25000;
   int offlineAfterMs = 60000;
+  // PEM files; with both set the server speaks only TLS. Without them only loopback hosts are served.
+  std::string tlsCertFile;
+  std::string tlsKeyFile;
 };
 
 class BackendHttpServer {
@@ -45,7 +49,8 @@ class BackendHttpServer {
   BackendHttpServer(const BackendHttpServer&) = delete;
   BackendHttpServer& operator=(const BackendHttpServer&) = delete;
 
-  // Binds the address; the port bound, or -1 (a non-loopback host is refused).
+  // Binds the address; the port bound, or -1 (a non-loopback host without TLS is refused, and so is
+  // a certificate or key that cannot be read).
   int Bind();
   // Serves until Stop(); the requests in flight finish first.
   void Run();
@@ -58,6 +63,7 @@ class BackendHttpServer {
     int count = 0;
   };
 
+  bool Encrypted() const { return !options_.tlsCertFile.empty() && !options_.tlsKeyFile.empty(); }
   void Call(const httplib::Request& request, httplib::Response& response);
   void Events(const httplib::Request& request, httplib::Response& response);
   void Wake(const std::string& token);

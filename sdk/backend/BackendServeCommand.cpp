@@ -33,8 +33,15 @@ int BackendServeCommand::Run(const std::map<std::string, std::string>& options, 
   };
   BackendHttpServerOptions serverOptions;
   serverOptions.host = option("listen", "127.0.0.1");
-  if (!IsLoopbackHost(serverOptions.host)) {
-    err << "serve: only a loopback address (127.0.0.1, ::1) is served, not " << serverOptions.host << "\n";
+  serverOptions.tlsCertFile = option("tls-cert", "");
+  serverOptions.tlsKeyFile = option("tls-key", "");
+  if (serverOptions.tlsCertFile.empty() != serverOptions.tlsKeyFile.empty()) {
+    err << "serve: --tls-cert and --tls-key go together\n";
+    return 2;
+  }
+  if (serverOptions.tlsCertFile.empty() && !IsLoopbackHost(serverOptions.host)) {
+    err << "serve: " << serverOptions.host
+        << " is not a loopback address (127.0.0.1, ::1); serving it needs --tls-cert FILE --tls-key FILE\n";
     return 2;
   }
   const auto port = Whole(option("port", "0"), 0, 65535);

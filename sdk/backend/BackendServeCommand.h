@@ -1,7 +1,8 @@
 #pragma once
-// quillbit-backend serve: the service on its database file, served over HTTP on loopback until
-// SIGTERM or SIGINT, which stop it cleanly (no new connections, requests in flight finish, the file
-// closed, exit 0). The first line on standard output is "listening on 127.0.0.1:PORT".
+// quillbit-backend serve: the service on its database file, served over HTTP on loopback (or over
+// HTTPS on any address, with --tls-cert and --tls-key) until SIGTERM or SIGINT, which stop it
+// cleanly (no new connections, requests in flight finish, the file closed, exit 0). The first line
+// on standard output is "listening on HOST:PORT".
 #include <map>
 #include <ostream>
 #include <string>

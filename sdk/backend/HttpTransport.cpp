@@ -25,8 +25,16 @@ httplib::Headers Authorization(const std::string& session) {
   return headers;
 }
 
-std::unique_ptr<httplib::Client> MakeClient(const HttpTransport::Address& address, int connectMs, int answerMs) {
-  auto client = std::make_unique<httplib::Client>(address.host, address.port);
+std::unique_ptr<httplib::Client> MakeClient(const HttpTransport::Address& address, const std::string& caFile,
+                                            int connectMs, int answerMs) {
+  const std::string host = address.host.find(':') != std::string::npos ? "[" + address.host + "]" : address.host;
+  auto client = std::make_unique<httplib::Client>((address.secure ? "https://" : "http://") + host + ":" +
+                                                  std::to_string(address.port));
+  if (address.secure) {
+    // The certificate must lead to a trusted root and name the host dialled.
+    client->enable_server_certificate_verification(true);
+    if (!caFile.empty()) client->set_ca_cert_path(caFile);
+  }
   client->set_connection_timeout(std::chrono::milliseconds(connectMs));
   client->set_read_timeout(std::chrono::milliseconds(answerMs));
   client->set_write_timeout(std::chrono::milliseconds(answerMs));
@@ -41,33 +49,62 @@ BackendResult ReadAnswer(const httplib::Result& answer) {
   return BackendResult::Fail(std::to_string(answer->status), "HttpError", "the server refused the request");
 }
 
+// A host name of letters, digits, '-' and '.', or an IPv6 address in brackets (given without them).
+bool ReadHost(std::string_view text, std::string& host) {
+  if (text.size() > 2 && text.front() == '[' && text.back() == ']') {
+    host = std::string(text.substr(1, text.size() - 2));
+    return host.find_first_not_of("0123456789abcdefABCDEF:.") == std::string::npos;
+  }
+  host = std::string(text);
+  return !host.empty() && host.size() <= 253 &&
+         host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.") == std::string::npos;
+}
+
 }  // namespace
 
 std::optional<HttpTransport::Address> HttpTransport::ParseUrl(const std::string& url) {
-  constexpr std::string_view scheme = "http://";
-  if (url.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
-  std::string rest = url.substr(scheme.size());
-  if (!rest.empty() && rest.back() == '/') rest.pop_back();
-  const std::size_t colon = rest.rfind(':');
-  if (colon == std::string::npos || colon == 0) return std::nullopt;
+  constexpr std::string_view plain = "http://";
+  constexpr std::string_view secure = "https://";
   Address address;
-  address.host = rest.substr(0, colon);
-  const std::string port = rest.substr(colon + 1);
-  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  address.port = std::stoi(port);
-  if (address.port < 1 || address.port > 65535) return std::nullopt;
-  if (address.host == "[::1]") address.host = "::1";
-  if (!IsLoopbackHost(address.host)) return std::nullopt;
+  std::string_view rest = url;
+  if (rest.substr(0, secure.size()) == secure) {
+    address.secure = true;
+    rest.remove_prefix(secure.size());
+  } else if (rest.substr(0, plain.size()) == plain) {
+    rest.remove_prefix(plain.size());
+  } else {
+    return std::nullopt;
+  }
+  if (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
+  const std::size_t colon = rest.rfind(':');
+  const bool hasPort = colon != std::string_view::npos && rest.find(']', colon) == std::string_view::npos;
+  if (hasPort) {
+    const std::string_view port = rest.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    address.port = std::stoi(std::string(port));
+    if (address.port < 1 || address.port > 65535) return std::nullopt;
+    rest = rest.substr(0, colon);
+  } else if (address.secure) {
+    address.port = 443;
+  } else {
+    return std::nullopt;
+  }
+  if (!ReadHost(rest, address.host)) return std::nullopt;
+  // Only the machine itself is reached in the clear.
+  if (!address.secure && !IsLoopbackHost(address.host)) return std::nullopt;
   return address;
 }
 
 HttpTransport::HttpTransport(HttpTransportOptions options) : options_(std::move(options)) {
   address_ = ParseUrl(options_.url);
   if (!address_) {
-    engine::Log::Error("backend: " + options_.url + " is refused; only http://LOOPBACK:PORT is served for now");
+    engine::Log::Error("backend: " + options_.url +
+                       " is refused; the server is reached at http://LOOPBACK:PORT or https://HOST[:PORT]");
     return;
   }
-  streamClient_ = MakeClient(*address_, options_.connectTimeoutMs, options_.eventWaitMs + options_.answerTimeoutMs);
+  streamClient_ = MakeClient(*address_, options_.caFile, options_.connectTimeoutMs,
+                             options_.eventWaitMs + options_.answerTimeoutMs);
   worker_ = std::thread([this] { Work(); });
   streamer_ = std::thread([this] { Stream(); });
 }
@@ -91,6 +128,16 @@ HttpTransport::~HttpTransport() {
 
 BackendResult HttpTransport::Unreachable() const {
   return BackendResult::Fail("408", "NetworkError", "no answer from " + options_.url);
+}
+
+BackendResult HttpTransport::Failed(int error) const {
+  const auto kind = static_cast<httplib::Error>(error);
+  if (kind != httplib::Error::SSLServerVerification && kind != httplib::Error::SSLConnection) return Unreachable();
+  // Nothing was sent: a server that cannot prove it is the one dialled is not talked to.
+  const std::string why = kind == httplib::Error::SSLServerVerification
+                              ? " has a certificate that is not trusted or does not name it"
+                              : " could not agree on TLS";
+  return BackendResult::Fail("408", "NetworkError", options_.url + why);
 }
 
 void HttpTransport::MarkAnswering(bool answering) {
@@ -124,7 +171,7 @@ std::future<BackendResult> HttpTransport::ExchangeAsync(const BackendRequest& re
 BackendResult HttpTransport::Exchange(const BackendRequest& request) { return ExchangeAsync(request).get(); }
 
 void HttpTransport::Work() {
-  auto client = MakeClient(*address_, options_.connectTimeoutMs, options_.answerTimeoutMs);
+  auto client = MakeClient(*address_, options_.caFile, options_.connectTimeoutMs, options_.answerTimeoutMs);
   for (;;) {
     Job job;
     {
@@ -154,7 +201,7 @@ BackendResult HttpTransport::Send(httplib::Client& client, const BackendRequest&
                                   "application/json");
   if (!answer) {
     MarkAnswering(false);
-    return Unreachable();
+    return Failed(static_cast<int>(answer.error()));
   }
   MarkAnswering(true);
   return ReadAnswer(answer);
@@ -201,7 +248,7 @@ void HttpTransport::Stream() {
       generation = listenGeneration_;
     }
     const auto answer = streamClient_->Get("/v1/events", Authorization(session));
-    BackendResult result = answer ? ReadAnswer(answer) : Unreachable();
+    BackendResult result = answer ? ReadAnswer(answer) : Failed(static_cast<int>(answer.error()));
     std::unique_lock lock(streamMutex_);
     // The session changed meanwhile, or a change cut this poll short: poll again at once.
     const bool interrupted = std::exchange(interrupted_, false);

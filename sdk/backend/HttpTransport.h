@@ -1,8 +1,9 @@
 #pragma once
-// Reaches a backend server (quillbit-backend serve) over HTTP/1.1. One worker thread sends every
+// Reaches a backend server (quillbit-backend serve) over HTTP/1.1, in the clear to a loopback host
+// or over TLS to any host, checking the server's certificate. One worker thread sends every
 // call in the order the game made it, so a blocking call also waits for the asynchronous ones made
 // before it; a second connection holds the event stream (chat events, friend notifications) and
-// fills a bounded local queue the client drains. Only loopback hosts are accepted for now.
+// fills a bounded local queue the client drains.
 // A server that does not answer fails calls with "408" naming its address; after a failure, calls
 // fail at once for `retryAfterMs` before the next try, so the game never stalls on every call.
 #include <condition_variable>
@@ -26,7 +27,7 @@ class Client;
 namespace sdk {
 
 struct HttpTransportOptions {
-  std::string url;  // http://HOST:PORT
+  std::string url;  // http://LOOPBACK:PORT or https://HOST[:PORT]
   int connectTimeoutMs = 1000;
   int answerTimeoutMs = 5000;
   int retryAfterMs = 3000;
@@ -34,6 +35,8 @@ struct HttpTransportOptions {
   std::size_t maxQueuedEvents = 1000;
   // Told when the server stops answering (false) and when it answers again (true).
   std::function<void(bool answering)> onAvailability = {};
+  // PEM file of the certificates an https:// server's chain must lead to; empty: the system's roots.
+  std::string caFile = {};
 };
 
 class HttpTransport : public BackendTransport {
@@ -41,8 +44,10 @@ class HttpTransport : public BackendTransport {
   struct Address {
     std::string host;
     int port = 0;
+    bool secure = false;  // https://
   };
-  // "http://HOST:PORT" with a loopback host (127.0.0.0/8, localhost, ::1), or nothing.
+  // "http://HOST:PORT" with a loopback host (127.0.0.0/8, localhost, ::1), "https://HOST[:PORT]"
+  // with any host name or address (port 443 when none is given), or nothing.
   static std::optional<Address> ParseUrl(const std::string& url);
 
   explicit HttpTransport(HttpTransportOptions options);
@@ -70,6 +75,8 @@ class HttpTransport : public BackendTransport {
   void Stream();
   BackendResult Send(httplib::Client& client, const BackendRequest& request);
   BackendResult Unreachable() const;
+  // Unreachable(), or why a TLS connection was refused, for an httplib::Error.
+  BackendResult Failed(int error) const;
   void MarkAnswering(bool answering);
   static void Keep(std::deque<engine::Json>& queue, const engine::Json& events, std::size_t limit);
 

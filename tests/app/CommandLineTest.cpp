@@ -15,6 +15,7 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes) {
   const Case cases[] = {
       {{"--headless", "--seconds", "5"}, true, 5, "", false},
       {{"--data-dir", "/tmp/q"}, false, -1, "/tmp/q", false},
+      {{"--backend", "https://play.example.com", "--backend-ca"}, false, -1, "", true},
       {{"--seconds"}, false, -1, "", true},
       {{"--seconds", "soon"}, false, -1, "", true},
       {{"--seconds", "-3"}, false, -1, "", true},

@@ -58,7 +58,7 @@ grep -q '^scene 3 ' "$work/offline.out" || fail "offline, the game did not reach
 echo '{}' >"$work/nokey.json"
 "$operator" --db "$work/server.db" serve --signin-key "$work/nokey.json" --port 0 >/dev/null 2>&1 && fail "served without a sign-in key"
 
-# Only loopback is served.
+# Without a certificate and its key, only loopback is served.
 "$operator" --db "$work/server.db" serve --listen 0.0.0.0 --port 0 >/dev/null 2>&1 && fail "0.0.0.0 was served"
 
 [ $failures = 0 ] && echo "all passed"

@@ -6,15 +6,23 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "sdk/backend/BackendCall.h"
 #include "sdk/backend/BackendHttpServer.h"
+#include "sdk/backend/BackendServeCommand.h"
 #include "sdk/backend/HttpTransport.h"
 #include "sdk/signin/SignInToken.h"
 #include "tests/sdk/backend/BackendTestWorld.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestCertificates.h"
 
 namespace sdk::testing {
 namespace {
@@ -36,7 +44,7 @@ bool Eventually(const std::function<bool()>& done) {
 // A server of its own on a loopback port, with short limits so the tests see them.
 class ServedWorld {
  public:
-  explicit ServedWorld(BackendHttpServerOptions options = Short()) : server(world.service, options) {
+  explicit ServedWorld(BackendHttpServerOptions chosen = Short()) : options(chosen), server(world.service, chosen) {
     port = server.Bind();
     serving = std::thread([this] { server.Run(); });
   }
@@ -52,16 +60,20 @@ class ServedWorld {
     options.offlineAfterMs = 1000;
     return options;
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Url() const {
+    return (options.tlsCertFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port);
+  }
 
   struct Remote {
     std::unique_ptr<HttpTransport> transport;
     std::unique_ptr<BackendClient> client;
     BackendClient* operator->() { return client.get(); }
   };
-  Remote Player(const std::string& id, const std::string& nickname) {
+  Remote Player(const std::string& id, const std::string& nickname, const std::string& caFile = "") {
     Remote remote;
-    remote.transport = std::make_unique<HttpTransport>(HttpTransportOptions{Url()});
+    HttpTransportOptions transport{Url()};
+    transport.caFile = caFile;
+    remote.transport = std::make_unique<HttpTransport>(transport);
     remote.client = std::make_unique<BackendClient>(*remote.transport);
     remote->Initialize();
     EXPECT_TRUE(remote->CustomSignUp(id, "pw-" + id).isSuccess);
@@ -69,6 +81,7 @@ class ServedWorld {
     return remote;
   }
 
+  BackendHttpServerOptions options;
   BackendTestWorld world;
   BackendHttpServer server;
   int port = -1;
@@ -86,6 +99,29 @@ int Connect(int port) {
     return -1;
   }
   return socket;
+}
+
+// B asks A to be friends; A's notification handler runs through A's event stream.
+void ExpectFriendRequestArrives(ServedWorld::Remote& a, ServedWorld::Remote& b) {
+  int requests = 0;
+  a->SetFriendNotificationHandlers([&] { ++requests; }, {});
+  std::string inDateA;
+  a->GetUserInfo([&](const BackendResult& result) { inDateA = json::GetString(json::Get(result.body, "row"), "inDate"); });
+  ASSERT_TRUE(Eventually([&] {
+    a->Poll();
+    return !inDateA.empty();
+  }));
+  b->RequestFriend(inDateA, {});
+  EXPECT_TRUE(Eventually([&] {
+    a->Poll();
+    b->Poll();
+    return requests == 1;
+  })) << "the notification handler runs through the event stream";
+}
+
+// {"expect": {"a": [[...]]}} with `depth` levels in all.
+std::string Nested(std::size_t depth) {
+  return R"({"expect": {"a": )" + std::string(depth - 2, '[') + std::string(depth - 2, ']') + "}}";
 }
 
 std::string Body(const httplib::Result& answer) { return answer ? answer->body : std::string(); }
@@ -118,6 +154,10 @@ TEST(BackendHttp, RequestsThatNeverReachTheServiceGetTheirStatusAndOthersGoOnBei
   const std::vector<Case> cases = {
       {"not JSON", "userInfo", "{nope", "", 400, "400"},
       {"not an object", "userInfo", "[1, 2]", "", 400, "400"},
+      // Values the service copies or writes recurse a level each: a body of a million "[" would
+      // overflow the stack of the thread serving it.
+      {"nested past the limit", "privateUpdate", Nested(1000000), "", 400, "400"},
+      {"nested within the limit", "privateUpdate", Nested(200), "", 200, "401"},
       {"unknown call", "noSuchCall", "{}", "", 404, "404"},
       {"5 MiB body", "privateInsert", std::string(5u << 20, 'x'), "", 413, "413"},
       {"missing token", "userInfo", "{}", "", 200, "401"},
@@ -222,34 +262,165 @@ TEST(BackendHttp, AServerThatDoesNotAnswerFailsFastNamingItsAddress) {
   }));
 }
 
-TEST(BackendHttp, OnlyLoopbackHostsAreAccepted) {
+TEST(BackendHttp, PlainHttpIsOnlyForLoopbackHostsAndHttpsForAnyHost) {
   struct Case {
     const char* url;
     bool accepted;
+    int port;  // when accepted
   };
-  for (const auto& c : std::vector<Case>{{"http://127.0.0.1:8080", true},
-                                         {"http://127.8.9.10:1", true},
-                                         {"http://localhost:65535/", true},
-                                         {"http://[::1]:9000", true},
-                                         {"http://10.0.0.1:8080", false},
-                                         {"http://128.0.0.1:8080", false},
-                                         {"http://127.0.0.1.example.com:80", false},
-                                         {"http://example.com:80", false},
-                                         {"https://127.0.0.1:443", false},
-                                         {"http://127.0.0.1", false},
-                                         {"http://127.0.0.1:0", false},
-                                         {"http://127.0.0.1:99999", false}})
-    EXPECT_EQ(HttpTransport::ParseUrl(c.url).has_value(), c.accepted) << c.url;
+  for (const auto& c : std::vector<Case>{{"http://127.0.0.1:8080", true, 8080},
+                                         {"http://127.8.9.10:1", true, 1},
+                                         {"http://localhost:65535/", true, 65535},
+                                         {"http://[::1]:9000", true, 9000},
+                                         {"http://10.0.0.1:8080", false, 0},
+                                         {"http://128.0.0.1:8080", false, 0},
+                                         {"http://127.0.0.1.example.com:80", false, 0},
+                                         {"http://example.com:80", false, 0},
+                                         {"http://127.0.0.1", false, 0},
+                                         {"http://127.0.0.1:0", false, 0},
+                                         {"http://127.0.0.1:99999", false, 0},
+                                         {"https://127.0.0.1:8443", true, 8443},
+                                         {"https://play.example.com", true, 443},
+                                         {"https://play.example.com:9443/", true, 9443},
+                                         {"https://10.0.0.1:443", true, 443},
+                                         {"https://[2001:db8::1]:8443", true, 8443},
+                                         {"https://[2001:db8::1]", true, 443},
+                                         {"https://", false, 0},
+                                         {"https://:443", false, 0},
+                                         {"https://play.example.com:", false, 0},
+                                         {"https://play.example.com/v1", false, 0},
+                                         {"https://user@play.example.com", false, 0},
+                                         {"https://play example.com", false, 0},
+                                         {"ftp://127.0.0.1:21", false, 0}}) {
+    const auto address = HttpTransport::ParseUrl(c.url);
+    EXPECT_EQ(address.has_value(), c.accepted) << c.url;
+    if (address) {
+      EXPECT_EQ(address->port, c.port) << c.url;
+    }
+  }
+  EXPECT_EQ(HttpTransport::ParseUrl("https://[2001:db8::1]:8443")->host, "2001:db8::1");
 
   HttpTransport refused(HttpTransportOptions{"http://10.0.0.1:8080"});
   EXPECT_FALSE(refused.IsUsable());
   EXPECT_EQ(refused.Exchange({BackendCall::ServerTime, "", Json::object()}).statusCode, "408");
 
+  // Not bound: a non-loopback address without a certificate, and a certificate that cannot be read.
   BackendTestWorld world;
-  BackendHttpServerOptions options;
-  options.host = "0.0.0.0";
-  BackendHttpServer server(world.service, options);
-  EXPECT_EQ(server.Bind(), -1);
+  BackendHttpServerOptions open;
+  open.host = "0.0.0.0";
+  EXPECT_EQ(BackendHttpServer(world.service, open).Bind(), -1);
+  testing_support::TempFolder folder;
+  const auto made = testing_support::MakeTestCertificates(folder.Path().string());
+  ASSERT_FALSE(made.keyFile.empty()) << "OpenSSL made no certificates";
+  struct Files {
+    std::string cert, key;
+  };
+  for (const auto& files : std::vector<Files>{{folder.File("missing.pem"), made.keyFile},
+                                              {made.certFile, folder.File("missing.key")},
+                                              {made.caFile, made.keyFile}}) {  // a key of another certificate
+    BackendHttpServerOptions tls;
+    tls.tlsCertFile = files.cert;
+    tls.tlsKeyFile = files.key;
+    EXPECT_EQ(BackendHttpServer(world.service, tls).Bind(), -1) << files.cert << " " << files.key;
+  }
+}
+
+TEST(BackendHttp, OverTlsTheServerIsReachedOnlyWithACertificateTheClientTrusts) {
+  testing_support::TempFolder folder;
+  const auto made = testing_support::MakeTestCertificates(folder.Path().string());
+  ASSERT_FALSE(made.keyFile.empty()) << "OpenSSL made no certificates";
+  BackendHttpServerOptions options = ServedWorld::Short();
+  options.tlsCertFile = made.certFile;
+  options.tlsKeyFile = made.keyFile;
+  ServedWorld served(options);
+  ASSERT_GT(served.port, 0);
+  const std::string port = std::to_string(served.port);
+
+  // Calls and the event stream over TLS: a friend request reaches the other player.
+  auto a = served.Player("device-a", "Alpha", made.caFile);
+  auto b = served.Player("device-b", "Beta", made.caFile);
+  ExpectFriendRequestArrives(a, b);
+
+  // Refused before anything is sent: the service never hears of these devices.
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string caFile;
+    const char* said;  // in the failure's message
+  };
+  const std::vector<Case> cases = {
+      {"another authority of the same name", "https://127.0.0.1:" + port, made.otherCaFile, "certificate"},
+      {"the system's roots", "https://127.0.0.1:" + port, "", "certificate"},
+      {"a name the certificate does not hold", "https://localhost:" + port, made.caFile, "certificate"},
+      {"plain HTTP to a TLS port", "http://127.0.0.1:" + port, "", "no answer"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    HttpTransportOptions untrusting{c.url};
+    untrusting.caFile = c.caFile;
+    HttpTransport transport(untrusting);
+    const std::string id = "untrusted" + std::to_string(i);
+    const BackendResult result = transport.Exchange({BackendCall::CustomSignUp, "", {{"id", id}, {"password", "pw"}}});
+    EXPECT_EQ(result.statusCode, "408") << c.name;
+    EXPECT_NE(result.message.find(c.said), std::string::npos) << c.name << ": " << result.message;
+    const BackendRequest login{BackendCall::CustomLogin, "", {{"id", id}, {"password", "pw"}}};
+    EXPECT_EQ(served.world.service.Handle(login).statusCode, "401") << c.name << ": the server was sent nothing";
+  }
+
+  // A client that never starts its handshake holds nothing up and is cut off by the read time-out.
+  const int silent = Connect(served.port);
+  ASSERT_GE(silent, 0);
+  EXPECT_TRUE(a->GetServerTime().isSuccess);
+  timeval wait{2, 0};
+  setsockopt(silent, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+  const auto before = std::chrono::steady_clock::now();
+  char reply[64];
+  EXPECT_EQ(::recv(silent, reply, sizeof reply, 0), 0) << "closed by the server";
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
+  ::close(silent);
+}
+
+TEST(BackendHttp, ServeListensBeyondLoopbackOnlyWithACertificateAndItsKey) {
+  testing_support::TempFolder folder;
+  const auto made = testing_support::MakeTestCertificates(folder.Path().string());
+  ASSERT_FALSE(made.keyFile.empty()) << "OpenSSL made no certificates";
+  struct Usage {
+    std::map<std::string, std::string> options;
+    const char* said;
+  };
+  // Refused as usage before anything is opened.
+  for (const auto& c : std::vector<Usage>{{{{"listen", "0.0.0.0"}}, "--tls-cert FILE --tls-key FILE"},
+                                          {{{"listen", "0.0.0.0"}, {"tls-cert", made.certFile}}, "go together"},
+                                          {{{"tls-key", made.keyFile}}, "go together"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(BackendServeCommand::Run(c.options, out, err), 2) << c.said;
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+  }
+
+  const std::string db = folder.File("served.db");
+  {
+    testing_support::Conversation unreadable(
+        QUILLBIT_BACKEND_TOOL, {"--db", db, "serve", "--port", "0", "--tls-cert", made.certFile, "--tls-key", made.caFile});
+    ASSERT_TRUE(unreadable.Started());
+    EXPECT_FALSE(unreadable.ReadLine(10000)) << "a key of another certificate is not served";
+    const int status = unreadable.Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  }
+  testing_support::Conversation server(
+      QUILLBIT_BACKEND_TOOL, {"--db", db, "serve", "--port", "0", "--tls-cert", made.certFile, "--tls-key", made.keyFile});
+  ASSERT_TRUE(server.Started());
+  const auto first = server.ReadLine(10000);
+  ASSERT_TRUE(first);
+  const std::string prefix = "listening on 127.0.0.1:";
+  ASSERT_EQ(first->rfind(prefix, 0), 0u) << *first;
+  {
+    HttpTransportOptions options{"https://127.0.0.1:" + first->substr(prefix.size())};
+    options.caFile = made.caFile;
+    HttpTransport transport(options);
+    EXPECT_TRUE(transport.Exchange({BackendCall::ServerTime, "", Json::object()}).isSuccess);
+  }  // its connection closed, the stop below waits for nobody
+  const int status = server.Stop(SIGTERM);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(BackendHttp, AsynchronousAnswersKeepTheirOrderAndABlockingCallWaitsForThem) {
@@ -276,20 +447,7 @@ TEST(BackendHttp, TheEventStreamBringsFriendNotificationsChatLinesAndMembersGone
   ServedWorld served;
   auto a = served.Player("device-a", "Alpha");
   auto b = served.Player("device-b", "Beta");
-  int requests = 0;
-  a->SetFriendNotificationHandlers([&] { ++requests; }, {});
-  std::string inDateA;
-  a->GetUserInfo([&](const BackendResult& result) { inDateA = json::GetString(json::Get(result.body, "row"), "inDate"); });
-  ASSERT_TRUE(Eventually([&] {
-    a->Poll();
-    return !inDateA.empty();
-  }));
-  b->RequestFriend(inDateA, {});
-  EXPECT_TRUE(Eventually([&] {
-    a->Poll();
-    b->Poll();
-    return requests == 1;
-  })) << "the notification handler runs through the event stream";
+  ExpectFriendRequestArrives(a, b);
 
   std::vector<ChatEvent> eventsA, eventsB;
   a->SetChatHandler([&](const ChatEvent& event) { eventsA.push_back(event); });
