@@ -46,6 +46,7 @@
 #include "story/MasterNote.h"
 #include "story/Popup_Mission.h"
 #include "story/Popup_CharacterMessage.h"
+#include "story/Popup_NotenoughStar.h"
 #include "story/Popup_WaitQuest.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGamePause.h"
@@ -278,6 +279,11 @@ Popup_CharacterMessage* PopupAdministrator::CreateCharacterMessagePopup(const st
   auto* popup = Make<Popup_CharacterMessage>(Popup_CharacterMessage::TemplatePath, position);
   if (popup) popup->Initialize(title, description);
   return popup;
+}
+
+void PopupAdministrator::CreateNotenoughStarPopup(std::function<void()> playGameCallback) {
+  auto* popup = Make<Popup_NotenoughStar>(Popup_NotenoughStar::TemplatePath, {0, 0, -700});
+  if (popup) popup->Initialize(std::move(playGameCallback));
 }
 
 void PopupAdministrator::CreateMasterNote(engine::Vec3 createPos, bool isOpenAnimation, bool isAutoAppearToStoryCard,

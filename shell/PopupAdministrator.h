@@ -85,6 +85,7 @@ struct PopupAdministrator {
   static void CreateWaitQuest(engine::Vec3 createPos, int doingTime);
   static Popup_CharacterMessage* CreateCharacterMessagePopup(const std::string& title, const std::string& description,
                                                              engine::Vec3 position);
+  static void CreateNotenoughStarPopup(std::function<void()> playGameCallback);
   // Nothing once consent is stored.
   static engine::GameObject* CreatePopupConfirmService(engine::Vec3 createPos);
   // Only online, without a social login and once a day; otherwise the callback hears false at once.
