@@ -16,6 +16,7 @@
 #include "shell/FrequencyFunction.h"
 #include "shell/Localization.h"
 #include "shell/PopupTemplates.h"
+#include "story/QuestDataLoader.h"
 #include "story/TalkSequenceArrow.h"
 #include "story/TalkSequenceCharacter.h"
 
@@ -119,14 +120,15 @@ const engine::HandlerTable& TalkSequence::Handlers() const {
 }
 
 TalkSequence::Entry TalkSequence::Entry::From(const engine::Json& talk) {
+  using Loader = QuestDataLoader;
   Entry entry;
-  entry.character = engine::json::GetInt(talk, "character");
-  entry.face = engine::json::GetInt(talk, "face");
-  entry.pet_species = engine::json::GetInt(talk, "pet_species");
-  entry.position = engine::json::GetInt(talk, "position");
-  entry.script = engine::json::GetString(talk, "script");
-  entry.use_customName = engine::json::GetInt(talk, "use_customName") == 1;
-  entry.appear = engine::json::GetInt(talk, "appear");
+  entry.character = Loader::StepInt(talk, "character");
+  entry.face = Loader::StepInt(talk, "face");
+  entry.pet_species = Loader::StepInt(talk, "pet_species");
+  entry.position = Loader::StepInt(talk, "position");
+  entry.script = engine::json::ToString(engine::json::Get(talk, "script"));
+  entry.use_customName = Loader::StepInt(talk, "use_customName") == 1;
+  entry.appear = Loader::StepInt(talk, "appear");
   return entry;
 }
 

@@ -21,6 +21,9 @@
 #include "pets/PetCV.h"
 #include "pets/PetManager.h"
 #include "shell/Localization.h"
+#include "shell/BackButtonManager.h"
+#include "shell/PopupAdministrator.h"
+#include "story/Popup_CharacterMessage.h"
 #include "story/TalkSequence.h"
 #include "story/TalkSequenceArrow.h"
 #include "story/TalkSequenceCharacter.h"
@@ -336,6 +339,24 @@ TEST_F(TalkSequenceTest, PetNameTokenIsReplacedByTheOwnedPetsName) {
   PetManager::GetMyPet(3)->CustomName = "콩";
   EXPECT_EQ(talk_->ScriptInspectionToPetCode("{pet:03}이(가) 왔어요"), "보리가 왔어요");
   EXPECT_EQ(talk_->ScriptInspectionToPetCode("{pet:04}이(가) 왔어요"), "콩이 왔어요");
+}
+
+TEST_F(TalkSequenceTest, CharacterMessageShowsItsTextsAndTheBackKeyClosesIt) {
+  auto* back = engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
+  harness_.Step();
+  engine::Ref<Popup_CharacterMessage> popup(
+      PopupAdministrator::CreateCharacterMessagePopup("Tobi", "See you soon", {0, 0, -500}));
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Text_Title->text(), "Tobi");
+  EXPECT_EQ(popup->Text_Description->text(), "See you soon");
+  EXPECT_EQ(back->Count(), 1);
+  engine::AudioSystem::Recorder().Clear();
+  harness_.RunFor(1);  // past the back key's guard time
+  harness_.PressBack();
+  harness_.Steps(3);
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(back->Count(), 0);
+  EXPECT_EQ(Sounds("Sounds/click_common"), 1u);
 }
 
 }  // namespace
