@@ -295,6 +295,18 @@ TEST_F(TalkSequenceTest, TypingWaitsForTheSlideInThenTypesAndNextShowsAll) {
   EXPECT_TRUE(ended);
 }
 
+TEST_F(TalkSequenceTest, HidingDuringTheOpeningLeavesNoLineWaitingForIt) {
+  Make({Line(0, 0, "Hi"), Line(1, 1, "Yo")}, false);
+  harness_.RunFor(0.3);
+  talk_->HidePopup(true, false);
+  EXPECT_FALSE(talk_->IsAnimation);
+  harness_.RunFor(1);
+  EXPECT_NEAR(At(talk_->RightCharacter->transform()).x, 640, 0.01f) << "the opening's moves are over";
+  talk_->HidePopup(false, true);
+  PlayLine();
+  EXPECT_EQ(talk_->MyTalkSequenceData.size(), 1u);
+}
+
 TEST_F(TalkSequenceTest, NextArrowBlinksClearThenWhite) {
   Make({Line(0, 0, "A")}, true);
   talk_->arrow->gameObject()->SetActive(true);
