@@ -154,10 +154,13 @@ bool MainUIManager::CheckAutoQuest() {
   QuestLoadUIManager* runner = QuestLoadUIManager::Instance();
   bool started = false;
   engine::Ref<MainUIManager> self(this);
+#ifdef QUILLBIT_DEV_TOOLS
   if (QuestTest* test = QuestTest::Instance()) {
     if (runner) runner->Load(test->QuestNumber - 1, false, nullptr);
     started = true;
-  } else if (UserManager::user->ClearedQuestList.empty()) {
+  } else
+#endif
+  if (UserManager::user->ClearedQuestList.empty()) {
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->CheckFirstStory();
     DictionaryManager::Create(DictionaryType::Character, 4, false);
     if (runner) runner->Load(0, false, [self] { if (self) self->TycoonGameFirstStart(); });

@@ -9,6 +9,7 @@
 #include "house/TopInfoBar.h"
 #include "profile/UserManager.h"
 #include "shell/FrequencyFunction.h"
+#include "shell/ScaleRamp.h"
 
 namespace {
 
@@ -135,12 +136,7 @@ bool CurrencyEffect::Play(engine::Vec3 start, engine::Vec3 end, float startScale
 }
 
 engine::Routine CurrencyEffect::ScaleRoutine(float duration, float startScale, float endScale) {
-  const double begin = engine::Time::time();
-  for (double elapsed = 0; (elapsed = engine::Time::time() - begin) < duration; co_await engine::NextFrame()) {
-    const float s = startScale - static_cast<float>(elapsed / duration) * (startScale - endScale);
-    if (Tf_End) Tf_End->SetLocalScale(engine::Vec3{s, s, 1});
-  }
-  if (Tf_End) Tf_End->SetLocalScale(engine::Vec3{endScale, endScale, 1});
+  co_await ScaleRamp(Tf_End, duration, startScale, endScale);
 }
 
 void CurrencyEffect::Event(engine::TrackEntry& entry, const engine::SkeletonEvent& /*e*/) {

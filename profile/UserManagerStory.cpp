@@ -36,7 +36,9 @@ void UserManager::ClearQuest(int quest_index) {
 }
 
 bool UserManager::IsClearQuest(int questNumber) {
+#ifdef QUILLBIT_DEV_TOOLS
   if (const QuestTest* test = QuestTest::Instance()) return questNumber < test->QuestNumber;
+#endif
   if (!user) return false;
   return std::any_of(user->ClearedQuestList.begin(), user->ClearedQuestList.end(),
                      [&](int index) { return index + 1 == questNumber; });

@@ -45,6 +45,8 @@
 #include "shop/Popup_TreatDispenser.h"
 #include "story/MasterNote.h"
 #include "story/Popup_Mission.h"
+#include "story/Popup_CharacterMessage.h"
+#include "story/Popup_NotenoughStar.h"
 #include "story/Popup_WaitQuest.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGamePause.h"
@@ -269,6 +271,19 @@ void PopupAdministrator::CreateWaitQuest(engine::Vec3 createPos, int doingTime) 
   if (!popup) return;
   popup->Initialize(doingTime);
   if (TopInfoBar* bar = TopInfoBar::Instance()) bar->SetLayer(popup->transform()->position().z - 50);
+}
+
+Popup_CharacterMessage* PopupAdministrator::CreateCharacterMessagePopup(const std::string& title,
+                                                                       const std::string& description,
+                                                                       engine::Vec3 position) {
+  auto* popup = Make<Popup_CharacterMessage>(Popup_CharacterMessage::TemplatePath, position);
+  if (popup) popup->Initialize(title, description);
+  return popup;
+}
+
+void PopupAdministrator::CreateNotenoughStarPopup(std::function<void()> playGameCallback) {
+  auto* popup = Make<Popup_NotenoughStar>(Popup_NotenoughStar::TemplatePath, {0, 0, -700});
+  if (popup) popup->Initialize(std::move(playGameCallback));
 }
 
 void PopupAdministrator::CreateMasterNote(engine::Vec3 createPos, bool isOpenAnimation, bool isAutoAppearToStoryCard,

@@ -24,6 +24,7 @@ class GameObject;
 }
 class MasterNote;
 class PetAI;
+class Popup_CharacterMessage;
 class Popup_Keyboard;
 class Popup_Language;
 class Popup_Message;
@@ -82,6 +83,9 @@ struct PopupAdministrator {
   // The pause panel of a stage, or nothing when the template lacks it; the caller places and fills it.
   static TycoonGamePause* OpenTycoonGamePauseUI();
   static void CreateWaitQuest(engine::Vec3 createPos, int doingTime);
+  static Popup_CharacterMessage* CreateCharacterMessagePopup(const std::string& title, const std::string& description,
+                                                             engine::Vec3 position);
+  static void CreateNotenoughStarPopup(std::function<void()> playGameCallback);
   // Nothing once consent is stored.
   static engine::GameObject* CreatePopupConfirmService(engine::Vec3 createPos);
   // Only online, without a social login and once a day; otherwise the callback hears false at once.

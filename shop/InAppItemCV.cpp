@@ -6,6 +6,7 @@
 #include "backend/BackendManager.h"
 #include "backend/ChartVariableType.h"
 #include "engine/CheckedPrefs.h"
+#include "engine/Json.h"
 #include "engine/Prefs.h"
 #include "profile/UserManager.h"
 
@@ -148,4 +149,27 @@ int InAppItemCV::PetActionCurrencyChargingPrice() {
 
 void InAppItemCV::SetPetActionCurrencyChargeTime() {
   engine::CheckedPrefs::SetString("PAEnergyCooltime", BackendManager::DateTimeNow().ToString("yyyyMMddHH"));
+}
+
+int InAppItemCV::GetStoryCurrencyPackage_CurrencyCount() {
+  const std::string data = engine::CheckedPrefs::GetString("purchase_data");
+  if (data.empty()) return StoreCurrenyPackage_StoreCurrenyCount;
+  // Anything but the recorded shape falls back to the package's own count.
+  const auto json = engine::json::ParseQuietly(data);
+  if (!json || !json->is_object() || !json->contains("s") || !(*json)["s"].is_string())
+    return StoreCurrenyPackage_StoreCurrenyCount;
+  const std::string text = (*json)["s"].get<std::string>();
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos) return StoreCurrenyPackage_StoreCurrenyCount;
+  const std::string field = text.substr(slash + 1, text.find('/', slash + 1) - slash - 1);
+  const std::size_t comma = field.find(',');
+  if (comma == std::string::npos) return StoreCurrenyPackage_StoreCurrenyCount;
+  const std::string count = field.substr(comma + 1, field.find(',', comma + 1) - comma - 1);
+  try {
+    std::size_t used = 0;
+    const int value = std::stoi(count, &used);
+    return used == count.size() ? value : StoreCurrenyPackage_StoreCurrenyCount;
+  } catch (...) {
+    return StoreCurrenyPackage_StoreCurrenyCount;
+  }
 }

@@ -57,4 +57,8 @@ struct InAppItemCV {
   // Stamps the rewarded video's pet-action energy cool-down: server time as "yyyyMMddHH" under the
   // checked setting "PAEnergyCooltime".
   static void SetPetActionCurrencyChargeTime();
+
+  // Stars in the star package: from the checked setting "purchase_data" ({"s": "a/b,N,..."} gives
+  // N), else StoreCurrenyPackage_StoreCurrenyCount.
+  static int GetStoryCurrencyPackage_CurrencyCount();
 };

@@ -170,10 +170,12 @@ TEST_F(ProgressTest, QuestsAndChapters) {
   user.ClearedQuestList.assign(168, 0);
   EXPECT_EQ(UserManager::MyChapter(), 5);
 
+#ifdef QUILLBIT_DEV_TOOLS
   // The developer object decides alone while it exists.
   Make<QuestTest>("QuestTest")->QuestNumber = 3;
   EXPECT_TRUE(UserManager::IsClearQuest(2));
   EXPECT_FALSE(UserManager::IsClearQuest(5));
+#endif
 }
 
 TEST_F(ProgressTest, TutorialsAndFurnitureSkins) {
