@@ -154,10 +154,16 @@ void BackendHttpServer::Events(const httplib::Request& request, httplib::Respons
   // so only the start of a poll counts as a sign of life.
   const int waitMs = std::min({options_.eventWaitMs, 25000, options_.offlineAfterMs / 2});
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  // A client polls once at a time; an earlier poll of the session still here was given up by its
+  // client (cut short, or its connection lost), and what it took would go nowhere: it steps aside.
+  std::uint64_t poll = 0;
   {
     std::lock_guard lock(waitMutex_);
-    ++waiters_[token].count;
+    Waiters& waiters = waiters_[token];
+    ++waiters.count;
+    poll = ++waiters.newestPoll;
   }
+  waitChanged_.notify_all();
   Touch(token);
   Json chat = Json::array();
   Json notes = Json::array();
@@ -166,6 +172,7 @@ void BackendHttpServer::Events(const httplib::Request& request, httplib::Respons
     std::uint64_t seen = 0;
     {
       std::lock_guard lock(waitMutex_);
+      if (waiters_[token].newestPoll != poll) break;
       seen = waiters_[token].generation;
     }
     // The service's lock is taken and let go inside the call; nothing waits while holding it.
@@ -179,7 +186,7 @@ void BackendHttpServer::Events(const httplib::Request& request, httplib::Respons
     if (!chat.empty() || !notes.empty()) break;
     std::unique_lock lock(waitMutex_);
     const bool woken = waitChanged_.wait_until(lock, deadline, [&] {
-      return stopping_ || waiters_[token].generation != seen;
+      return stopping_ || waiters_[token].generation != seen || waiters_[token].newestPoll != poll;
     });
     if (!woken || stopping_) break;
   }

@@ -61,6 +61,7 @@ class BackendHttpServer {
   struct Waiters {
     std::uint64_t generation = 0;
     int count = 0;
+    std::uint64_t newestPoll = 0;  // only the session's newest poll takes its events
   };
 
   bool Encrypted() const { return !options_.tlsCertFile.empty() && !options_.tlsKeyFile.empty(); }

@@ -208,6 +208,7 @@ BackendResult HttpTransport::Send(httplib::Client& client, const BackendRequest&
 }
 
 void HttpTransport::Listen(const std::string& session) {
+  bool cut = false;
   {
     std::lock_guard lock(streamMutex_);
     if (session == listenSession_) return;
@@ -216,10 +217,13 @@ void HttpTransport::Listen(const std::string& session) {
     // What was queued belongs to the session before.
     chatEvents_.clear();
     notifications_.clear();
-    interrupted_ = true;
+    // Only a poll under the old session is cut short. Cutting one that has not begun, or the first
+    // poll of this session, would leave the server holding a poll nobody reads, which takes events.
+    cut = polling_;
+    interrupted_ = cut;
   }
   streamChanged_.notify_all();
-  streamClient_->stop();  // a poll under the old session ends now
+  if (cut) streamClient_->stop();  // a poll under the old session ends now
 }
 
 void HttpTransport::Keep(std::deque<Json>& queue, const Json& events, std::size_t limit) {
@@ -246,10 +250,12 @@ void HttpTransport::Stream() {
       }
       session = listenSession_;
       generation = listenGeneration_;
+      polling_ = true;
     }
     const auto answer = streamClient_->Get("/v1/events", Authorization(session));
     BackendResult result = answer ? ReadAnswer(answer) : Failed(static_cast<int>(answer.error()));
     std::unique_lock lock(streamMutex_);
+    polling_ = false;
     // The session changed meanwhile, or a change cut this poll short: poll again at once.
     const bool interrupted = std::exchange(interrupted_, false);
     if (generation != listenGeneration_ || (interrupted && !answer)) continue;

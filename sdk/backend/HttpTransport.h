@@ -98,6 +98,7 @@ class HttpTransport : public BackendTransport {
   std::string listenSession_;
   std::uint64_t listenGeneration_ = 0;
   bool interrupted_ = false;
+  bool polling_ = false;  // an event poll is on its way or waiting at the server
   std::deque<engine::Json> chatEvents_;
   std::deque<engine::Json> notifications_;
   std::unique_ptr<httplib::Client> streamClient_;

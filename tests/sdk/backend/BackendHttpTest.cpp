@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <future>
 #include <thread>
 
 #include "sdk/backend/BackendCall.h"
@@ -441,6 +442,47 @@ TEST(BackendHttp, AsynchronousAnswersKeepTheirOrderAndABlockingCallWaitsForThem)
     return order.size() == 20;
   }));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+}
+
+// A poll its client gave up on (cut short, or its connection lost) may still wait at the server; the
+// session's next poll takes over, so what comes meanwhile goes to the poll that is read.
+TEST(BackendHttp, ASessionsNewerPollTakesItsEventsFromAnOlderOneStillWaiting) {
+  BackendHttpServerOptions options = ServedWorld::Short();
+  options.eventWaitMs = 5000;
+  options.offlineAfterMs = 20000;
+  ServedWorld served(options);
+  BackendService& service = served.world.service;
+  auto signUp = [&](const std::string& id) {
+    return service.Handle({BackendCall::CustomSignUp, "", {{"id", id}, {"password", "pw"}}}).session;
+  };
+  const std::string tokenA = signUp("device-a");
+  const std::string tokenB = signUp("device-b");
+  ASSERT_FALSE(tokenA.empty());
+  const std::string inDateA =
+      json::GetString(json::Get(service.Handle({BackendCall::UserInfo, tokenA, Json::object()}).body, "row"), "inDate");
+  ASSERT_TRUE(service.Handle({BackendCall::CreateNickname, tokenB, {{"nickname", "Beta"}}}).isSuccess);
+
+  const httplib::Headers headers{{"Authorization", "Bearer " + tokenA}};
+  auto poll = [&] {
+    httplib::Client client("127.0.0.1", served.port);
+    client.set_read_timeout(std::chrono::seconds(10));
+    const auto answer = client.Get("/v1/events", headers);
+    const Json wire = answer ? Json::parse(answer->body, nullptr, false) : Json();
+    EXPECT_EQ(json::GetString(wire, "statusCode"), "200");
+    return json::Get(wire, "body");
+  };
+  const auto started = std::chrono::steady_clock::now();
+  std::future<Json> older = std::async(std::launch::async, poll);
+  std::this_thread::sleep_for(200ms);
+  std::future<Json> newer = std::async(std::launch::async, poll);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_EQ(older.wait_for(3s), std::future_status::ready) << "the older poll steps aside at once";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+  EXPECT_TRUE(json::Get(older.get(), "notifications").empty());
+
+  EXPECT_EQ(service.Handle({BackendCall::RequestFriend, tokenB, {{"inDate", inDateA}}}).statusCode, "204");
+  ASSERT_EQ(newer.wait_for(4s), std::future_status::ready);
+  EXPECT_EQ(json::Get(newer.get(), "notifications").size(), 1u) << "the friend request reaches the poll that is read";
 }
 
 TEST(BackendHttp, TheEventStreamBringsFriendNotificationsChatLinesAndMembersGoneOffline) {
