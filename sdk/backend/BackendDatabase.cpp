@@ -246,6 +246,12 @@ void BackendDatabase::RunCheckpointer() {
       // This connection never writes; the main one's close leaves the file whole.
       sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
       engine::SqliteFiles::KeepJournalFile(connection);
+      // A connection sees the -wal only once it has read the file; until then a checkpoint does nothing.
+      if (sqlite3_exec(connection, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        connection = nullptr;
+        continue;
+      }
     }
     // A passive checkpoint copies what no reader still needs and never blocks a writer; the
     // writer starts the -wal over from its beginning once it has all been copied.
