@@ -88,6 +88,7 @@ void BackendDatabase::Release(const BackendStorage::Statement* except) {
 }
 
 void BackendDatabase::Close() {
+  StopCheckpointer();
   active_.clear();
   statements_.clear();
   if (!db_) return;
@@ -184,7 +185,79 @@ bool BackendDatabase::UseWal() {
   if (path_ != ":memory:" && !Exec("PRAGMA journal_mode=WAL")) return false;
   // Any limit at all makes the last close empty the -wal it keeps.
   if (path_ != ":memory:" && !Exec("PRAGMA journal_size_limit=1048576")) return false;
-  return Exec("PRAGMA synchronous=NORMAL");
+  if (!Exec("PRAGMA synchronous=NORMAL")) return false;
+  if (path_ != ":memory:") StartCheckpointer();
+  return true;
+}
+
+namespace {
+// SQLite's own automatic checkpoint threshold, in pages of the -wal.
+constexpr int kCheckpointPages = 1000;
+}  // namespace
+
+void BackendDatabase::StartCheckpointer() {
+  // The commit itself no longer copies the -wal back (that copy fsyncs the file, and a request
+  // committing would hold every other one up for it); the commit only wakes the thread.
+  sqlite3_wal_autocheckpoint(db_, 0);
+  sqlite3_wal_hook(db_, &BackendDatabase::OnWalCommit, this);
+  checkpointStop_ = false;
+  checkpointWanted_ = false;
+  checkpointer_ = std::thread([this] { RunCheckpointer(); });
+}
+
+int BackendDatabase::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+  if (pages < kCheckpointPages) return SQLITE_OK;
+  auto& database = *static_cast<BackendDatabase*>(self);
+  {
+    std::lock_guard lock(database.checkpointMutex_);
+    database.checkpointWanted_ = true;
+  }
+  database.checkpointWake_.notify_one();
+  return SQLITE_OK;
+}
+
+void BackendDatabase::StopCheckpointer() {
+  if (!checkpointer_.joinable()) return;
+  {
+    std::lock_guard lock(checkpointMutex_);
+    checkpointStop_ = true;
+  }
+  checkpointWake_.notify_one();
+  checkpointer_.join();
+  if (db_) sqlite3_wal_hook(db_, nullptr, nullptr);
+}
+
+void BackendDatabase::RunCheckpointer() {
+  sqlite3* connection = nullptr;
+  for (;;) {
+    {
+      std::unique_lock lock(checkpointMutex_);
+      checkpointWake_.wait(lock, [this] { return checkpointWanted_ || checkpointStop_; });
+      if (checkpointStop_) break;
+      checkpointWanted_ = false;
+    }
+    if (!connection) {
+      const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+      if (sqlite3_open_v2(path_.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        connection = nullptr;
+        continue;
+      }
+      // This connection never writes; the main one's close leaves the file whole.
+      sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      engine::SqliteFiles::KeepJournalFile(connection);
+      // A connection sees the -wal only once it has read the file; until then a checkpoint does nothing.
+      if (sqlite3_exec(connection, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        connection = nullptr;
+        continue;
+      }
+    }
+    // A passive checkpoint copies what no reader still needs and never blocks a writer; the
+    // writer starts the -wal over from its beginning once it has all been copied.
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+  sqlite3_close(connection);
 }
 
 bool BackendDatabase::Exec(const char* sql) {

@@ -2,13 +2,17 @@
 // The service's SQLite engine, the default: prepared statements (cached, arguments always bound), immediate
 // write transactions, a busy timeout so two processes can share the file, recovery from a
 // damaged or emptied file (moved aside under a dated name, a fresh one started), and a checkpoint
-// at close that leaves everything in the file itself.
+// at close that leaves everything in the file itself. While a file is open, its -wal is copied back
+// into it by a thread of its own on a second connection, so no request waits on that copy's fsync.
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "sdk/backend/BackendStorage.h"
@@ -88,12 +92,23 @@ class BackendDatabase : public BackendStorage {
   Health CheckHealth();
   bool UseWal();
   void Close();
+  void StartCheckpointer();
+  void StopCheckpointer();
+  void RunCheckpointer();
+  static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
   sqlite3* db_ = nullptr;
   bool healthy_ = false;  // passed its checks: closing may checkpoint
   std::string path_;
   std::map<std::string, std::unique_ptr<Statement>> statements_;
   std::vector<Statement*> active_;
+
+  // The background checkpoint: a commit that leaves the -wal longer than a threshold wakes it.
+  std::thread checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointWanted_ = false;
+  bool checkpointStop_ = false;
 };
 
 }  // namespace sdk

@@ -559,6 +559,13 @@ BackendResult BackendService::TakeEvents(const std::string& token) {
 }
 
 BackendResult BackendService::Handle(const BackendRequest& request) {
+  std::function<void(BackendResult&)> finish;
+  BackendResult result = HandleLeased(request, finish);
+  if (finish) finish(result);
+  return result;
+}
+
+BackendResult BackendService::HandleLeased(const BackendRequest& request, std::function<void(BackendResult&)>& finish) {
   Lease lease(*this);
   if (!database_.IsOpen()) return BackendResult::Fail("503", "ServiceUnavailable", "the service has no database");
   const auto& handlers = Handlers();
@@ -581,21 +588,27 @@ BackendResult BackendService::Handle(const BackendRequest& request) {
   for (int attempt = 1;; ++attempt) {
     database_.Recover();
     database_.TakeFailure();
-    BackendResult result = Attempt(request, handler->second, OneOf(request.call, open));
+    finish = nullptr;
+    BackendResult result = Attempt(request, handler->second, OneOf(request.call, open), finish);
     const BackendStorage::Failure failure = database_.TakeFailure();
     database_.Release();
-    if (failure == BackendStorage::Failure::Unavailable)
+    if (failure == BackendStorage::Failure::Unavailable) {
+      finish = nullptr;
       return BackendResult::Fail("503", "ServiceUnavailable", "the database does not answer; try again shortly");
+    }
     if (failure != BackendStorage::Failure::Retry || attempt == kAttempts) return result;
   }
 }
 
-BackendResult BackendService::Attempt(const BackendRequest& request, Handler handler, bool open) {
-  Context context{request.args, request.session, AccountOf(request.session)};
+BackendResult BackendService::Attempt(const BackendRequest& request, Handler handler, bool open,
+                                      std::function<void(BackendResult&)>& finish) {
+  Context context{request.args, request.session, AccountOf(request.session), {}};
   if (context.account.empty() && !open && request.call != BackendCall::ChatEnabled)
     return BackendResult::Fail("401", "BadUnauthorizedException", "no session; log in first");
   try {
-    return (this->*handler)(context);
+    BackendResult result = (this->*handler)(context);
+    finish = std::move(context.finish);
+    return result;
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("backend service: ") + request.call + " failed: " + error.what());
     return BackendResult::Fail("500", "ServerErrorException", "the service failed on this request");
@@ -812,24 +825,33 @@ BackendResult BackendService::PrivateRows(Context& context) {
   if (auto refusal = CheckPrivateTable(table)) return *refusal;
   const int limit = json::GetInt(context.args, "limit", 10);
   if (limit < 1 || limit > 100) return BadRequest("limit is 1 to 100");
-  Json rows = Json::array();
   // Newest first: the row written last comes first.
   auto& query = database_.Query(
       "SELECT r.seq, r.in_date, r.updated_at, v.name, v.kind, v.value FROM (SELECT seq, in_date, updated_at FROM "
       "private_rows WHERE owner = ?1 AND tbl = ?2 ORDER BY seq DESC LIMIT ?3) r LEFT JOIN private_values v "
       "ON v.row_seq = r.seq ORDER BY r.seq DESC, v.name",
       context.account, table, limit);
-  std::int64_t current = -1;
-  while (query.Step()) {
-    if (query.Int(0) != current) {
-      current = query.Int(0);
-      rows.push_back({{"inDate", json::S(query.Text(1))},
-                      {"owner_inDate", json::S(context.account)},
-                      {"updatedAt", json::S(query.Text(2))}});
+  struct Cell {
+    std::int64_t seq;
+    std::string inDate, updatedAt;
+    std::optional<std::string> name;
+    std::string kind, value;
+  };
+  std::vector<Cell> cells;
+  while (query.Step())
+    cells.push_back({query.Int(0), query.Text(1), query.Text(2), query.OptionalText(3), query.Text(4), query.Text(5)});
+  context.finish = [cells = std::move(cells), owner = context.account](BackendResult& result) mutable {
+    Json& rows = result.body["rows"];
+    std::int64_t current = -1;
+    for (Cell& cell : cells) {
+      if (cell.seq != current) {
+        current = cell.seq;
+        rows.push_back({{"inDate", json::S(cell.inDate)}, {"owner_inDate", json::S(owner)}, {"updatedAt", json::S(cell.updatedAt)}});
+      }
+      if (cell.name) rows.back()[*cell.name] = Json{{std::move(cell.kind), std::move(cell.value)}};
     }
-    if (!query.IsNull(3)) rows.back()[query.Text(3)] = Json{{query.Text(4), query.Text(5)}};
-  }
-  return BackendResult::Ok({{"rows", std::move(rows)}});
+  };
+  return BackendResult::Ok({{"rows", Json::array()}});
 }
 
 BackendResult BackendService::PrivateInsert(Context& context) {
@@ -871,11 +893,17 @@ BackendResult BackendService::PrivateUpdate(Context& context) {
   if (find.Text(1) != context.account) return Forbidden("that row belongs to another account");
   const std::int64_t seq = find.Int(0);
   // The row after the update: the values kept plus the new ones.
+  // Only the values the update keeps are measured: a large value it replaces is never read.
   std::size_t bytes = ValueBytes(params);
-  auto& sizes = database_.Query("SELECT name, length(CAST(value AS BLOB)) FROM private_values WHERE row_seq = ?1", seq);
-  while (sizes.Step())
-    if (!params.contains(sizes.Text(0))) bytes += sizes.Text(0).size() + static_cast<std::size_t>(sizes.Int(1));
-  if (bytes > MaxValueBytes) return TooLarge("the row is larger than the limit");
+  std::vector<std::string> kept;
+  auto& names = database_.Query("SELECT name FROM private_values WHERE row_seq = ?1", seq);
+  while (names.Step())
+    if (!params.contains(names.Text(0))) kept.push_back(names.Text(0));
+  for (const std::string& name : kept) {
+    auto& size = database_.Query(
+        "SELECT length(CAST(value AS BLOB)) FROM private_values WHERE row_seq = ?1 AND name = ?2", seq, name);
+    if (size.Step()) bytes += name.size() + static_cast<std::size_t>(size.Int(0));
+  }  if (bytes > MaxValueBytes) return TooLarge("the row is larger than the limit");
 
   BackendStorage::Transaction transaction(database_);
   const Json& expect = json::Get(context.args, "expect");
@@ -1174,13 +1202,17 @@ BackendResult BackendService::PublicQuery(Context& context) {
   const std::string value = json::GetString(context.args, "value");
   const int limit = json::GetInt(context.args, "limit", 10);
   if (limit < 1 || limit > 100) return BadRequest("limit is 1 to 100");
-  Json rows = Json::array();
   auto& query = database_.Query(
       "SELECT in_date, owner, data, updated_at FROM public_rows WHERE tbl = ?1 AND "
       "CAST(json_extract(data, ?2) AS TEXT) = ?3 ORDER BY seq DESC LIMIT ?4",
       table, "$." + column, value, limit);
-  while (query.Step()) rows.push_back(TypedRow(query.Text(2), query.Text(0), query.Text(1), query.Text(3)));
-  return BackendResult::Ok({{"rows", rows}});
+  std::vector<std::array<std::string, 4>> found;
+  while (query.Step()) found.push_back({query.Text(2), query.Text(0), query.Text(1), query.Text(3)});
+  context.finish = [found = std::move(found)](BackendResult& result) {
+    Json& rows = result.body["rows"];
+    for (const auto& [data, inDate, owner, updatedAt] : found) rows.push_back(TypedRow(data, inDate, owner, updatedAt));
+  };
+  return BackendResult::Ok({{"rows", Json::array()}});
 }
 
 BackendResult BackendService::PublicInsert(Context& context) {
@@ -1233,18 +1265,19 @@ BackendResult BackendService::RandomUsers(Context& context) {
   const int limit = json::GetInt(context.args, "limit", 0);
   if (value < 0 || value > 99 || gap < 0 || limit < 1 || limit > 100) return BadRequest("bad random-user arguments");
   // Rows nearest the value come first; a gap above 0 also bounds the distance, gap 0 does not.
-  Json rows = Json::array();
   auto& query = database_.Query(
       "SELECT p.owner, p.data, a.nickname, a.last_login FROM public_rows p JOIN accounts a ON a.in_date = p.owner "
       "WHERE p.tbl = ?1 AND p.owner <> ?2 AND p.random_key IS NOT NULL AND (?4 = 0 OR abs(p.random_key - ?3) <= ?4) "
       "ORDER BY abs(p.random_key - ?3), p.seq DESC LIMIT ?5",
       table, context.account, value, gap, limit);
-  while (query.Step())
-    rows.push_back({{"inDate", query.Text(0)},
-                    {"nickname", query.Text(2)},
-                    {"lastLogin", query.Text(3)},
-                    {"table", ParseStored(query.Text(1))}});
-  return BackendResult::Ok({{"rows", rows}});
+  std::vector<std::array<std::string, 4>> found;
+  while (query.Step()) found.push_back({query.Text(0), query.Text(1), query.Text(2), query.Text(3)});
+  context.finish = [found = std::move(found)](BackendResult& result) {
+    Json& rows = result.body["rows"];
+    for (const auto& [inDate, data, nickname, lastLogin] : found)
+      rows.push_back({{"inDate", inDate}, {"nickname", nickname}, {"lastLogin", lastLogin}, {"table", ParseStored(data)}});
+  };
+  return BackendResult::Ok({{"rows", Json::array()}});
 }
 
 BackendResult BackendService::PublicRow(Context& context) {

@@ -99,12 +99,18 @@ class BackendService {
     const engine::Json& args;
     const std::string& token;
     std::string account;  // empty without a session
+    // What is left of the answer once the service's lock is let go: rows built from values the
+    // handler copied out, so the requests waiting for the lock do not wait on that work too.
+    std::function<void(BackendResult&)> finish;
   };
   using Handler = BackendResult (BackendService::*)(Context&);
   static const std::map<std::string, Handler>& Handlers();
 
   // One run of a request's handler, its session checked first.
-  BackendResult Attempt(const BackendRequest& request, Handler handler, bool open);
+  BackendResult Attempt(const BackendRequest& request, Handler handler, bool open,
+                        std::function<void(BackendResult&)>& finish);
+  // The request under its lease (the lock or a connection); `finish` is set to what is left to do.
+  BackendResult HandleLeased(const BackendRequest& request, std::function<void(BackendResult&)>& finish);
   void CreateSchema();
   std::string NewId();
   std::string Setting(const std::string& key, const std::string& fallback);

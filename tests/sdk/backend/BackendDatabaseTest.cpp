@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "sdk/backend/BackendDatabase.h"
 #include "tests/sdk/backend/BackendTestWorld.h"
 
 namespace sdk::testing {
@@ -85,6 +88,33 @@ TEST(BackendDatabaseFile, TwoProcessesWritingAtOnceStayConsistent) {
 
 // Unreadable bytes and an emptied file beside its -wal alike: the file goes aside with its -wal
 // under a dated name, a second damage under another name, and a fresh file starts.
+// Commits do not copy the -wal back themselves; the background checkpoint must, while the file is
+// still open, or the -wal grows without end.
+TEST(BackendDatabaseFile, TheWalIsCopiedIntoTheFileWhileItStaysOpen) {
+  const std::string path = FreshPath("backend-checkpoint.db");
+  BackendDatabase database;
+  ASSERT_TRUE(database.Open(path));
+  ASSERT_TRUE(database.Exec("CREATE TABLE saves(n INTEGER PRIMARY KEY, data TEXT)"));
+  const std::string data(100 * 1024, 'q');
+  constexpr int kRows = 100;  // about 10 MB: more than two checkpoints' worth of pages
+  for (int n = 0; n < kRows; ++n) {
+    auto& insert = database.Query("INSERT INTO saves(n, data) VALUES(?1, ?2)", n, data);
+    insert.Run();
+    ASSERT_TRUE(insert.Ok());
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::filesystem::file_size(path) < 3u * 1024 * 1024 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_GE(std::filesystem::file_size(path), 3u * 1024 * 1024);
+
+  // Reopened, every row is there.
+  ASSERT_TRUE(database.Open(path));
+  auto& count = database.Query("SELECT count(*), sum(length(data)) FROM saves");
+  ASSERT_TRUE(count.Step());
+  EXPECT_EQ(count.Int(0), kRows);
+  EXPECT_EQ(count.Int(1), static_cast<std::int64_t>(kRows) * 100 * 1024);
+}
+
 TEST(BackendDatabaseFile, ADamagedOrEmptiedFileIsMovedAsideAndAFreshOneStarted) {
   const std::string path = FreshPath("backend-corrupt.db");
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
