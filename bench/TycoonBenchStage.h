@@ -3,6 +3,7 @@
 // 21-1 from a stage text, the way the scene table loads it.
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "app/SceneTable.h"
 #include "engine/Engine.h"
@@ -17,15 +18,17 @@
 #include "tycoon/TycoonGameManager.h"
 
 // A fresh engine with the cooking scene entered at stage 21-1 from the given stage text, with the
-// roster's pets; the stage's session once it has set up, or null.
+// roster's pets (and, when given, a scene description in place of the shipped one); the stage's
+// session once it has set up, or null.
 inline TycoonGameManager* EnterCookingStage(std::unique_ptr<engine::Engine>& eng, const char* stage,
-                                            std::initializer_list<int> roster) {
+                                            std::initializer_list<int> roster, const std::string& description = "") {
   engine::TestDefaults::Apply(1);
   StaticSetting::ResetForTests();
   UserManager::user.reset();
   TycoonCVDataLoader::TycoonObjectDataList.clear();
   eng = std::make_unique<engine::Engine>();
   engine::Resources::SetText("TextAssets/TycoonGameData/21-1", stage);
+  if (!description.empty()) engine::Resources::SetText("Scenes/Tycoon/CookGame", description);
   UserManager::Load();
   PetManager::Pets.clear();
   for (int kind : roster) PetManager::Create(kind, false);

@@ -9,20 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneTable.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/TestDefaults.h"
-#include "pets/PetManager.h"
-#include "profile/UserManager.h"
-#include "shell/StaticSetting.h"
+#include "bench/TycoonBenchStage.h"
 #include "tests/tycoon/TycoonStationsChapter.h"
-#include "tycoon/TycoonCV.h"
-#include "tycoon/TycoonCVDataLoader.h"
 #include "tycoon/TycoonGameManager.h"
 
 namespace {
@@ -32,24 +24,9 @@ constexpr const char* kStage = "21|1|1|0|100000|0|600|0|1~100000|0|0|0+000000000
 
 void BM_StationsFrame(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
-  engine::TestDefaults::Apply(1);
-  StaticSetting::ResetForTests();
-  UserManager::user.reset();
-  TycoonCVDataLoader::TycoonObjectDataList.clear();
-  auto eng = std::make_unique<engine::Engine>();
-  engine::Resources::SetText("TextAssets/TycoonGameData/21-1", kStage);
-  engine::Resources::SetText("Scenes/Tycoon/CookGame", stations_test::Description(6, 8, 8));
-  UserManager::Load();
-  PetManager::Pets.clear();
-  StaticSetting::EnteredGameType = TycoonGameType::CookGame;
-  StaticSetting::EnteredStageIndex = 20;
-  StaticSetting::EnteredStageSubIndex = 0;
-  app::RegisterScenes();
-  engine::SceneManager::LoadScene(TycoonCV::GameSceneIndex());
-  eng->StepFrame(1.0f / 60.0f);
-  eng->StepFrame(1.0f / 60.0f);
-  TycoonGameManager* session = TycoonGameManager::Instance();
-  if (!session || !session->HasStage() || !session->controller) {
+  std::unique_ptr<engine::Engine> eng;
+  TycoonGameManager* session = EnterCookingStage(eng, kStage, {}, stations_test::Description(6, 8, 8));
+  if (!session || !session->controller) {
     state.SkipWithError("the test chapter did not set up");
     return;
   }
