@@ -19,6 +19,7 @@
 #include "tycoon/TycoonSceneBuilder.h"
 #include "tycoon/TycoonSceneJson.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon/chapters/PlateChapterParts.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ const Maker& ClassNamed(const std::map<std::string, Maker, std::less<>>& classes
   if (found != classes.end()) return found->second;
   engine::Log::Warning(path + ": \"customerSlots\" names no class '" + name + "'; the base " + fallback + " is used");
   return classes.find(fallback)->second;
+}
+
+// The cooking and dessert chapters' bubbles draw pictures the slots' description lays out.
+bool IsChapterBubble(const std::string& name) {
+  return name == "ReceiverQuestionUI_Food" || name == "ReceiverQuestionUI_Dessert";
+}
+bool IsChapterMover(const std::string& name) {
+  return name == "ReceiverQuestMover_Food" || name == "ReceiverQuestMover_Dessert";
 }
 
 engine::SkeletonAnimation* Skeleton(const std::string& name, engine::Transform* parent, const char* model) {
@@ -94,19 +103,26 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
 
   auto* questions = engine::GameObject::Create("Tf_QuestionParent", root);
   slot->Tf_QuestionParent = questions->transform();
-  const BubbleMaker& bubble = ClassNamed(BubbleClasses(), ReadString(value, "bubble", "ReceiverQuestionUI"),
-                                         "ReceiverQuestionUI", path);
+  const std::string bubbleName = ReadString(value, "bubble", "ReceiverQuestionUI");
+  const bool chapterBubble = IsChapterBubble(bubbleName);
+  const BubbleMaker& bubble =
+      ClassNamed(BubbleClasses(), chapterBubble ? "ReceiverQuestionUI" : bubbleName, "ReceiverQuestionUI", path);
   for (int i = 0; i < TycoonCustomerSlotBuilder::Bubbles; ++i) {
     auto* bubbleObject = engine::GameObject::Create("QuestionUI" + std::to_string(i), questions->transform());
-    ReceiverQuestionUI* ui = bubble(bubbleObject);
+    ReceiverQuestionUI* ui = chapterBubble ? PlateChapterParts::AddBubble(bubbleObject, bubbleName, value) : bubble(bubbleObject);
     ui->Sk_Done = Skeleton("Sk_Done", bubbleObject->transform(), "TycoonBubbleDone");
     slot->QuestionUI.push_back(ui);
   }
-  const MoverMaker& mover = ClassNamed(MoverClasses(), ReadString(value, "mover", "ReceiverQuestionMover"),
-                                       "ReceiverQuestionMover", path);
+  const std::string moverName = ReadString(value, "mover", "ReceiverQuestionMover");
+  const bool chapterMover = IsChapterMover(moverName);
+  const MoverMaker& mover =
+      ClassNamed(MoverClasses(), chapterMover ? "ReceiverQuestionMover" : moverName, "ReceiverQuestionMover", path);
   const int movers = std::max(kMinMovers, static_cast<int>(ReadFloat(value, "movers", kMinMovers)));
-  for (int i = 0; i < movers; ++i)
-    slot->QuestionMoveUI.push_back(mover(engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root)));
+  for (int i = 0; i < movers; ++i) {
+    auto* moverObject = engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root);
+    slot->QuestionMoveUI.push_back(chapterMover ? PlateChapterParts::AddMover(moverObject, moverName, value)
+                                                : mover(moverObject));
+  }
 
   BuildWaitBar(*slot, root, value.is_object() && value.value("overwhelmingEffect", false));
 
