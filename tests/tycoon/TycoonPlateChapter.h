@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "profile/User.h"
 #include "profile/UserManager.h"
+#include "tycoon_screens/TycoonUpgradeInformation.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonObjectType.h"
@@ -54,6 +56,8 @@ struct StageOptions {
   int places = 2;
   // The OpenLevel rows; empty opens everything.
   std::string openLevel;
+  // Station upgrade levels of the player.
+  std::vector<std::pair<TycoonObjectType, int>> upgrades;
   StageOptions& Index(int value) {
     stageIndex = value;
     return *this;
@@ -92,7 +96,8 @@ struct PlateStage {
     Kit::Profile profile;
     profile.currentStageIndex = options.stageIndex;
     profile.clearedTutorials = {26, 27, 28};
-    kit.Player(profile);
+    User& user = kit.Player(profile);
+    for (const auto& [type, level] : options.upgrades) user.TycoonUpgradeInfo.emplace_back(t.game, type, level);
     entered = kit.Enter(options.stageIndex, 1);
     if (entered) controller = dynamic_cast<PlateItemController*>(kit.session()->controller);
   }
