@@ -3,18 +3,25 @@
 // the station counts and the failure spotlight on the bowl places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "story/QuillbitTutorialManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
 #include "tests/tycoon/TycoonPlateChapter.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameGuideManager.h"
 #include "tycoon/TycoonGameUIManager.h"
+#include "tycoon/TycoonGameInformation.h"
+#include "tycoon/chapters/DessertGame_RawmaterialProcessor.h"
+#include "tycoon/chapters/FoodGame_RawmaterialProcessor.h"
 #include "tycoon/chapters/FoodItemController.h"
 
 namespace {
@@ -210,6 +217,78 @@ TEST(TycoonPlateStations, ScenarioTableForBothChapters) {
       ASSERT_TRUE(stage.Start());
       engine::AudioSystem::Recorder().Clear();
       scenario.play(stage);
+    }
+  }
+}
+
+// ---- The cookers' own look and the boosters.
+
+// Whether the cooker's own look (the pan or pot, the iron or griddle) is shown.
+bool CookerShown(PlateCooker& cooker) {
+  if (auto* food = dynamic_cast<FoodGame_RawmaterialProcessor*>(&cooker)) return food->Go_Frypan->activeSelf();
+  return dynamic_cast<DessertGame_RawmaterialProcessor&>(cooker).Cooker->gameObject()->activeSelf();
+}
+
+std::vector<std::string> CookerTriggers(PlateCooker& cooker) {
+  if (auto* dessert = dynamic_cast<DessertGame_RawmaterialProcessor*>(&cooker)) return dessert->Cooker->triggerHistory();
+  return {};
+}
+
+TEST(TycoonPlateStations, ACookerShowsItsLookAndEffectAndTheBoostersChangeItsRoutine) {
+  for (const PlateChapterTable* chapter : kChapters) {
+    SCOPED_TRACE(ChapterName(*chapter));
+    const bool dessert = !IsCooking(*chapter);
+    {
+      PlateStage s(*chapter);
+      ASSERT_TRUE(s.entered && s.Start());
+      PlateCooker& cooker = s.Cooker(0, 0);
+      EXPECT_TRUE(CookerShown(cooker));
+      EXPECT_FALSE(CookerShown(s.Cooker(0, 2))) << "a cooker out of use";
+      EXPECT_FALSE(cooker.Anim_Effect->gameObject()->activeSelf());
+      engine::AudioSystem::Recorder().Clear();
+      ASSERT_TRUE(s.Tap(s.Source(0)));
+      EXPECT_EQ(Played(chapter->cookSound[0]), 1u);
+      EXPECT_TRUE(cooker.Anim_Effect->gameObject()->activeSelf());
+      EXPECT_EQ(cooker.Anim_Effect->triggerHistory(), std::vector<std::string>{"0"});
+      if (dessert) {
+        EXPECT_EQ(CookerTriggers(cooker).back(), "cooking");
+      }
+      s.kit.Run(3.1);
+      if (dessert) {
+        EXPECT_EQ(CookerTriggers(cooker).back(), "stop") << "done";
+      }
+      ASSERT_TRUE(s.Tap(s.CookerItem(0, 0)));
+      EXPECT_FALSE(cooker.Anim_Effect->gameObject()->activeSelf()) << "the food left";
+      EXPECT_TRUE(CookerShown(cooker));
+    }
+    {
+      // Burnt food plays the shared burnt-item tutorial in the cooking chapter only.
+      PlateStage s(*chapter);
+      ASSERT_TRUE(s.entered);
+      auto* overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
+      ASSERT_TRUE(s.Start());
+      Burn(s);
+      EXPECT_EQ(overlay->DoingTutorial, !dessert);
+    }
+    {
+      PlateStage s(*chapter, StageOptions().Fail(3));
+      TycoonGameInformation::IsUseBrokenImmunityItem = true;
+      ASSERT_TRUE(s.entered && s.Start());
+      Burn(s);
+      EXPECT_EQ(s.Cooker(0, 0).MaterialLevel(), 1) << "NotBreak: done food does not burn";
+      EXPECT_TRUE(s.Fails().empty());
+      TycoonGameInformation::IsUseBrokenImmunityItem = false;
+    }
+    {
+      PlateStage s(*chapter);
+      TycoonGameInformation::IsUseImmediatelyCreateItem = true;
+      ASSERT_TRUE(s.entered && s.Start());
+      ASSERT_TRUE(s.Tap(s.Source(0)));
+      s.kit.Run(0.1);
+      EXPECT_EQ(s.Cooker(0, 0).MaterialLevel(), 1) << "made at once";
+      const std::vector<std::string> triggers = CookerTriggers(s.Cooker(0, 0));
+      EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "cooking"), 0);
+      TycoonGameInformation::IsUseImmediatelyCreateItem = false;
     }
   }
 }

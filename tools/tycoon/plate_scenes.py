@@ -209,6 +209,8 @@ def refs(chapter):
 
 def build(name, description):
     chapter = CHAPTERS[name]
+    # The backdrop and the customers stand behind the stations (z 100); the camera must reach them.
+    description["mainCamera"]["far"] = 2000
     description["controller"].pop("stations", None)
     slots = description["customerSlots"]
     slots["bubble"] = chapter["bubble"]
