@@ -16,6 +16,8 @@ void EnergyTimer::Initialize() {
 
 void EnergyTimer::ForcedRefresh() {
   StopTicking();
+  // The one update runs unheard; the routine's first tick reports straight after it.
+  Unsubscribe();
   if (!UserManager::user) return;
   Refill();
   Subscribe();
