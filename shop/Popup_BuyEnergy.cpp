@@ -4,6 +4,8 @@
 
 #include "backend/BackendManager.h"
 #include "engine/GameObject.h"
+#include "engine/BoxCollider.h"
+#include "engine/Layers.h"
 #include "engine/Handlers.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -73,6 +75,10 @@ engine::GameObject* Build() {
   auto* reward = Group(tf, "Go_RewardPopup", {0, 0, -10});
   auto* panel = Group(reward->transform(), "Go_RewardBack", {0, 0, 0});
   panel->AddComponent<engine::ui::PackedSprite>("popup_panel", engine::Vec2{560, 360});
+  // Swallows touches, so that only the panel's own button answers while it shows.
+  auto* block = Group(reward->transform(), "Go_RewardBlock", {0, 0, 0.5f});
+  block->SetLayer(engine::Layers::UI);
+  block->AddComponent<engine::BoxCollider>()->SetSize({720, 460, 0});
   auto* rewardIcon = Group(reward->transform(), "Go_RewardIcon", {0, 60, -1});
   rewardIcon->AddComponent<engine::ui::PackedSprite>("icon_energy", engine::Vec2{100, 100});
   popup->Text_Reward = PopupTemplates::Text(reward->transform(), "Text_Reward", {0, -30, -1}, 40, {}, true);

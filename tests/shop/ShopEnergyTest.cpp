@@ -9,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "house/MainUIManager.h"
 #include "platform/AnalyticsManager.h"
 #include "profile/UserCV.h"
@@ -217,9 +219,15 @@ TEST_F(ShopEnergy, TheVideosPointIsKeptWhetherThePanelIsTakenOrBackedOutOf) {
     Energy(c.energy);
     Popup_BuyEnergy* popup = Open();
     harness_.RunFor(0.7);  // the opening animation; the back key waits as long
+    // The buy button takes a touch at its place until the panel covers it.
+    const engine::Vec3 buy = popup->Go_BuyBtn->transform()->position();
+    const engine::Vec2 buyOnScreen{640 + buy.x, 360 + buy.y};
+    const auto* buyButton = popup->Go_BuyBtn->GetComponent<engine::ui::Button>();
+    EXPECT_EQ(engine::ui::UIInput::ButtonAt(buyOnScreen) == buyButton, c.energy < 5);
     popup->ShowVideo();
     Deliver();
     ASSERT_TRUE(Shown("Go_RewardPopup"));
+    EXPECT_NE(engine::ui::UIInput::ButtonAt(buyOnScreen), buyButton);
     EXPECT_EQ(Text("Popup_BuyEnergy/Go_RewardPopup/Text_Reward"), "1 Energy");
     EXPECT_EQ(Held(), c.energy) << "nothing before the panel is taken";
     if (c.backKey) {
