@@ -49,12 +49,12 @@ engine::GameObject* Build() {
   auto* clock = Group(time->transform(), "Go_TimerIcon", {-70, 0, 0});
   clock->AddComponent<engine::ui::PackedSprite>("icon_timer", engine::Vec2{40, 40});
   popup->Go_RemainTimeItems = time;
-  popup->Text_RemainTime = PopupTemplates::Text(time->transform(), "Text_RemainTime", {20, 0, 0}, 34);
+  popup->Text_RemainTime = PopupTemplates::Text(time->transform(), "Text_RemainTime", {20, 0, 0}, 34, {}, true);
   auto* full = Group(tf, "Go_MaxChargedGamePlayCurrency", {0, 10, -1});
-  PopupTemplates::Text(full->transform(), "Text_MaxCharged", {0, 0, 0}, 34, "UI_EnergyFull");
+  PopupTemplates::Text(full->transform(), "Text_MaxCharged", {0, 0, 0}, 34, "UI_EnergyFull", true);
   popup->Go_MaxChargedGamePlayCurrency = full;
   auto* offline = Group(tf, "Go_NotConnectInternetMsg", {0, 10, -1});
-  PopupTemplates::Text(offline->transform(), "Text_NotConnect", {0, 0, 0}, 28, "UI_NotConnectTimer");
+  PopupTemplates::Text(offline->transform(), "Text_NotConnect", {0, 0, 0}, 28, "UI_NotConnectTimer", true);
   offline->SetActive(false);
   popup->Go_NotConnectInternetMsg = offline;
 
