@@ -58,14 +58,6 @@ const Maker& ClassNamed(const std::map<std::string, Maker, std::less<>>& classes
   return classes.find(fallback)->second;
 }
 
-// The cooking and dessert chapters' bubbles draw pictures the slots' description lays out.
-bool IsChapterBubble(const std::string& name) {
-  return name == "ReceiverQuestionUI_Food" || name == "ReceiverQuestionUI_Dessert";
-}
-bool IsChapterMover(const std::string& name) {
-  return name == "ReceiverQuestMover_Food" || name == "ReceiverQuestMover_Dessert";
-}
-
 engine::SkeletonAnimation* Skeleton(const std::string& name, engine::Transform* parent, const char* model) {
   auto* skeleton = engine::GameObject::Create(name, parent)->AddComponent<engine::SkeletonAnimation>();
   skeleton->Initialize(model);
@@ -103,25 +95,30 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
 
   auto* questions = engine::GameObject::Create("Tf_QuestionParent", root);
   slot->Tf_QuestionParent = questions->transform();
+  // The cooking and dessert chapters' bubbles draw the pictures the slots' description lays out.
   const std::string bubbleName = ReadString(value, "bubble", "ReceiverQuestionUI");
-  const bool chapterBubble = IsChapterBubble(bubbleName);
-  const BubbleMaker& bubble =
-      ClassNamed(BubbleClasses(), chapterBubble ? "ReceiverQuestionUI" : bubbleName, "ReceiverQuestionUI", path);
+  const BubbleMaker* bubble = nullptr;
   for (int i = 0; i < TycoonCustomerSlotBuilder::Bubbles; ++i) {
     auto* bubbleObject = engine::GameObject::Create("QuestionUI" + std::to_string(i), questions->transform());
-    ReceiverQuestionUI* ui = chapterBubble ? PlateChapterParts::AddBubble(bubbleObject, bubbleName, value) : bubble(bubbleObject);
+    ReceiverQuestionUI* ui = PlateChapterParts::AddBubble(bubbleObject, bubbleName, value);
+    if (!ui) {
+      if (!bubble) bubble = &ClassNamed(BubbleClasses(), bubbleName, "ReceiverQuestionUI", path);
+      ui = (*bubble)(bubbleObject);
+    }
     ui->Sk_Done = Skeleton("Sk_Done", bubbleObject->transform(), "TycoonBubbleDone");
     slot->QuestionUI.push_back(ui);
   }
   const std::string moverName = ReadString(value, "mover", "ReceiverQuestionMover");
-  const bool chapterMover = IsChapterMover(moverName);
-  const MoverMaker& mover =
-      ClassNamed(MoverClasses(), chapterMover ? "ReceiverQuestionMover" : moverName, "ReceiverQuestionMover", path);
+  const MoverMaker* mover = nullptr;
   const int movers = std::max(kMinMovers, static_cast<int>(ReadFloat(value, "movers", kMinMovers)));
   for (int i = 0; i < movers; ++i) {
     auto* moverObject = engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root);
-    slot->QuestionMoveUI.push_back(chapterMover ? PlateChapterParts::AddMover(moverObject, moverName, value)
-                                                : mover(moverObject));
+    ReceiverQuestionMover* made = PlateChapterParts::AddMover(moverObject, moverName, value);
+    if (!made) {
+      if (!mover) mover = &ClassNamed(MoverClasses(), moverName, "ReceiverQuestionMover", path);
+      made = (*mover)(moverObject);
+    }
+    slot->QuestionMoveUI.push_back(made);
   }
 
   BuildWaitBar(*slot, root, value.is_object() && value.value("overwhelmingEffect", false));

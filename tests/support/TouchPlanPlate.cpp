@@ -1,7 +1,8 @@
 // The touch player's plan for the cooking and dessert chapters: serve a plate a customer wants, hand
 // over the drink and the extra, throw burnt food away, top a plate with its side dish when an order
-// wants one, move done food onto a bowl, put bowls down when the stage wants them by hand, and start a
-// cooker of the side while plates of that side are still owed.
+// wants one, move done food onto a bowl, put bowls down when the stage wants them by hand, throw away a
+// plate nobody wants when it keeps the side's last place (not where throwing away fails the stage), and
+// start a cooker of the side while plates of that side are still owed.
 #include <memory>
 #include <string>
 
@@ -64,7 +65,11 @@ class PlatePlan : public test::GenericTouchPlan {
     if (!controller) return GenericTouchPlan::Next(board);
     controller_ = controller;
     const PlateChapterTable& t = controller->chapter();
-    if (discarding_) return Burnt();
+    // The second touch of a double touch.
+    if (engine::GameObject* again = discarding_) {
+      discarding_ = nullptr;
+      return again;
+    }
     if (engine::GameObject* plate = ServePlate(board, t)) return plate;
     if (engine::GameObject* single = ServeCreated(board)) return single;
     if (engine::GameObject* burnt = Burnt()) return burnt;
@@ -75,6 +80,8 @@ class PlatePlan : public test::GenericTouchPlan {
       ++owed[order.side];
       if (engine::GameObject* step = Build(order)) return step;
     }
+    if (!session->NotUseTrashcanMode())
+      if (engine::GameObject* stale = StalePlate(board, t, owed)) return stale;
     return Feed(owed);
   }
 
@@ -109,12 +116,31 @@ class PlatePlan : public test::GenericTouchPlan {
     for (const auto& list : controller_->useCookers) {
       for (PlateCooker* cooker : list) {
         if (!cooker->IsExpsure() || cooker->MaterialLevel() < 2) continue;
-        engine::GameObject* food = ObjectOf(cooker->targetItem);
-        discarding_ = discarding_ == food ? nullptr : food;
-        return food;
+        discarding_ = ObjectOf(cooker->targetItem);
+        return discarding_;
       }
     }
-    discarding_ = nullptr;
+    return nullptr;
+  }
+
+  // A side whose places all hold a main dish while plates of it are owed: one nobody wants goes.
+  engine::GameObject* StalePlate(const TouchBoard& board, const PlateChapterTable& t, const int owed[2]) {
+    for (int s = 0; s < 2; ++s) {
+      if (owed[s] == 0 || controller_->usePlaces[s].empty()) continue;
+      PlatePlaceItem* stale = nullptr;
+      bool free = false;
+      for (PlateServingPlace* place : controller_->usePlaces[s]) {
+        if (!place->SetRawMaterial) {
+          free = true;
+          break;
+        }
+        plate_ = t.PlateData(place->childItem->Data);
+        if (!stale && !board.Wants(plate_)) stale = place->childItem;
+      }
+      if (free || !stale) continue;
+      discarding_ = ObjectOf(stale);
+      return discarding_;
+    }
     return nullptr;
   }
 

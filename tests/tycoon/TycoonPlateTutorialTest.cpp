@@ -28,6 +28,7 @@
 #include "tycoon/chapters/PlateChapterTable.h"
 #include "tycoon/chapters/PlateCooker.h"
 #include "tycoon/chapters/PlateItemController.h"
+#include "tycoon/chapters/PlatePlaceItem.h"
 #include "tycoon/chapters/PlateServingPlace.h"
 #include "tycoon/chapters/PlateTutorialManager.h"
 
@@ -90,6 +91,12 @@ TEST(TycoonPlateTutorials, EveryIndexFindsAllItsTargetsInTheShippedScenes) {
     ASSERT_TRUE(script) << "the chapter's own tutorial script";
     EXPECT_TRUE(script->MissingRefs().empty()) << script->MissingRefs().front();
     EXPECT_EQ(Findings(*script, *c.indexes), std::vector<std::string>{});
+    // A prepared plate is only drawn: the place it lies on has not been told of it.
+    auto* controller = dynamic_cast<PlateItemController*>(kit.session()->controller);
+    ASSERT_TRUE(controller);
+    const PlateServingPlace& first = *controller->places[0][0];
+    EXPECT_EQ(first.childItem->Data, "1|1|1|0") << "shown by the preparation of the plate tutorials";
+    EXPECT_FALSE(first.SetRawMaterial);
     // The dessert script adds nothing for the shared explanations.
     if (c.chapter == static_cast<int>(TycoonGameType::DessertGame)) {
       std::vector<QuillbitTutorialTargetInformation> bigList;

@@ -59,6 +59,8 @@ void DressPlace(TycoonGameSettingPlace* base, const OrderedJson& station, bool s
   auto* item = dynamic_cast<PlatePlaceItem*>(place->Item);
   if (!item) return;
   item->IsFirstSide = place->IsFirstSide;
+  // Known from the start, so a place out of use still names its plate.
+  place->childItem = item;
   engine::Transform* at = item->transform();
   item->bowlPicture = PlatePicture::Make("bowl", at, Member(station, "bowl"), switcherKind);
   item->mainPicture = PlatePicture::Make("main", at, Member(station, "main"), switcherKind);
