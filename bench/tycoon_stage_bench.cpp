@@ -39,6 +39,7 @@
 #include "tycoon/Tycoon_Receiver.h"
 #include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
+#include "bench/AllocationCounter.h"
 #include "bench/TycoonBenchStage.h"
 
 namespace {
@@ -182,6 +183,7 @@ void BM_CookStageScripted(benchmark::State& state) {
   int touches = 0;
   int score = 0;
   bool cleared = false;
+  double allocationsPerFrame = 0;
   for (auto _ : state) {
     std::unique_ptr<engine::Engine> eng;
     TycoonGameManager* session = EnterCookStage(eng);
@@ -192,7 +194,13 @@ void BM_CookStageScripted(benchmark::State& state) {
     test::TycoonTouchPlayer player;
     session->GameStart();
     const TycoonGameResult* result = nullptr;
-    while (!result && eng->time().time < 300) result = StepCookStage(*eng, *session, player);
+    const long long allocationsBefore = g_allocations.load();
+    long long frames = 0;
+    while (!result && eng->time().time < 300) {
+      result = StepCookStage(*eng, *session, player);
+      ++frames;
+    }
+    allocationsPerFrame = static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(frames);
     if (!result) {
       state.SkipWithError("no result");
       break;
@@ -206,6 +214,7 @@ void BM_CookStageScripted(benchmark::State& state) {
   state.counters["touches"] = touches;
   state.counters["score"] = score;
   state.counters["cleared"] = cleared;
+  state.counters["allocs/frame"] = allocationsPerFrame;
   PetManager::Pets.clear();
   UserManager::user.reset();
   engine::Log::SetSink({});
