@@ -171,6 +171,15 @@ TEST(TycoonPlateStations, ScenarioTableForBothChapters) {
          ASSERT_TRUE(s.Tap(s.CookerItem(1, 0)));
          EXPECT_TRUE(Busy(s.Cooker(1, 0)));
          EXPECT_TRUE(s.Plate(1, 0).Data.empty());
+         // A delivered plate leaves its place empty, bowl included.
+         ASSERT_TRUE(s.CustomerWaits());
+         s.CookDone(0);
+         ASSERT_TRUE(s.Tap(s.CookerItem(0, 0)));
+         ASSERT_TRUE(s.Tap(s.DecoSource(0)));
+         ASSERT_TRUE(s.Tap(s.PlatePath(0, 0)));
+         EXPECT_TRUE(s.FirstOrderDelivered());
+         EXPECT_TRUE(s.Plate(0, 0).Data.empty());
+         EXPECT_FALSE(s.Place(0, 0).SetBowl);
        }},
       {"done food goes to the first place without a main dish, the side dish to the first with one", {},
        [](PlateStage& s) {
@@ -218,6 +227,34 @@ TEST(TycoonPlateStations, ScenarioTableForBothChapters) {
       engine::AudioSystem::Recorder().Clear();
       scenario.play(stage);
     }
+  }
+}
+
+// ---- A serving place's answers, asked directly.
+
+TEST(TycoonPlateStations, APlaceAnswersByWhatItHoldsAndDrawsItsOwnSideDish) {
+  for (const PlateChapterTable* chapter : kChapters) {
+    SCOPED_TRACE(ChapterName(*chapter));
+    PlateStage s(*chapter, StageOptions().Index(chapter->bowlThreshold));
+    ASSERT_TRUE(s.entered && s.Start());
+    PlateServingPlace& place = s.Place(0, 0);
+    std::vector<int> answers;
+    auto offer = [&](TycoonCompleteItemType type, const std::string& data) {
+      place.Receive(type, data, [&](int answer) { answers.push_back(answer); });
+    };
+    offer(chapter->bowl, "2");
+    EXPECT_EQ(place.childItem->bowlPicture.Look(), 2) << "the bowl's look comes in its text";
+    offer(chapter->raw, "1|0");  // still cooking
+    offer(chapter->raw, "1|2");  // burnt
+    offer(chapter->raw, "1|1");
+    offer(chapter->raw, "1|1");  // a second main dish
+    // The second side's text: the place still draws its own side's side dish.
+    offer(chapter->decoration, "0|0");
+    offer(chapter->decoration, "1|0");
+    offer(chapter->bowl, "0");  // a bowl is never refused
+    EXPECT_EQ(answers, (std::vector<int>{0, 1, 2, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(place.childItem->decorationPicture.Look(), TycoonCV::UpgradeItemSpriteIndex(chapter->sideDish[0]));
+    EXPECT_EQ(place.childItem->Data, "1|1|0|0") << "the new bowl cleared the plate's food";
   }
 }
 

@@ -107,6 +107,28 @@ TEST(TycoonPlateTutorials, EveryIndexFindsAllItsTargetsInTheShippedScenes) {
   }
 }
 
+TEST(TycoonPlateTutorials, TheOperationsNoShippedScriptNamesAnswerByNameToo) {
+  struct Case {
+    int chapter;
+    std::vector<const char*> names;
+  };
+  for (const Case& c : {Case{static_cast<int>(TycoonGameType::CookGame),
+                             {"SendToReceiver_Cookie", "SendToSettingPlace_Meat", "SendToSettingPlace_Potato",
+                              "SetBowl_Potato", "SendToReceiver_Potato", "CreateCookie"}},
+                        Case{static_cast<int>(TycoonGameType::DessertGame),
+                             {"SendToReceiver_Icecream", "SendToReceiver_Coffee", "CreateCoffee",
+                              "SendToSettingPlace_Waffle", "SendToSettingPlace_PanCake", "SetBowl_PanCake"}}}) {
+    SCOPED_TRACE(c.chapter);
+    Kit kit;
+    PlateTutorialManager* script = EnterScene(kit, c.chapter);
+    ASSERT_TRUE(script);
+    std::vector<QuillbitTutorialTargetInformation> bigList;
+    std::vector<engine::Transform*> smallList;
+    script->TutorialData(-1, bigList, smallList);  // binds the references
+    for (const char* name : c.names) EXPECT_TRUE(engine::CallHandler(script, name)) << name;
+  }
+}
+
 TEST(TycoonPlateTutorials, ADescriptionMissingAnObjectATutorialNamesIsFound) {
   Kit kit;
   auto description =
