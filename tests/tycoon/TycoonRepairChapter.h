@@ -1,0 +1,96 @@
+#pragma once
+// The repair chapter entered through the tycoon kit on a fixture stage, with the shipped scene
+// description: its balance rows, the stations by name and taps on them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "tests/support/TycoonSessionKit.h"
+#include "tycoon/TycoonGameInformation.h"
+#include "tycoon/TycoonGameManager.h"
+#include "tycoon/chapters/PaintItem.h"
+#include "tycoon/chapters/PaintMixer.h"
+#include "tycoon/chapters/RepairGame_RawmaterialProcessor.h"
+#include "tycoon/chapters/RepairGame_SettingPlace.h"
+#include "tycoon/chapters/RepairGame_SettingPlaceItem.h"
+#include "tycoon/chapters/RepairItemController.h"
+
+namespace repair_test {
+
+// Bench 3 s, mixer 2 s, rope 4 s; two benches, two baskets and one rope slot at level 0.
+inline const char* kTimeTable = "REPAIR_woodCreator,3,3,3,0,0\nREPAIR_mixer,2,2,2,0,0\nREPAIR_ropeCreator,4,4,4,0,0";
+inline const char* kAmountTable = "REPAIR_woodCreator,2,3,3,0,0\nREPAIR_basket,2,3,4,0,0\nREPAIR_ropeCreator,1,2,3,0,0";
+
+struct Options {
+  int failColumn = 0;
+  // One customer wanting a whole board, who waits for ever.
+  std::string sequence = "0~9_0_0_60_1-1~60";
+  // The player's current stage: past the mixing stage by default.
+  int progress = 60;
+  int stage = 45;
+  int sub = 1;
+  std::string amounts = kAmountTable;
+  Options& Fail(int column) {
+    failColumn = column;
+    return *this;
+  }
+  Options& Sequence(std::string value) {
+    sequence = std::move(value);
+    return *this;
+  }
+  Options& Progress(int value) {
+    progress = value;
+    return *this;
+  }
+  Options& Amounts(std::string value) {
+    amounts = std::move(value);
+    return *this;
+  }
+};
+
+struct Chapter {
+  explicit Chapter(const Options& options = Options()) {
+    kit.Table("Time", kTimeTable);
+    kit.Table("Amount", options.amounts);
+    kit.StageFile(options.stage, options.sub,
+                  Kit::Stage().Chapter(0).FailColumn(options.failColumn).Limit(300).Sequence(options.sequence));
+    Kit::Profile profile;
+    profile.currentStageIndex = options.progress;
+    // Every tutorial the fixture stages could start is cleared, so taps are never held.
+    for (int t = 0; t < 80; ++t) profile.clearedTutorials.push_back(t);
+    kit.Player(profile);
+    entered = kit.Enter(options.stage, options.sub);
+    controller = dynamic_cast<RepairItemController*>(kit.session() ? kit.session()->controller : nullptr);
+  }
+  ~Chapter() {
+    TycoonGameInformation::IsUseBrokenImmunityItem = TycoonGameInformation::IsUseImmediatelyCreateItem = false;
+  }
+  using Kit = test::TycoonSessionKit;
+
+  bool Start() { return kit.Start(); }
+  engine::GameObject* Find(const std::string& path) { return kit.harness().Find("TycoonGame/" + path); }
+  bool Tap(const std::string& path) { return kit.Tap("TycoonGame/" + path); }
+  RepairGame_RawmaterialProcessor& Bench(int i) { return *controller->fixers.at(static_cast<std::size_t>(i)); }
+  RepairGame_SettingPlace& Basket(int i) { return *controller->settingPlace.at(static_cast<std::size_t>(i)); }
+  RepairGame_SettingPlaceItem& Board(int i) { return *Basket(i).childItem; }
+  PaintMixer& Mixer() { return *controller->mixer; }
+  PaintItem& Pot(int i) { return *Mixer().Items.at(static_cast<std::size_t>(i)); }
+  std::vector<TycoonGameManager::FailCall>& Fails() { return kit.session()->failCalls; }
+  // Waits until the first customer stands at the counter.
+  bool CustomerReady() {
+    return kit.harness().RunUntil([&] { return kit.CustomersInUse() > 0 && !kit.Customer(0).walking; }, 20);
+  }
+  // A finished wood piece on bench 0.
+  void FinishedWood() {
+    Tap("WoodSource");
+    kit.Run(3.1);
+  }
+
+  Kit kit;
+  bool entered = false;
+  RepairItemController* controller = nullptr;
+};
+
+}  // namespace repair_test
