@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "story/QuillbitTutorialManager.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon/TycoonGameInformation.h"
 #include "tycoon/TycoonGameManager.h"
@@ -18,6 +21,15 @@
 #include "tycoon/chapters/RepairItemController.h"
 
 namespace repair_test {
+
+// The shipped scene description, changed by edit.
+template <typename Edit>
+std::string EditedDescription(Edit edit) {
+  engine::OrderedJson description =
+      *engine::json::ParseOrdered(*engine::Resources::LoadText("Scenes/Tycoon/FixGame"), "FixGame");
+  edit(description);
+  return description.dump();
+}
 
 // Bench 3 s, mixer 2 s, rope 4 s; two benches, two baskets and one rope slot at level 0.
 inline const char* kTimeTable = "REPAIR_woodCreator,3,3,3,0,0\nREPAIR_mixer,2,2,2,0,0\nREPAIR_ropeCreator,4,4,4,0,0";
@@ -32,6 +44,23 @@ struct Options {
   int stage = 45;
   int sub = 1;
   std::string amounts = kAmountTable;
+  // A tutorial left to play (the rest are cleared), with the overlay; -1 for none.
+  int tutorial = -1;
+  // Replaces the shipped scene description.
+  std::string description;
+  Options& Description(std::string text) {
+    description = std::move(text);
+    return *this;
+  }
+  Options& Stage(int index, int subIndex) {
+    stage = index;
+    sub = subIndex;
+    return *this;
+  }
+  Options& Tutorial(int index) {
+    tutorial = index;
+    return *this;
+  }
   Options& Fail(int column) {
     failColumn = column;
     return *this;
@@ -59,9 +88,16 @@ struct Chapter {
     Kit::Profile profile;
     profile.currentStageIndex = options.progress;
     // Every tutorial the fixture stages could start is cleared, so taps are never held.
-    for (int t = 0; t < 80; ++t) profile.clearedTutorials.push_back(t);
+    for (int t = 0; t < 80; ++t)
+      if (t != options.tutorial) profile.clearedTutorials.push_back(t);
     kit.Player(profile);
-    entered = kit.Enter(options.stage, options.sub);
+    entered = options.description.empty()
+                  ? kit.Enter(options.stage, options.sub)
+                  : kit.Enter(options.stage, options.sub, Kit::EnterOptions().Description(options.description));
+    if (options.tutorial >= 0) {
+      overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
+      kit.harness().Step();
+    }
     controller = dynamic_cast<RepairItemController*>(kit.session() ? kit.session()->controller : nullptr);
   }
   ~Chapter() {
@@ -70,7 +106,12 @@ struct Chapter {
   using Kit = test::TycoonSessionKit;
 
   bool Start() { return kit.Start(); }
-  engine::GameObject* Find(const std::string& path) { return kit.harness().Find("TycoonGame/" + path); }
+  // A scene object below the scene's root, hidden ones too; null when there is none.
+  engine::GameObject* Find(const std::string& path) {
+    engine::GameObject* root = kit.harness().Find("TycoonGame");
+    engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+  }
   bool Tap(const std::string& path) { return kit.Tap("TycoonGame/" + path); }
   RepairGame_RawmaterialProcessor& Bench(int i) { return *controller->fixers.at(static_cast<std::size_t>(i)); }
   RepairGame_SettingPlace& Basket(int i) { return *controller->settingPlace.at(static_cast<std::size_t>(i)); }
@@ -89,6 +130,7 @@ struct Chapter {
   }
 
   Kit kit;
+  QuillbitTutorialManager* overlay = nullptr;
   bool entered = false;
   RepairItemController* controller = nullptr;
 };

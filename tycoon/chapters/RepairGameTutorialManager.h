@@ -50,7 +50,7 @@ class RepairGameTutorialManager : public TycoonGameTutorialManager {
 
   const engine::HandlerTable& Handlers() const override;
 
- protected:
+  // Public here so that the lists of an index can be read as the base reads them.
   void SetTutorialData(int tutorialIndex, std::vector<QuillbitTutorialTargetInformation>& bigList,
                        std::vector<engine::Transform*>& smallList) override;
 
