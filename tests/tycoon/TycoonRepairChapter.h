@@ -1,6 +1,8 @@
 #pragma once
 // The repair chapter entered through the tycoon kit on a fixture stage, with the shipped scene
 // description: its balance rows, the stations by name and taps on them.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,16 @@
 #include "tycoon/chapters/RepairItemController.h"
 
 namespace repair_test {
+
+// The kit's balance tables set to the shipped ones.
+inline void ShippedTables(test::TycoonSessionKit& kit) {
+  for (const char* table : {"OpenLevel", "Score", "Time", "Amount", "Price"}) {
+    std::ifstream file(std::string(QUILLBIT_RESOURCES_DIR) + "/TextAssets/TycoonCVData/" + table + ".txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    kit.Table(table, text.str());
+  }
+}
 
 // The shipped scene description, changed by edit.
 template <typename Edit>

@@ -15,6 +15,7 @@
 #include "story/QuillbitTutorialTalkbox.h"
 #include "tests/tycoon/TycoonRepairChapter.h"
 #include "tycoon/TycoonGameTutorialManager.h"
+#include "tycoon/TycoonGameObjectCreator.h"
 #include "tycoon/chapters/RepairGameTutorialManager.h"
 
 namespace {
@@ -202,6 +203,44 @@ TEST(TycoonRepairTutorial, TheRelayOperationsGoThroughTheSessionsController) {
   EXPECT_TRUE(chapter.kit.Customer(0).delivered[0]);
   EXPECT_TRUE(script->TutoSettingItem->Data.empty());
   EXPECT_TRUE(chapter.controller->gameInfoList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped first sub-stages that teach the chapter: each starts its tutorial with what it
+// teaches open, for a player who has just reached it.
+TEST(TycoonRepairShippedStages, TheTeachingStagesStartTheirTutorialWithTheirStationsOpen) {
+  struct Case {
+    int stage, tutorial;
+    bool mixer, nail, screw, rope;
+  };
+  const std::vector<Case> cases = {
+      {40, 32, false, false, false, false}, {41, 33, false, true, false, false}, {43, 34, false, true, true, false},
+      {46, 36, false, true, true, true},    {50, 35, true, true, true, true},    {53, 52, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tutorial);
+    test::TycoonSessionKit kit;
+    ShippedTables(kit);
+    test::TycoonSessionKit::Profile profile;
+    profile.currentStageIndex = c.stage;
+    for (int t = 0; t < 80; ++t)
+      if (t != c.tutorial) profile.clearedTutorials.push_back(t);
+    kit.Player(profile);
+    ASSERT_TRUE(kit.Enter(c.stage, 0));
+    auto* controller = dynamic_cast<RepairItemController*>(kit.session()->controller);
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->mixer->gameObject()->activeSelf(), c.mixer);
+    EXPECT_EQ(controller->Go_NailCreator->activeSelf(), c.nail);
+    EXPECT_EQ(controller->Go_ScrewCreator->activeSelf(), c.screw);
+    EXPECT_EQ(controller->auto_creator->gameObject()->activeSelf(), c.rope);
+    EXPECT_EQ(controller->mixer->mix_block_value, c.tutorial == 52 ? 2 : 1);
+    ASSERT_TRUE(kit.Start());
+    ASSERT_TRUE(kit.Tutorial());
+    EXPECT_EQ(kit.Tutorial()->first, c.tutorial);
+  }
 }
 
 }  // namespace
