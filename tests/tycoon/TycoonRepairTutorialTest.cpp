@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/text/TextMesh.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
-#include "story/QuillbitTutorialButton.h"
 #include "story/QuillbitTutorialTalkbox.h"
+#include "tests/support/TycoonTouchPlayer.h"
 #include "tests/tycoon/TycoonRepairChapter.h"
 #include "tycoon/TycoonGameTutorialManager.h"
 #include "tycoon/TycoonGameObjectCreator.h"
@@ -22,29 +21,27 @@ namespace {
 
 using namespace repair_test;
 
-// Follows the running tutorial to its end as a player would: a step waiting on its finger gets a
-// touch there, any other waiting step a touch anywhere. The talk texts shown, in order.
+// Follows the running tutorial to its end with the touch player, which touches the overlay only
+// (the stations are the tutorial's business). The talk texts shown, in order.
 std::vector<std::string> Lead(Chapter& c, double seconds = 30) {
+  struct OverlayOnly : test::TouchPlan {
+    engine::GameObject* Next(const test::TouchBoard&) override { return nullptr; }
+  };
+  test::TycoonTouchPlayer player(std::make_unique<OverlayOnly>());
   std::vector<std::string> texts;
   QuillbitTutorialManager* overlay = c.overlay;
   TycoonGameTutorialManager* tutorial = TycoonGameTutorialManager::Instance();
-  const engine::Camera* camera = engine::Camera::ui() ? engine::Camera::ui() : engine::Camera::main();
-  c.kit.harness().RunUntil(
+  c.kit.Play(
+      player,
       [&] {
-        if (!tutorial->IsTutorial) return true;
-        if (!overlay->IsWaitForUserInput) return false;
-        if (overlay->talkBox->gameObject()->activeSelf()) {
+        if (overlay->IsWaitForUserInput && overlay->talkBox->gameObject()->activeSelf()) {
           const std::string text = overlay->talkBox->Text_Talk->text();
           if (texts.empty() || texts.back() != text) texts.push_back(text);
         }
-        engine::Vec3 at{0, 0, 0};
-        if (overlay->Btn_Big->gameObject()->activeSelf() && overlay->Btn_Big->IsValidInput)
-          at = overlay->Btn_Big->transform()->position();
-        const engine::Vec3 screen = camera->WorldToScreenPoint(at);
-        c.kit.harness().Touch(screen.x, screen.y);
-        return false;
+        return !tutorial->IsTutorial;
       },
       seconds);
+  EXPECT_GT(player.OverlayTouches(), 0);
   return texts;
 }
 
