@@ -1,0 +1,106 @@
+// The repair chapter played with the mouse in the window under a private Xvfb display: clicks where
+// the main camera shows the stations make a board on stage 41-1 and hand it to its customer.
+#define SDL_MAIN_HANDLED
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/WindowFrontEnd.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "tests/support/VirtualDisplay.h"
+#include "tests/tycoon/TycoonRepairChapter.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class RepairWindowPlay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = std::make_unique<test::VirtualDisplay>(); }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    if (!display_->started()) GTEST_SKIP() << "window test skipped: " << display_->error();
+    kit_ = std::make_unique<test::TycoonSessionKit>();
+    window_ = std::make_unique<app::WindowFrontEnd>(kit_->harness().engine());
+    std::string error;
+    ASSERT_TRUE(window_->Open(error)) << error;
+    Frames(2);
+  }
+  void TearDown() override {
+    window_.reset();
+    kit_.reset();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) window_->Frame(kFrame);
+  }
+  bool FramesUntil(const std::function<bool()>& predicate, double seconds) {
+    const double end = kit_->harness().engine().time().time + seconds;
+    while (!predicate()) {
+      if (kit_->harness().engine().time().time >= end) return false;
+      window_->Frame(kFrame);
+    }
+    return true;
+  }
+  void PushButton(bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(window_->window());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  // A click in the window where the main camera shows the scene object at the path.
+  void ClickOn(const std::string& path) {
+    engine::GameObject* object = kit_->harness().Find("TycoonGame/" + path);
+    ASSERT_NE(object, nullptr) << path;
+    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(object->transform()->position());
+    const int x = static_cast<int>(screen.x), y = engine::Screen::height - 1 - static_cast<int>(screen.y);
+    PushButton(true, x, y);
+    Frames(1);
+    PushButton(false, x, y);
+    Frames(3);
+  }
+
+  static std::unique_ptr<test::VirtualDisplay> display_;
+  std::unique_ptr<test::TycoonSessionKit> kit_;
+  std::unique_ptr<app::WindowFrontEnd> window_;
+};
+
+std::unique_ptr<test::VirtualDisplay> RepairWindowPlay::display_;
+
+TEST_F(RepairWindowPlay, ClicksMakeAndServeABoardOnTheFirstRepairStage) {
+  test::TycoonSessionKit& kit = *kit_;
+  repair_test::ShippedTables(kit);
+  test::TycoonSessionKit::Profile profile;
+  profile.currentStageIndex = 40;
+  for (int t = 0; t < 80; ++t) profile.clearedTutorials.push_back(t);
+  kit.Player(profile);
+  ASSERT_TRUE(kit.Enter(40, 0));
+  kit.session()->GameStart();
+  ASSERT_TRUE(FramesUntil([&] { return kit.session()->IsGame; }, 10));
+  ASSERT_TRUE(FramesUntil([&] { return kit.CustomersInUse() > 0 && !kit.Customer(0).walking; }, 20));
+  ASSERT_EQ(kit.Customer(0).order.front(), "-1|1|0|0|0") << "41-1 opens with a wood board";
+
+  auto* controller = dynamic_cast<RepairItemController*>(kit.session()->controller);
+  ASSERT_NE(controller, nullptr);
+  ClickOn("WoodSource");
+  ASSERT_TRUE(controller->fixers[0]->IsExpsure()) << "the click put wood on the bench";
+  ASSERT_TRUE(FramesUntil([&] { return controller->fixers[0]->level == 1; }, 10));
+  ClickOn("Bench0/Item0");
+  ASSERT_EQ(controller->settingPlace[0]->childItem->Data, "1|0|0");
+  ClickOn("Basket0/Item");
+  EXPECT_TRUE(kit.Customer(0).delivered.front()) << "the customer took the board";
+  EXPECT_TRUE(controller->settingPlace[0]->childItem->Data.empty());
+}
+
+}  // namespace
