@@ -234,8 +234,15 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
 void TycoonStationParts::TouchSources(const OrderedJson& value, TycoonSceneParts& scene) {
   EachStation(value, scene, "touchSources", [&](const OrderedJson& station, std::size_t i) {
     const std::string name = ReadString(station, "name", "TouchSource" + std::to_string(i));
-    engine::GameObject* object =
-        Tappable(name, scene.root->transform(), station, engine::Layers::TycoonReady, {80, 80});
+    // "parent": an object already built below the scene's root that the source moves and hides with.
+    engine::Transform* parent = scene.root->transform();
+    if (const std::string under = ReadString(station, "parent", ""); !under.empty()) {
+      if (engine::Transform* found = scene.root->transform()->Find(under))
+        parent = found;
+      else
+        engine::Log::Error(scene.path + ": \"" + under + "\" names no object for " + name + "; it is placed on the root");
+    }
+    engine::GameObject* object = Tappable(name, parent, station, engine::Layers::TycoonReady, {80, 80});
     auto* source = object->AddComponent<TycoonGameUserTouchObject>();
     source->type = ReadType(station, "type", scene);
     source->Index = ReadInt(station, "index", 0);

@@ -36,8 +36,8 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
        [](Chapter& c) {
          PaintMixer& mixer = c.Mixer();
          EXPECT_EQ(mixer.mix_block_value, 1);
-         c.Tap("PaintRed");
-         c.Tap("PaintYellow");
+         c.Tap("PaintMixer/PaintRed");
+         c.Tap("PaintMixer/PaintYellow");
          EXPECT_EQ(mixer.ColorIndexes, std::vector<int>{0}) << "the second colour is refused";
          EXPECT_EQ(mixer.Sk_PaintMixer->skeleton().skinName(), "red");
          EXPECT_EQ(Clip(mixer), "add_color");
@@ -57,20 +57,20 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
        [](Chapter& c) {
          PaintMixer& mixer = c.Mixer();
          EXPECT_EQ(mixer.mix_block_value, 2);
-         c.Tap("PaintYellow");
-         c.Tap("PaintBlue");
+         c.Tap("PaintMixer/PaintYellow");
+         c.Tap("PaintMixer/PaintBlue");
          EXPECT_EQ(mixer.CurIndex(), 4);
          EXPECT_EQ(mixer.Sk_PaintMixer->skeleton().skinName(), "green");
          c.Tap("PaintMixer");
          c.kit.Run(2.6);
          EXPECT_EQ(c.Pot(0).Index, 4);
-         c.Tap("PaintBlue");
-         c.Tap("PaintYellow");
+         c.Tap("PaintMixer/PaintBlue");
+         c.Tap("PaintMixer/PaintYellow");
          c.Tap("PaintMixer");
          c.kit.Run(2.6);
          EXPECT_EQ(c.Pot(1).Index, 4) << "blue then yellow is green as well";
-         c.Tap("PaintRed");
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          EXPECT_EQ(mixer.ColorIndexes, std::vector<int>{0}) << "a colour already in is refused";
        }},
       {"nothing goes in while mixing, nor with every pot slot out, and an empty mixer does not start", 60,
@@ -79,20 +79,20 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
          c.Tap("PaintMixer");
          EXPECT_FALSE(mixer.IsMixing);
          for (std::size_t pot = 0; pot < mixer.Items.size(); ++pot) {
-           c.Tap("PaintBlue");
+           c.Tap("PaintMixer/PaintBlue");
            c.Tap("PaintMixer");
            c.kit.Run(0.5);
-           c.Tap("PaintRed");
+           c.Tap("PaintMixer/PaintRed");
            EXPECT_EQ(mixer.ColorIndexes, std::vector<int>{2}) << "mixing";
            c.kit.Run(2);
          }
          EXPECT_FALSE(mixer.Valid());
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          EXPECT_TRUE(mixer.ColorIndexes.empty()) << "no free slot";
          // A pot delivered frees its slot again.
          c.Pot(1).ReceiveSuccessCallback();
          EXPECT_FALSE(c.Pot(1).gameObject()->activeSelf());
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          EXPECT_EQ(mixer.ColorIndexes, std::vector<int>{0});
          c.Tap("PaintMixer");
          c.kit.Run(2.1);
@@ -103,7 +103,7 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
          PaintMixer& mixer = c.Mixer();
          engine::AudioRecorder& audio = engine::AudioSystem::Recorder();
          audio.Clear();
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          c.Tap("PaintMixer");
          EXPECT_EQ(audio.Count(Kind::Play, "Sounds/Chapter01/paint_machine_start"), 1u);
          EXPECT_EQ(audio.Count(Kind::Play, "Sounds/Chapter01/paint_machine"), 1u);
@@ -124,7 +124,7 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
        }},
       {"the pot's flight is paused with the stage and it cannot be touched until it lands", 60,
        [](Chapter& c) {
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          c.Tap("PaintMixer");
          c.kit.Run(2.05);
          ASSERT_TRUE(c.Pot(0).IsMoving());
@@ -142,7 +142,7 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
          TycoonGameInformation::IsUseImmediatelyCreateItem = true;
          engine::AudioRecorder& audio = engine::AudioSystem::Recorder();
          audio.Clear();
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          c.Tap("PaintMixer");
          c.kit.harness().Step();
          ASSERT_TRUE(c.Pot(0).Exposure);
@@ -153,7 +153,7 @@ TEST(TycoonRepairMixer, ColoursMixingAndPotsOverSimulatedTime) {
        }},
       {"when the game ends while mixing no pot is made and the contents stay", 60,
        [](Chapter& c) {
-         c.Tap("PaintRed");
+         c.Tap("PaintMixer/PaintRed");
          c.Tap("PaintMixer");
          c.kit.Run(1);
          c.kit.session()->GameEnd(false, false, TycoonGameMode::ScoreMode, 0, 0, 0);

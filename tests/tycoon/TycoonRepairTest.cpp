@@ -59,8 +59,8 @@ TEST(TycoonRepairBoard, BoardsPotsAndRopeAreMadeByTapsAndServed) {
       {"wood alone", "7", board(1), "Basket0/Item", emptyBasket},
       {"wood and nail", "8", board(2), "Basket0/Item", emptyBasket},
       {"wood, nail and screw", "9", board(3), "Basket0/Item", emptyBasket},
-      {"a red pot", "1", paint({"PaintRed"}), "Paint0_0", potHome},
-      {"a green pot from yellow and blue", "5", paint({"PaintYellow", "PaintBlue"}), "Paint0_0", potHome},
+      {"a red pot", "1", paint({"PaintMixer/PaintRed"}), "PaintMixer/Paint0_0", potHome},
+      {"a green pot from yellow and blue", "5", paint({"PaintMixer/PaintYellow", "PaintMixer/PaintBlue"}), "PaintMixer/Paint0_0", potHome},
       {"a rope", "10", [](Chapter& c) { c.kit.Run(4.6); }, "RopeCreator/Item0",
        [](Chapter& c) { return c.controller->auto_creator->ExposureItems.empty(); }},
   };

@@ -106,9 +106,9 @@ TEST(TycoonRepairTutorial, TargetsAndHighlightsPerIndex) {
       {30, {}, {"Tf_OneCureItem", "Tf_AllCureItem"}},
       {33, {{"NailSource", ""}}, {}},
       {34, {{"ScrewSource", ""}}, {}},
-      {35, {{"PaintRed", "SetRedPaint"}, {"PaintMixer", "MixPaint"}}, {}},
+      {35, {{"PaintMixer/PaintRed", "SetRedPaint"}, {"PaintMixer", "MixPaint"}}, {}},
       {36, {{"RopeCreator/Item0", ""}}, {}},
-      {52, {{"Go_MixerGuide", ""}, {"PaintRed", "SetRedPaint"}, {"PaintYellow", "SetYellowPaint"}, {"PaintMixer", "MixPaint"}}, {}},
+      {52, {{"Go_MixerGuide", ""}, {"PaintMixer/PaintRed", "SetRedPaint"}, {"PaintMixer/PaintYellow", "SetYellowPaint"}, {"PaintMixer", "MixPaint"}}, {}},
       {7, {}, {}},
       {31, {}, {}},
   };

@@ -41,8 +41,8 @@ void RepairSceneParts::PaintMixerPart(const OrderedJson& value, TycoonSceneParts
     entry.Mixer->Initialize(ReadString(level, "skeleton", "TycoonPaintMixer"));
     const OrderedJson& pots = Member(level, "pots");
     for (std::size_t p = 0; pots.is_array() && p < pots.size(); ++p) {
-      // Pots lie on the scene's root so that their flights are in world space.
-      engine::GameObject* potObject = TycoonStationParts::Tappable("Paint" + suffix + "_" + std::to_string(p), scene.root->transform(),
+      // The pots sit on the mixer (hidden with it), placed by its position.
+      engine::GameObject* potObject = TycoonStationParts::Tappable("Paint" + suffix + "_" + std::to_string(p), object->transform(),
                                                                    pots[p], engine::Layers::TycoonComplete, {70, 70});
       auto* pot = potObject->AddComponent<PaintItem>();
       pot->myCollider = potObject->GetComponent<engine::BoxCollider>();
