@@ -88,8 +88,15 @@ TEST_F(RepairWindowPlay, ClicksMakeAndServeABoardOnTheFirstRepairStage) {
   ASSERT_TRUE(kit.Enter(40, 0));
   kit.session()->GameStart();
   ASSERT_TRUE(FramesUntil([&] { return kit.session()->IsGame; }, 10));
-  ASSERT_TRUE(FramesUntil([&] { return kit.CustomersInUse() > 0 && !kit.Customer(0).walking; }, 20));
-  ASSERT_EQ(kit.Customer(0).order.front(), "-1|1|0|0|0") << "41-1 opens with a wood board";
+  int slot = -1;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        for (int i = 0; i < kit.SlotCount(); ++i)
+          if (kit.Customer(i).inUse && !kit.Customer(i).walking) slot = i;
+        return slot >= 0;
+      },
+      20));
+  ASSERT_EQ(kit.Customer(slot).order.front(), "-1|1|0|0|0") << "41-1 opens with a wood board";
 
   auto* controller = dynamic_cast<RepairItemController*>(kit.session()->controller);
   ASSERT_NE(controller, nullptr);
@@ -99,7 +106,7 @@ TEST_F(RepairWindowPlay, ClicksMakeAndServeABoardOnTheFirstRepairStage) {
   ClickOn("Bench0/Item0");
   ASSERT_EQ(controller->settingPlace[0]->childItem->Data, "1|0|0");
   ClickOn("Basket0/Item");
-  EXPECT_TRUE(kit.Customer(0).delivered.front()) << "the customer took the board";
+  EXPECT_TRUE(kit.Customer(slot).delivered.front()) << "the customer took the board";
   EXPECT_TRUE(controller->settingPlace[0]->childItem->Data.empty());
 }
 

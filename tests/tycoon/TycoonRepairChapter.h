@@ -131,9 +131,23 @@ struct Chapter {
   PaintMixer& Mixer() { return *controller->mixer; }
   PaintItem& Pot(int i) { return *Mixer().Items.at(static_cast<std::size_t>(i)); }
   std::vector<TycoonGameManager::FailCall>& Fails() { return kit.session()->failCalls; }
-  // Waits until the first customer stands at the counter.
+  // Waits until a customer stands at the counter; that customer's slot is kept.
   bool CustomerReady() {
-    return kit.harness().RunUntil([&] { return kit.CustomersInUse() > 0 && !kit.Customer(0).walking; }, 20);
+    return kit.harness().RunUntil(
+        [&] {
+          for (int i = 0; i < kit.SlotCount(); ++i)
+            if (kit.Customer(i).inUse && !kit.Customer(i).walking) {
+              customer = i;
+              return true;
+            }
+          return false;
+        },
+        20);
+  }
+  // Whether the customer at the counter has had the first entry of its order.
+  bool Served() {
+    const Kit::CustomerView view = kit.Customer(customer);
+    return !view.delivered.empty() && view.delivered.front();
   }
   // A finished wood piece on bench 0.
   void FinishedWood() {
@@ -142,6 +156,7 @@ struct Chapter {
   }
 
   Kit kit;
+  int customer = -1;
   QuillbitTutorialManager* overlay = nullptr;
   bool entered = false;
   RepairItemController* controller = nullptr;

@@ -13,6 +13,7 @@
 #include "tycoon/TycoonGameScoreManager.h"
 #include "tycoon/TycoonStageDataLoader.h"
 #include "tycoon/TycoonGameTutorialManager.h"
+#include "tycoon/TycoonCV.h"
 #include "tycoon/Tycoon_Receiver.h"
 #include "tycoon_screens/TycoonGameResult.h"
 
@@ -70,6 +71,27 @@ struct Road {
   QuillbitTutorialManager* overlay = nullptr;
   bool entered = false;
 };
+
+// Wood left on a bench until it broke: the player throws it away with a double touch, then makes a
+// fresh board for the customer. Nothing else is ever touched twice in a row.
+TEST(TycoonRepairTouchPlayer, BrokenWoodIsThrownAwayAndANewBoardMade) {
+  // One bench, so the broken piece must go for a new one to be made.
+  Chapter chapter(Options().Sequence("0~7_0_0_60_1-1~60").Amounts(
+      "REPAIR_woodCreator,1,1,1,0,0\nREPAIR_basket,2,2,2,0,0\nREPAIR_ropeCreator,1,1,1,0,0"));
+  ASSERT_TRUE(chapter.entered);
+  ASSERT_TRUE(chapter.Start());
+  chapter.Tap("WoodSource");
+  chapter.kit.Run(3.1 + TycoonCV::WoodBreakTime + 0.2);
+  ASSERT_EQ(chapter.Bench(0).level, 2);
+  ASSERT_TRUE(chapter.CustomerReady());
+  test::TycoonTouchPlayer player;
+  ASSERT_TRUE(chapter.kit.Play(player, [&] { return chapter.Served(); }, 20))
+      << "touches " << player.Touches();
+  chapter.kit.Run(1);
+  EXPECT_TRUE(chapter.Fails().empty());
+  EXPECT_TRUE(chapter.controller->gameInfoList.empty()) << "the thrown-away and the served pieces leave no record";
+  EXPECT_GE(player.Touches(), 5) << "the throw-away pair, wood, the worked piece, the board";
+}
 
 TEST(RepairStageRoad, FromStage40ThroughTheBenchTutorialToAClearedFirstStage) {
   Road road(40, TutorialsBefore40());

@@ -72,8 +72,7 @@ TEST(TycoonRepairBoard, BoardsPotsAndRopeAreMadeByTapsAndServed) {
     ASSERT_TRUE(chapter.CustomerReady());
     c.make(chapter);
     ASSERT_TRUE(chapter.Tap(c.serve));
-    ASSERT_FALSE(chapter.kit.Customer(0).delivered.empty());
-    EXPECT_TRUE(chapter.kit.Customer(0).delivered[0]) << "the customer took it";
+    EXPECT_TRUE(chapter.Served()) << "the customer took it";
     EXPECT_TRUE(c.putAway(chapter));
     EXPECT_TRUE(chapter.controller->gameInfoList.empty());
   }
@@ -87,12 +86,12 @@ TEST(TycoonRepairBoard, AnOrderOnlyTakesTheBoardItNamesExactly) {
   chapter.FinishedWood();
   chapter.Tap("Bench0/Item0");
   chapter.Tap("Basket0/Item");
-  EXPECT_FALSE(chapter.kit.Customer(0).delivered[0]) << "wood alone is not wood and nail";
+  EXPECT_FALSE(chapter.Served()) << "wood alone is not wood and nail";
   EXPECT_EQ(chapter.Board(0).Data, "1|0|0") << "a refused board stays as it was";
   chapter.kit.Run(0.6);
   chapter.Tap("NailSource");
   chapter.Tap("Basket0/Item");
-  EXPECT_TRUE(chapter.kit.Customer(0).delivered[0]);
+  EXPECT_TRUE(chapter.Served());
 }
 
 // Accepted nails and screws come with no item object behind them; only their record goes.

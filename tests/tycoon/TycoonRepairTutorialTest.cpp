@@ -197,7 +197,7 @@ TEST(TycoonRepairTutorial, TheRelayOperationsGoThroughTheSessionsController) {
     EXPECT_TRUE(chapter.kit.harness().Press(script, operation)) << operation;
   EXPECT_EQ(script->TutoSettingItem->Data, "1|1|1");
   EXPECT_TRUE(chapter.kit.harness().Press(script, "SendToReceiver"));
-  EXPECT_TRUE(chapter.kit.Customer(0).delivered[0]);
+  EXPECT_TRUE(chapter.Served());
   EXPECT_TRUE(script->TutoSettingItem->Data.empty());
   EXPECT_TRUE(chapter.controller->gameInfoList.empty());
 }
