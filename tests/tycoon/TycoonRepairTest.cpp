@@ -9,6 +9,10 @@
 
 #include "tests/tycoon/TycoonRepairChapter.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
+#include "story/QuillbitTutorialButton.h"
+#include "tycoon/TycoonGameTutorialManager.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameCreatedObject.h"
 #include "tycoon/TycoonGameFail.h"
@@ -204,6 +208,26 @@ TEST(TycoonRepairBench, WoodWorksThenBreaksUnlessProtected) {
       EXPECT_FLOAT_EQ(screen._tycoonFail->MaskCircle->position().x, screen.Tf_1->position().x) << "the spotlight on the benches";
     }
   }
+}
+
+TEST(TycoonRepairBench, ABreakSoundsAndPointsTheBrokenItemTutorialAtItsBench) {
+  Chapter chapter(Options().Tutorial(TycoonGameTutorialManager::BrokenTutorialIndex));
+  ASSERT_TRUE(chapter.entered);
+  ASSERT_TRUE(chapter.Start());
+  engine::AudioRecorder& audio = engine::AudioSystem::Recorder();
+  chapter.Tap("WoodSource");
+  chapter.kit.Run(3.1 + TycoonCV::WoodBreakTime - 0.5);
+  audio.Clear();
+  EXPECT_FALSE(chapter.overlay->DoingTutorial);
+  chapter.kit.Run(1);
+  ASSERT_EQ(chapter.Bench(0).level, 2);
+  EXPECT_EQ(audio.Count(engine::AudioRecord::Kind::Play, "Sounds/Chapter01/wood_broken"), 1u);
+  ASSERT_TRUE(chapter.overlay->DoingTutorial);
+  EXPECT_EQ(chapter.overlay->CurrentPlayedIndex, TycoonGameTutorialManager::BrokenTutorialIndex);
+  chapter.kit.Run(1);
+  const engine::Vec3 finger = chapter.overlay->Btn_Big->transform()->position();
+  EXPECT_FLOAT_EQ(finger.x, chapter.Bench(0).transform()->position().x);
+  EXPECT_FLOAT_EQ(finger.y, chapter.Bench(0).transform()->position().y);
 }
 
 TEST(TycoonRepairBench, WorkingOrBrokenWoodIsOnlyThrownAwayByASecondTouchWithinHalfASecond) {
