@@ -35,8 +35,9 @@ Base* TycoonSceneClasses<Base>::Add(engine::GameObject* object, const std::strin
 template struct TycoonSceneClasses<TycoonGameObjectCreator>;
 template struct TycoonSceneClasses<TycoonGameRawmaterialProcessor>;
 template struct TycoonSceneClasses<TycoonGameSettingPlace>;
-template struct TycoonSceneClasses<TycoonGameSettingPlaceItem>;
 template struct TycoonSceneClasses<TycoonGameTutorialManager>;
+template struct TycoonSceneClasses<TycoonGameRawmaterial>;
+template struct TycoonSceneClasses<TycoonGameSettingPlaceItem>;
 
 namespace {
 
@@ -78,8 +79,9 @@ void ChildParts(engine::GameObject* object, const OrderedJson& placement) {
 }
 
 template <typename Base>
-Base* AddClass(engine::GameObject* object, const OrderedJson& station, const TycoonSceneParts& scene) {
-  const std::string name = ReadString(station, "class", "");
+Base* AddClass(engine::GameObject* object, const OrderedJson& station, const TycoonSceneParts& scene,
+               const char* key = "class") {
+  const std::string name = ReadString(station, key, "");
   Base* made = TycoonSceneClasses<Base>::Add(object, name);
   if (!made) engine::Log::Error(scene.path + ": \"" + name + "\" names no station class; the base is used");
   return made ? made : object->AddComponent<Base>();
@@ -196,11 +198,12 @@ void TycoonStationParts::Cookers(const OrderedJson& value, TycoonSceneParts& sce
                                                 engine::Layers::TycoonComplete, {80, 80});
       if (const std::string warning = ReadString(items[s], "warningAnimator", ""); !warning.empty())
         itemObject->AddComponent<engine::Animator>()->Initialize(warning);
-      auto* raw = itemObject->AddComponent<TycoonGameRawmaterial>();
+      auto* raw = AddClass<TycoonGameRawmaterial>(itemObject, station, scene, "itemClass");
       raw->Ps_RawMaterial = FrameSprite(itemObject, items[s], "station_raw", {80, 80});
       cooker->Items.push_back(raw);
     }
     ChildParts(object, station);
+    TycoonSceneClasses<TycoonGameRawmaterialProcessor>::Dress(cooker, ReadString(station, "class", ""), station, scene);
     scene.cookers.push_back(cooker);
   });
 }
@@ -217,16 +220,11 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
     engine::GameObject* itemObject =
         Tappable("Item", object->transform(), itemPlacement, engine::Layers::TycoonComplete, {100, 80});
     FrameSprite(itemObject, itemPlacement, "station_plate", {100, 80});
-    // "itemClass": the chapter's item class; none gives the base.
-    const std::string itemClass = ReadString(station, "itemClass", "");
-    place->Item = TycoonSceneClasses<TycoonGameSettingPlaceItem>::Add(itemObject, itemClass);
-    if (!place->Item) {
-      engine::Log::Error(scene.path + ": \"" + itemClass + "\" names no serving place item class; the base is used");
-      place->Item = itemObject->AddComponent<TycoonGameSettingPlaceItem>();
-    }
+    place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, station, scene, "itemClass");
     ChildParts(itemObject, itemPlacement);
     ChildParts(object, station);
     place->Go_Block = Optional("Go_Block", object->transform(), Member(station, "block"), "station_block");
+    TycoonSceneClasses<TycoonGameSettingPlace>::Dress(place, ReadString(station, "class", ""), station, scene);
     scene.settingPlaces.push_back(place);
   });
 }
@@ -273,6 +271,7 @@ void TycoonStationParts::TutorialManager(const OrderedJson& value, TycoonScenePa
       }
     }
   }
+  TycoonSceneClasses<TycoonGameTutorialManager>::Dress(script, name, value, scene);
   // The warning strip of the start delay: its line and the control that asks for it.
   const OrderedJson& strip = Member(value, "warning");
   if (!strip.is_object()) return;
