@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "tests/app/WindowEvents.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/tycoon/TycoonRepairChapter.h"
 
@@ -48,26 +49,16 @@ class RepairWindowPlay : public ::testing::Test {
     }
     return true;
   }
-  void PushButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = SDL_GetWindowID(window_->window());
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-  }
   // A click in the window where the main camera shows the scene object at the path.
   void ClickOn(const std::string& path) {
     engine::GameObject* object = kit_->harness().Find("TycoonGame/" + path);
     ASSERT_NE(object, nullptr) << path;
     const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(object->transform()->position());
     const int x = static_cast<int>(screen.x), y = engine::Screen::height - 1 - static_cast<int>(screen.y);
-    PushButton(true, x, y);
+    const apptest::WindowEvents events{window_->window()};
+    events.Button(true, x, y);
     Frames(1);
-    PushButton(false, x, y);
+    events.Button(false, x, y);
     Frames(3);
   }
 
