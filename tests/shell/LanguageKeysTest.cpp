@@ -29,6 +29,10 @@ const char* const kBuiltKeys[] = {
     "TycoonItemDescription2", "TycoonItemDescription3", "TycoonItemDescription4", "TycoonItemDescription5",
     "TycoonItemDescription6", "TycoonItemPackName0", "TycoonItemPackName1", "TycoonItemPackName2",
     "TycoonItemPackName3", "TycoonItemPackName4", "TycoonItemPackName5", "TycoonItemPackName6",
+    // The store's package names: "UI_InappPackageName" + the package index, 0 to 9.
+    "UI_InappPackageName0", "UI_InappPackageName1", "UI_InappPackageName2", "UI_InappPackageName3",
+    "UI_InappPackageName4", "UI_InappPackageName5", "UI_InappPackageName6", "UI_InappPackageName7",
+    "UI_InappPackageName8", "UI_InappPackageName9",
 };
 
 std::string ReadFile(const fs::path& path) {
