@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "app/PopupOpener.h"
+
 namespace app {
 
-const char* CommandLine::Usage() {
-  return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+std::string CommandLine::Usage() {
+  return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
+         "                [--open NAME]\n"
 #else
          "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
@@ -25,8 +28,11 @@ const char* CommandLine::Usage() {
          "                     the first quest, played stages 1 and 2 and received the thanks reward\n"
          "  --tap-title        touch the house title once it takes touches and confirm the login\n"
          "                     recommendation when it shows\n"
+         "  --open NAME        once the lobby's automatic popups are gone (each dismissed by the back key),\n"
+         "                     open NAME as its button does and print 'opened NAME'; NAME is one of: ") +
+         PopupOpener::Names() + "\n" + std::string(
 #endif
-         "Without --headless the game opens a window when there is a display.\n";
+         "Without --headless the game opens a window when there is a display.\n");
 }
 
 std::string CommandLine::DefaultDataDir() {
@@ -67,6 +73,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       line.returningPlayer = true;
     } else if (arg == "--tap-title") {
       line.tapTitle = true;
+    } else if (arg == "--open") {
+      auto text = value("--open");
+      if (!text) break;
+      if (!PopupOpener::Find(*text)) {
+        line.error = "--open knows " + PopupOpener::Names() + ", not '" + *text + "'";
+        break;
+      }
+      line.open = *text;
 #endif
     } else if (arg == "--seconds") {
       auto text = value("--seconds");

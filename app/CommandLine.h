@@ -19,10 +19,11 @@ struct CommandLine {
   // Developer builds only.
   bool returningPlayer = false;   // save a returning player first when the data folder has no profile
   bool tapTitle = false;          // touch the house title and confirm the login recommendation
+  std::string open;               // the screen to open once the lobby has settled
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string DefaultDataDir();
-  static const char* Usage();
+  static std::string Usage();
 };
 
 }  // namespace app

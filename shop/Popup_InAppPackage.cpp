@@ -11,6 +11,7 @@
 #include "shell/Localization.h"
 #include "shell/PopupTemplates.h"
 #include "shop/InAppItemCV.h"
+#include "shop/InAppPurchaseService.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ void Popup_InAppPackage::Initialize(int product_index, const std::string& market
 
 void Popup_InAppPackage::Buy() {
   FrequencyFunction::OneShotAudio("Sounds/click_common");
+  if (InAppPurchaseService* service = InAppPurchaseService::Instance())
+    service->Purchase(InAppItemCV::GetID(InAppItemType::Package, MyPackageIndex),
+                      [this](bool success) { PurchaseCallback(success); }, this);
 }
 
 void Popup_InAppPackage::PurchaseCallback(bool success) {

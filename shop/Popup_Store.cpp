@@ -22,6 +22,7 @@
 #include "shell/PopupAdministrator.h"
 #include "shop/AdvertiseManager.h"
 #include "shop/InAppItemCV.h"
+#include "shop/InAppPurchaseService.h"
 #include "shop/QuillbitEventManager.h"
 #include "shop/StoreItemUIEffectController.h"
 #include "shop/StorePurchasingItem.h"
@@ -290,8 +291,7 @@ void Popup_Store::Purchase(InAppItemType type, int index, const std::string& pri
 }
 
 void Popup_Store::BuyProduct(const std::string& id, std::function<void(bool)> callback) {
-  (void)id;
-  (void)callback;
+  if (InAppPurchaseService* service = InAppPurchaseService::Instance()) service->Purchase(id, std::move(callback), this);
 }
 
 void Popup_Store::PurchaseCallback(bool success) {

@@ -1,6 +1,7 @@
 // The store's scene: the tab row, the close button, the scroll list and every slot a page can show
 // (each made once, hidden, and laid out by the store).
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -38,6 +39,16 @@ PackedSprite* Sprite(Transform* parent, std::string name, Vec3 local, std::strin
   return object->AddComponent<PackedSprite>(std::move(sprite), size);
 }
 
+// A sprite whose frames are the seven boosters, picked by the booster's value.
+PackedSprite* BoosterIcon(Transform* parent, std::string name, Vec3 local, Vec2 size) {
+  PackedSprite* icon = Sprite(parent, std::move(name), local, "icon_booster_0", size);
+  std::vector<std::string> frames;
+  for (int i = 0; i < 7; ++i) frames.push_back("icon_booster_" + std::to_string(i));
+  icon->AddAnimation({"boosters", frames});
+  icon->PlayAnim(0);
+  return icon;
+}
+
 GameObject* Alert(Transform* parent, Vec3 local) {
   return Sprite(parent, "Go_Alert", local, "icon_alert", {40, 40})->gameObject();
 }
@@ -72,16 +83,19 @@ StoreCurrencyCounter* Counter(Transform* parent, Vec3 local, InAppItemType curre
                               bool freeVideo) {
   auto* object = GameObject::Create("StoreCurrencyCounter", parent);
   object->transform()->SetLocalPosition(local);
+  // The text first, so its font is in place before the counter measures it.
+  engine::TextMesh* text = PopupTemplates::Text(object->transform(), "Text_RewardCount", {20, 0, -1}, 36, {}, true);
+  Transform* icon =
+      Sprite(object->transform(), "Tf_TopIcon", {0, 0, -1}, currency == InAppItemType::Cash ? "icon_cash" : "icon_candy",
+             {48, 48})
+          ->transform();
   auto* counter = object->AddComponent<StoreCurrencyCounter>();
   counter->CurrencyType = currency;
   counter->product_index = index;
   counter->IsPackage = package;
   counter->IsFreeVideo = freeVideo;
-  counter->Text_RewardCount = PopupTemplates::Text(object->transform(), "Text_RewardCount", {20, 0, -1}, 36, {}, true);
-  counter->Tf_TopIcon =
-      Sprite(object->transform(), "Tf_TopIcon", {0, 0, -1}, currency == InAppItemType::Cash ? "icon_cash" : "icon_candy",
-             {48, 48})
-          ->transform();
+  counter->Text_RewardCount = text;
+  counter->Tf_TopIcon = icon;
   return counter;
 }
 
@@ -139,9 +153,8 @@ StorePackageItem* PackageRow(Transform* store, Popup_Store* parent, int index) {
     for (int i = 0; i < 4; ++i) {
       const float x = (i % 2 == 0) ? -75.0f : 75.0f;
       const float y = (i < 2) ? 50.0f : -50.0f;
-      auto* icon = Sprite(block->transform(), std::string("Ps_Booster") + std::to_string(i), {x - 30, y, 0}, "icon_booster",
-                          {70, 70});
-      icon->SetFrame(static_cast<int>(counters[i].type));
+      BoosterIcon(block->transform(), std::string("Ps_Booster") + std::to_string(i), {x - 30, y, 0}, {70, 70})
+          ->SetFrame(static_cast<int>(counters[i].type));
       *counters[i].text = PopupTemplates::Text(block->transform(), counters[i].name, {x + 30, y - 20, -1}, 28, {}, true);
     }
   }
@@ -179,10 +192,10 @@ StoreTycoonItem* BoosterRow(Transform* store, int index) {
   auto* row = Slot<StoreTycoonItem>(store, "Row_Booster" + std::to_string(index), kHalfSlot, InAppUISize::Normal);
   Transform* tf = row->transform();
   row->Text_Title = PopupTemplates::Text(tf, "Text_Title", {0, 130, -1}, 30, {}, true);
-  row->Ps_Icon = Sprite(tf, "Ps_Icon", {0, 40, -1}, "icon_booster", {120, 120});
-  row->Ps_CountBack = Sprite(tf, "Ps_CountBack", {100, 90, -1}, "store_countback", {60, 40});
-  row->Ps_CountBack->AddAnimation({"none", {"store_countback_none"}});
-  row->Ps_CountBack->AddAnimation({"some", {"store_countback_some"}});
+  row->Ps_Icon = BoosterIcon(tf, "Ps_Icon", {0, 40, -1}, {120, 120});
+  row->Ps_CountBack = Sprite(tf, "Ps_CountBack", {100, 90, -1}, "store_countback_none", {60, 40});
+  row->Ps_CountBack->AddAnimation({"count", {"store_countback_none", "store_countback_some"}});
+  row->Ps_CountBack->PlayAnim(0);
   row->Text_CurrentCount = PopupTemplates::Text(tf, "Text_CurrentCount", {100, 90, -2}, 26, {}, true);
   row->Text_Count = PopupTemplates::Text(tf, "Text_Count", {0, -50, -1}, 28, {}, true);
   auto* price = Sprite(tf, "Ps_Price", {0, -115, -1}, "btn_price", {240, 80});
@@ -196,10 +209,11 @@ GameObject* Build() {
   auto* store = root->AddComponent<Popup_Store>();
   Transform* tf = root->transform();
   Sprite(tf, "Ps_Background", {0, 0, 10}, "store_background", {1800, 1000});
-  PopupTemplates::Button(tf, "Btn_Exit", {720, 400, -5}, store, "Exit", "btn_close", {90, 90});
+  PopupTemplates::Button(tf, "Btn_Exit", {740, 400, -5}, store, "Exit", "btn_close", {90, 90});
 
+  // Right of the currency bar, which keeps the top left.
   auto* tabs = GameObject::Create("Go_Tabs", tf);
-  tabs->transform()->SetLocalPosition({-520, 400, -5});
+  tabs->transform()->SetLocalPosition({150, 400, -5});
   auto* cash = Tab(tabs->transform(), "Btn_CashTab", 0, store, "OpenCashCurrency", "UI_StoreTabCash");
   auto* booster = Tab(tabs->transform(), "Btn_BoosterTab", 240, store, "OpenTycoonItem", "UI_StoreTabBooster");
   auto* candy = Tab(tabs->transform(), "Btn_CandyTab", 480, store, "OpenDecorationCurrency", "UI_StoreTabCandy");

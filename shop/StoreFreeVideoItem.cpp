@@ -25,7 +25,10 @@ void StoreFreeVideoItem::OnEnable() {
   if (started_) Refresh();
 }
 
-void StoreFreeVideoItem::OnDisable() { StopAllCoroutines(); }
+void StoreFreeVideoItem::OnDisable() {
+  StopCoroutine(countdown_);
+  countdown_ = {};
+}
 
 void StoreFreeVideoItem::SetOpen(bool open) {
   IsOpen = open;
@@ -38,8 +41,10 @@ void StoreFreeVideoItem::Refresh() {
   SetOpen(remaining <= 0);
   if (ShowVideoText) ShowVideoText->SetActive(IsOpen);
   if (ShowVideoIcon) ShowVideoIcon->SetActive(IsOpen);
-  StopAllCoroutines();
-  if (gameObject()->activeInHierarchy()) StartCoroutine(Countdown(static_cast<int>(std::trunc(remaining))));
+  // Only the countdown: the slot's fade runs on this component too.
+  StopCoroutine(countdown_);
+  countdown_ = {};
+  if (gameObject()->activeInHierarchy()) countdown_ = StartCoroutine(Countdown(static_cast<int>(std::trunc(remaining))));
 }
 
 engine::Routine StoreFreeVideoItem::Countdown(int remainSeconds) {

@@ -38,4 +38,5 @@ class StoreFreeVideoItem : public StoreItemUIEffectController {
   void SetOpen(bool open);
   engine::Routine Countdown(int remainSeconds);
   bool started_ = false;
+  engine::RoutineHandle countdown_;
 };

@@ -105,10 +105,8 @@ TEST_F(ShopStoreRows, TheCountdownRunsOnlyWhileTheSlotIsShown) {
 }
 
 TEST_F(ShopStoreRows, PackageRowsShowTheirBoostersOrTheirPictureAndQuantities) {
-  Popup_Store* store = Open();
-  store->MoreList();
-  ASSERT_TRUE(Settle(store));
   struct Case {
+    StoreType page;
     const char* row;
     bool block;
     const char* boosters;
@@ -116,28 +114,33 @@ TEST_F(ShopStoreRows, PackageRowsShowTheirBoostersOrTheirPictureAndQuantities) {
     const char* quantity;
   };
   const Case cases[] = {
-      {"Row_Package1", true, "x1", false, "300"},
-      {"Row_Package3", true, "x6", false, "10,000"},
-      {"Row_Package4", false, "", false, "200"},  // bundle3 holds no boosters
-      {"Row_Package5", false, "", true, "1,000"},
+      {StoreType::Cash, "Row_Package1", true, "x1", false, "300"},
+      {StoreType::Cash, "Row_Package3", true, "x6", false, "10,000"},
+      {StoreType::Candy, "Row_Package4", false, "", false, "200"},  // bundle3 holds no boosters
+      {StoreType::Candy, "Row_Package5", false, "", true, "1,000"},
   };
-  // The candy rows start with the candy page.
-  store->OpenDecorationCurrency();
-  ASSERT_TRUE(Settle(store));
-  store->MoreList();
-  ASSERT_TRUE(Settle(store));
+  Popup_Store* store = Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
+    if (store->MyType != c.page || store->CurrentListIsSimple) {
+      store->Refresh(c.page, false, false);
+      game.Step();  // the rows start
+    }
     auto* row = Slot<StorePackageItem>(store, c.row);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Text_Name->text(),
-              Localization::Get("UI_InappPackageName" + std::to_string(row->product_index)));
+    ASSERT_TRUE(row->gameObject()->activeInHierarchy());
+    EXPECT_EQ(row->Text_Name->text(), Localization::Get("UI_InappPackageName" + std::to_string(row->product_index)));
     if (row->itemInfo.Go_Parent) {
       EXPECT_EQ(row->itemInfo.Go_Parent->activeSelf(), c.block);
-      if (c.block) EXPECT_EQ(row->itemInfo.Text_CureAllCount->text(), c.boosters);
+      if (c.block) {
+        EXPECT_EQ(row->itemInfo.Text_CureAllCount->text(), c.boosters);
+      }
     }
-    if (row->Go_SpecialPackageItem) EXPECT_EQ(row->Go_SpecialPackageItem->activeSelf(), c.picture);
+    if (row->Go_SpecialPackageItem) {
+      EXPECT_EQ(row->Go_SpecialPackageItem->activeSelf(), c.picture);
+    }
     auto* counter = row->GetComponentInChildren<StoreCurrencyCounter>();
+    ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->Text_RewardCount->text(), c.quantity);
     // The icon stands at the left edge of the centred text.
     const engine::Vec3 text = counter->Text_RewardCount->transform()->localPosition();

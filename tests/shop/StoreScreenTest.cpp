@@ -46,6 +46,11 @@ TEST_F(ShopStore, ShortJewelPageFillsFourColumnsOnAStaticPage) {
     EXPECT_TRUE(store->CurrentObjects[i]->gameObject()->activeInHierarchy()) << i;
     EXPECT_EQ(store->CurrentObjects[i]->transform()->parent(), store->Tf_ItemsParent);
   }
+  // Every slot ends fully drawn, whatever else runs on it (the free slot's countdown).
+  game.Steps(3);
+  for (const StoreItemUIEffectController* slot : store->CurrentObjects)
+    for (const engine::ui::PackedSprite* sprite : slot->packedSprites)
+      EXPECT_FLOAT_EQ(sprite->alpha(), 1.0f) << slot->gameObject()->name() << "/" << sprite->gameObject()->name();
   // 1440 units of closed columns fit the 1600 the list spans on a 1280-wide screen at scale 0.8.
   EXPECT_FLOAT_EQ(store->ScList->viewableWidth(), 1600);
   EXPECT_TRUE(store->ScList->IsHidden());
