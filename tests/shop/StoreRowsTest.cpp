@@ -1,12 +1,17 @@
 // The store's slots: the free video slots' wait and countdown, package rows and quantity labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "backend/BackendManager.h"
 #include "engine/DeviceClock.h"
+#include "sdk/ads/RewardedVideoService.h"
+#include "shop/Popup_ReceiveReward.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/PackedSprite.h"
+#include "shop/InAppItemCV.h"
 #include "shop/StoreCurrencyCounter.h"
 #include "shop/StoreFreeVideoItem.h"
 #include "shop/StorePackageItem.h"
@@ -148,6 +153,50 @@ TEST_F(ShopStoreRows, PackageRowsShowTheirBoostersOrTheirPictureAndQuantities) {
   }
   auto* free = Slot<StoreFreeVideoItem>(store, "Slot_CandyFreeVideo");
   EXPECT_EQ(free->GetComponentInChildren<StoreCurrencyCounter>()->Text_RewardCount->text(), "10");
+}
+
+// The free jewel video end to end: the video from the ads stand-in, its notice taken by the back key.
+class ShopVideoStore : public ShopStoreRows {
+ protected:
+  void Deliver() {
+    service.Flush();
+    game.Step();
+  }
+  sdk::ads::RewardedVideoService& service = sdk::ads::RewardedVideoService::Get();
+};
+
+TEST_F(ShopVideoStore, TheFreeJewelVideoPaysTenThroughItsNoticeAndWaitsThreeHours) {
+  Deliver();  // the first video loads
+  Popup_Store* store = Open();
+  auto* slot = Slot<StoreFreeVideoItem>(store, "Slot_CashFreeVideo");
+  ASSERT_TRUE(slot->IsOpen);
+  const int cash = UserManager::user->cashCurrency;
+  test::ClearAnalytics();
+
+  slot->ShowVideo();
+  EXPECT_FALSE(slot->IsOpen) << "one tap only";
+  EXPECT_FALSE(slot->Go_Alert->activeSelf());
+  Deliver();
+  Deliver();
+  auto* notice = engine::FindObjectOfType<Popup_ReceiveReward>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FLOAT_EQ(notice->transform()->position().z, store->transform()->position().z - 30);
+  EXPECT_EQ(notice->RewardCount, 10);
+  EXPECT_EQ(UserManager::user->cashCurrency, cash) << "the jewels come with the notice";
+  // The tab's dot is off at once and the slot counts its new wait down.
+  EXPECT_FALSE(store->Go_CashAlert->activeSelf());
+  EXPECT_EQ(InAppItemCV::GetFreeCashWaitEndDate(), BackendManager::DateTimeNow().AddSeconds(10800));
+  EXPECT_EQ(slot->Text_Timer->text(), "03:00");
+  EXPECT_EQ(Grey(slot), 1.0f);
+  const std::vector<std::string> lines = test::AnalyticsLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Resource source jewel 10 reward watchedAds"), lines.end());
+
+  game.RunFor(0.7);  // the notice's opening
+  game.PressBack();
+  game.RunFor(0.5);
+  EXPECT_EQ(UserManager::user->cashCurrency, cash + 10);
+  EXPECT_EQ(engine::FindObjectOfType<Popup_ReceiveReward>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<Popup_Store>(), nullptr) << "the back key closed the notice, not the store";
 }
 
 }  // namespace
