@@ -48,7 +48,9 @@ const engine::HandlerTable& Popup_Store::Handlers() const {
   return table;
 }
 
-void Popup_Store::Start() {
+void Popup_Store::Start() { FitListToScreen(); }
+
+void Popup_Store::FitListToScreen() {
   if (!ScList) return;
   // The list spans the whole screen, whatever the store's own scale.
   const float scale = transform()->localScale().x;
@@ -62,6 +64,8 @@ void Popup_Store::Initialize(StoreType type, std::string screenType) {
   _storeTycoonItem.Initialize();
   if (CameraManager* camera = CameraManager::Instance()) camera->IsBlockInput = true;
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEvent("screenview_store");
+  // The first opening comes before Start; its page is laid out on the screen's width already.
+  FitListToScreen();
   if (!backKeyAdded_)
     if (BackButtonManager* back = BackButtonManager::Instance()) {
       back->Add(this, "Exit");

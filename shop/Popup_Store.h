@@ -94,6 +94,8 @@ class Popup_Store : public engine::Component {
 
  private:
   void OpenTab(StoreType type);
+  // The scroll list spans the screen's width, whatever the store's own scale.
+  void FitListToScreen();
   void SetMenuBtnLocalPosition(engine::Transform* target, StoreType targetType);
   std::vector<StoreItemUIEffectController*> PageSlots(StoreType type, bool isSimpleList) const;
   engine::Routine ChangeList(std::vector<StoreItemUIEffectController*> newObjects, bool effecting);

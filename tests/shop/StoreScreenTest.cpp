@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/BackendManager.h"
 #include "engine/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ScrollList.h"
 #include "pets/Pet.h"
 #include "shop/Popup_InAppPackage.h"
+#include "shop/QuillbitEventManager.h"
 #include "shop/StorePurchasingItem.h"
 #include "tests/shop/StoreFixture.h"
 #include "tycoon_screens/StoreTycoonItem.h"
@@ -63,6 +65,7 @@ TEST_F(ShopStore, ShortJewelPageFillsFourColumnsOnAStaticPage) {
   EXPECT_FLOAT_EQ(store->Tf_CandyBtn->localPosition().y, -30);
   EXPECT_EQ(bar->ShownTypes(), (std::vector<C>{C::Upgrade, C::Cash}));
   EXPECT_TRUE(store->Go_CashAlert->activeSelf()) << "the free jewels wait for nobody yet";
+  EXPECT_FALSE(store->Go_DiscountItem->activeSelf()) << "no booster discount runs";
   EXPECT_TRUE(camera->IsBlockInput);
   EXPECT_EQ(test::AnalyticsLines().front(), "LogEvent screenview_store");
 }
@@ -129,8 +132,14 @@ TEST_F(ShopStore, APageChangeFadesOutLastToFirstThenInFirstToLast) {
   EXPECT_FALSE(store->IsEffecting);
   EXPECT_EQ(Clicks(), before);
 
-  // The booster tab lays its six rows out in three columns.
+  // The booster tab lays its six rows out in three columns; a running booster discount shows its
+  // badge.
+  auto* events = engine::GameObject::Create("QuillbitEventManager")->AddComponent<QuillbitEventManager>();
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  events->events.push_back({QuillbitEventType::DiscountItem, 0.3f, now.AddHours(-1), now.AddHours(1)});
   store->OpenTycoonItem();
+  EXPECT_TRUE(store->Go_DiscountItem->activeSelf());
+  EXPECT_EQ(store->Text_DiscountItem->text(), "-30%");
   ASSERT_TRUE(Settle(store));
   ASSERT_EQ(store->CurrentObjects.size(), 6u);
   EXPECT_FLOAT_EQ(At(store->CurrentObjects[0]).x, -360);
