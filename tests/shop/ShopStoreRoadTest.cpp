@@ -14,10 +14,12 @@
 #include "engine/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "house/TopInfoBar.h"
+#include "pets/PetManager.h"
 #include "profile/Effect_GetReward.h"
 #include "profile/UserManager.h"
 #include "sdk/purchase/BillingService.h"
 #include "shop/InAppPurchaseService.h"
+#include "shop/Popup_InAppPackage.h"
 #include "shop/Popup_Store.h"
 #include "shop/StorePurchasingItem.h"
 #include "tests/support/GameHarness.h"
@@ -196,6 +198,43 @@ TEST_F(ShopStoreRoad, AnOrderPaidBeforeARestartIsGrantedOnceAtTheNextStart) {
   game.Pause(5);
   Deliver();
   EXPECT_EQ(Cash(), start + 100);
+}
+
+TEST_F(ShopStoreRoad, APetBundleIsBoughtThroughItsOfferAndLeavesThePage) {
+  Popup_Store* store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  store->OpenDecorationCurrency();
+  ASSERT_TRUE(game.RunUntil([store] { return !store->IsEffecting; }, 3));
+  game.Step();
+  const int candy = UserManager::user->decorationCurrency;
+  StorePurchasingItem* bundle = Row(store, InAppItemType::Package, 5);
+  const std::string price = bundle->Text_Price->text();
+  bundle->Purchase();
+  auto* offer = engine::FindObjectOfType<Popup_InAppPackage>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->Text_Price->text(), price) << "the row's price goes with the offer";
+  game.RunFor(0.7);
+  offer->Buy();
+  Deliver();
+  EXPECT_EQ(UserManager::user->decorationCurrency, candy + 1000);
+  EXPECT_TRUE(PetManager::IsExist(2));
+  EXPECT_EQ(First(store), "Row_Package6");
+  game.RunFor(1);
+  EXPECT_EQ(engine::FindObjectOfType<Popup_InAppPackage>(), nullptr);
+}
+
+TEST_F(ShopStoreRoad, WithoutProductInformationEveryRowSaysSo) {
+  billing.Script().Push("products", ScriptedOutcome::Empty());
+  Popup_Store* store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  game.Step();
+  int rows = 0;
+  for (const StoreItemUIEffectController* slot : store->CurrentObjects)
+    if (auto* row = dynamic_cast<const StorePurchasingItem*>(slot)) {
+      EXPECT_EQ(row->Text_Price->text(), "NO SEARCH PRICE") << row->gameObject()->name();
+      ++rows;
+    }
+  EXPECT_EQ(rows, 5) << "the starter pack and four jewel packs";
 }
 
 #endif
