@@ -14,6 +14,7 @@
 #include "app/ScreenFrame.h"
 #include "app/StartUpAnswers.h"
 #include "app/TitleTapper.h"
+#include "app/StageEntry.h"
 #include "app/WindowFrontEnd.h"
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
@@ -115,6 +116,7 @@ int RunGame(const CommandLine& options) {
 #ifdef QUILLBIT_DEV_TOOLS
   if (options.tapTitle) TitleTapper::Install();
   if (!options.open.empty()) PopupOpener::Install(options.open);
+  if (options.stageIndex >= 0) StageEntry::Install(options.stageIndex, options.stageSubIndex);
 #endif
   engine::SceneManager::LoadScene(kLogoScene);
 
