@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "backend/BackendManager.h"
+#include "engine/Application.h"
 #include "engine/DeviceClock.h"
 #include "sdk/ads/RewardedVideoService.h"
+#include "shell/Popup_Message.h"
 #include "shop/Popup_ReceiveReward.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/PackedSprite.h"
@@ -197,6 +199,26 @@ TEST_F(ShopVideoStore, TheFreeJewelVideoPaysTenThroughItsNoticeAndWaitsThreeHour
   EXPECT_EQ(UserManager::user->cashCurrency, cash + 10);
   EXPECT_EQ(engine::FindObjectOfType<Popup_ReceiveReward>(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<Popup_Store>(), nullptr) << "the back key closed the notice, not the store";
+}
+
+TEST_F(ShopVideoStore, OfflineTheTapPaysNothingAndTheSlotWaitsForItsNextRefresh) {
+  Deliver();
+  Popup_Store* store = Open();
+  auto* slot = Slot<StoreFreeVideoItem>(store, "Slot_CashFreeVideo");
+  engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
+  slot->ShowVideo();
+  Deliver();
+  EXPECT_NE(engine::FindObjectOfType<Popup_Message>(), nullptr) << "the video service's own notice";
+  EXPECT_EQ(engine::FindObjectOfType<Popup_ReceiveReward>(), nullptr);
+  EXPECT_EQ(InAppItemCV::GetFreeCashWaitEndDate(), BackendManager::DateTimeNow()) << "the wait is not restarted";
+  EXPECT_FALSE(slot->IsOpen);
+  EXPECT_FALSE(slot->Go_Alert->activeSelf());
+  // Shown again (a page change), it is open once more.
+  store->MoreList();
+  ASSERT_TRUE(Settle(store));
+  EXPECT_TRUE(slot->IsOpen);
+  EXPECT_TRUE(slot->Go_Alert->activeSelf());
+  engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 }  // namespace
