@@ -211,5 +211,17 @@ TEST_F(ShopStore, ExitGivesTheBarCameraAndBackKeyBack) {
   EXPECT_EQ(test::AnalyticsLines(), (std::vector<std::string>{"LogEvent screenview_upgrade"}));
 }
 
+TEST_F(ShopStore, InTheLiveOpsSceneExitShowsThatScenesBar) {
+  engine::SceneManager::Register(8, "LiveOps", [] {});
+  for (engine::Component* kept : std::initializer_list<engine::Component*>{camera, back, bar})
+    engine::DontDestroyOnLoad(kept->gameObject());
+  ASSERT_TRUE(game.LoadScene(8));
+  Popup_Store* store = Open();
+  ASSERT_NE(store, nullptr);
+  store->Exit();
+  EXPECT_EQ(bar->ShownTypes(), (std::vector<C>{C::GamePlay, C::Upgrade, C::Cash}));
+  EXPECT_FLOAT_EQ(bar->GetLayer(), -200);
+}
+
 }  // namespace
 }  // namespace shop_test
