@@ -85,10 +85,10 @@ StoreCurrencyCounter* Counter(Transform* parent, Vec3 local, InAppItemType curre
   object->transform()->SetLocalPosition(local);
   // The text first, so its font is in place before the counter measures it.
   engine::TextMesh* text = PopupTemplates::Text(object->transform(), "Text_RewardCount", {20, 0, -1}, 36, {}, true);
-  Transform* icon =
-      Sprite(object->transform(), "Tf_TopIcon", {0, 0, -1}, currency == InAppItemType::Cash ? "icon_cash" : "icon_candy",
-             {48, 48})
-          ->transform();
+  // The icon's picture hangs left of its node, so that at the text's edge it ends where the text begins.
+  Transform* icon = GameObject::Create("Tf_TopIcon", object->transform())->transform();
+  icon->SetLocalPosition({0, 0, -1});
+  Sprite(icon, "Ps_TopIcon", {-28, 0, 0}, currency == InAppItemType::Cash ? "icon_cash" : "icon_candy", {48, 48});
   auto* counter = object->AddComponent<StoreCurrencyCounter>();
   counter->CurrencyType = currency;
   counter->product_index = index;
