@@ -92,4 +92,16 @@ TEST(LanguageFiles, ShippedTextsAreFilledIn) {
         EXPECT_FALSE(value.empty()) << key << " in " << path;
 }
 
+TEST(LanguageFiles, NoKeyIsGivenTwiceInAFile) {
+  // A second entry silently wins over the first, so two screens' texts for one key (say, from two
+  // branches adding the same key) must not both ship.
+  const fs::path resources = QUILLBIT_RESOURCES_DIR;
+  for (Language language : {Language::Korean, Language::English, Language::Chinese_S, Language::Chinese_T})
+    for (const std::string& path : Localization::FilePaths(language)) {
+      std::set<std::string> seen;
+      for (const auto& entry : Localization::ParseEntries(ReadFile(resources / (path + ".txt"))))
+        EXPECT_TRUE(seen.insert(entry.first).second) << entry.first << " twice in " << path;
+    }
+}
+
 }  // namespace
