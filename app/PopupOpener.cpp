@@ -10,6 +10,7 @@
 #include "house/MainUIManager.h"
 #include "house/TopInfoBar.h"
 #include "shell/PopupAdministrator.h"
+#include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_Store.h"
 
 namespace app {
@@ -24,12 +25,21 @@ std::string OpenStore() {
   return engine::FindObjectOfType<Popup_Store>() ? "" : "the store did not open";
 }
 
+// The energy popup as the bar's energy button opens it (not during the infinite-energy buff).
+std::string OpenEnergy() {
+  TopInfoBar* bar = TopInfoBar::Instance();
+  if (!bar) return "no currency bar";
+  bar->BuyGamePlayCurrency();
+  return engine::FindObjectOfType<Popup_BuyEnergy>() ? "" : "the energy popup did not open";
+}
+
 }  // namespace
 
 // One line per screen.
 const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
   static const std::vector<Entry> entries = {
       {"store", OpenStore},
+      {"energy", OpenEnergy},
   };
   return entries;
 }

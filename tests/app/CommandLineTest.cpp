@@ -81,6 +81,7 @@ TEST(CommandLine, OpenTakesOneOfTheScreensItKnows) {
 #ifdef QUILLBIT_DEV_TOOLS
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_EQ(line.open, "store");
+  EXPECT_EQ(app::CommandLine::Parse({"--open", "energy"}).open, "energy");
   EXPECT_NE(unknown.error.find("'roulette'"), std::string::npos) << unknown.error;
   EXPECT_NE(unknown.error.find("store"), std::string::npos) << "the error names what it knows";
   EXPECT_FALSE(app::CommandLine::Parse({"--open"}).error.empty());
