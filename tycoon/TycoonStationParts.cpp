@@ -247,3 +247,13 @@ void TycoonStationParts::TutorialManager(const OrderedJson& value, TycoonScenePa
   warning->Go_ActionBtn = button;
   script->warningMsg = warning;
 }
+
+engine::GameObject* TycoonStationParts::TappableObject(const std::string& name, engine::Transform* parent,
+                                                       const OrderedJson& placement, int layer, engine::Vec2 size) {
+  return Tappable(name, parent, placement, layer, size);
+}
+
+CircleProgressBar* TycoonStationParts::RingBar(const std::string& name, engine::Transform* parent,
+                                               const OrderedJson& placement) {
+  return Bar(name, parent, placement);
+}

@@ -12,7 +12,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Math.h"
 
+class CircleProgressBar;
 class TycoonGameObjectCreator;
 class TycoonGameRawmaterialProcessor;
 class TycoonGameSettingPlace;
@@ -45,4 +47,10 @@ struct TycoonStationParts {
   static void TouchSources(const engine::OrderedJson& value, TycoonSceneParts& scene);
   // "tutorialManager": {"class": ...}: the chapter's tutorial script in place of the base.
   static void TutorialManager(const engine::OrderedJson& value, TycoonSceneParts& scene);
+  // The pieces a chapter's own stations are made of: a tappable object (a box collider of the
+  // placement's "size" on the layer, punched when tapped) and a ring bar (none for a null placement).
+  static engine::GameObject* TappableObject(const std::string& name, engine::Transform* parent,
+                                            const engine::OrderedJson& placement, int layer, engine::Vec2 size);
+  static CircleProgressBar* RingBar(const std::string& name, engine::Transform* parent,
+                                    const engine::OrderedJson& placement);
 };
