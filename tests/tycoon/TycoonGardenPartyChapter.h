@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "story/QuillbitTutorialManager.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon/TycoonGameInformation.h"
 #include "tycoon/TycoonGameManager.h"
@@ -35,6 +36,11 @@ inline const char* kTime =
 inline const char* kOpen =
     "GARDENPARTY_cake,1,1,1,1,1\nGARDENPARTY_drink,1,1,1,1,1\nGARDENPARTY_shrimp,1,1,1,1,1\n"
     "GARDENPARTY_garnish1,1,1,1,1,1\nGARDENPARTY_garnish2,1,1,1,1,1\nGARDENPARTY_chicken,1,1,1,1,1";
+// Every item is worth something, so a served one shows in the gold.
+inline const char* kScore =
+    "GARDENPARTY_shrimp,10,10,10,10,10\nGARDENPARTY_garnish1,3,3,3,3,3\nGARDENPARTY_garnish2,3,3,3,3,3\n"
+    "GARDENPARTY_chickenDish,10,10,10,10,10\nGARDENPARTY_chicken,5,5,5,5,5\nGARDENPARTY_drink,5,5,5,5,5\n"
+    "GARDENPARTY_cake,5,5,5,5,5";
 inline std::string Amounts(int pans, int plates, int ovens) {
   return "GARDENPARTY_shrimpCreator," + std::to_string(pans) + ",1,1,1,1\nGARDENPARTY_shrimp_bowl_place," +
          std::to_string(plates) + ",1,1,1,1\nGARDENPARTY_chickenCreator," + std::to_string(ovens) +
@@ -61,6 +67,8 @@ struct Options {
   std::vector<int> clearedTutorials = {7};
   // The stations' open stages; every one at the first stage unless given.
   std::string openLevel = kOpen;
+  // The tutorial overlay the lobby would have left in place.
+  bool overlay = false;
   // Edits the shipped description before the scene is built.
   std::function<void(engine::OrderedJson&)> edit;
 };
@@ -69,6 +77,7 @@ struct Chapter {
   explicit Chapter(Options options = {}) : opts(std::move(options)) {
     kit.Table("Time", kTime);
     kit.Table("OpenLevel", opts.openLevel);
+    kit.Table("Score", kScore);
     kit.Table("Amount", Amounts(opts.pans, opts.plates, opts.ovens));
     kit.StageFile(opts.stageIndex, opts.subIndex,
                   Kit::Stage().Chapter(static_cast<int>(TycoonGameType::GardenPartyGame)).FailColumn(opts.failColumn)
@@ -86,6 +95,10 @@ struct Chapter {
     }
     entered = kit.Enter(opts.stageIndex, opts.subIndex, enter);
     controller = entered ? dynamic_cast<GardenPartyItemController*>(kit.session()->controller) : nullptr;
+    if (opts.overlay) {
+      engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
+      kit.harness().Step();
+    }
   }
   ~Chapter() { TycoonGameInformation::IsUseBrokenImmunityItem = TycoonGameInformation::IsUseImmediatelyCreateItem = false; }
 
