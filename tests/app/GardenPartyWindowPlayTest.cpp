@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "tests/app/WindowEvents.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tycoon/TycoonCVDataLoader.h"
@@ -68,26 +69,15 @@ class GardenPartyWindowPlay : public ::testing::Test {
     }
     return true;
   }
-  void PushButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = SDL_GetWindowID(window_->window());
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-  }
   // A click on the scene object at the path, where the station controller's camera shows it.
   void ClickOn(const std::string& path) {
     engine::GameObject* object = kit_->harness().Find("TycoonGame/" + path);
     ASSERT_NE(object, nullptr) << path;
     const engine::Vec3 screen = kit_->session()->controller->myCam->WorldToScreenPoint(object->transform()->position());
     const int x = static_cast<int>(screen.x), y = engine::Screen::height - 1 - static_cast<int>(screen.y);
-    PushButton(true, x, y);
+    apptest::PushButton(window_->window(), true, x, y);
     Frames(1);
-    PushButton(false, x, y);
+    apptest::PushButton(window_->window(), false, x, y);
     Frames(3);
   }
 

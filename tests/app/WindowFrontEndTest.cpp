@@ -34,6 +34,7 @@
 #include "tests/app/TouchLog.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/StartUpRoadState.h"
+#include "tests/app/WindowEvents.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -64,17 +65,7 @@ class WindowTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) window_->Frame(kFrame);
   }
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-  void PushButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = SDL_GetWindowID(window_->window());
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    Push(event);
-  }
+  void PushButton(bool down, int x, int y) { apptest::PushButton(window_->window(), down, x, y); }
   void PushMotion(int x, int y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
