@@ -310,7 +310,7 @@ TEST(TycoonGardenPartyChicken, WithEveryOvenBusyThePlateStays) {
   EXPECT_FALSE(chapter.Oven(1).IsExposure) << "the second oven is off in this stage";
 }
 
-TEST(TycoonGardenPartyChicken, BakedDishesBurnExceptUnderNotBreakOrATutorialAndBurningFailsBroken) {
+TEST(TycoonGardenPartyChicken, BakedDishesBurnExceptUnderNotBreakAndBurningFailsBroken) {
   const struct {
     const char* name;
     bool notBreak;

@@ -92,7 +92,6 @@ struct Builder {
       if (!pan) continue;
       const OrderedJson& station = pans[i - first];
       pan->Go_Frypan = Plain("Go_Frypan", pan->transform(), Member(station, "frypan"), {110, 90});
-      if (pan->Go_Frypan) pan->Go_Frypan->transform()->SetLocalPosition(ReadVec3(Member(station, "frypan"), "position", {0, 0, 1}));
       const OrderedJson& effect = Member(station, "effect");
       if (effect.is_object()) {
         engine::GameObject* object = Plain("Anim_Effect", pan->transform(), effect, {100, 60});
@@ -137,7 +136,6 @@ struct Builder {
     board->Go_Parent = object;
     const OrderedJson& skeleton = Member(station, "skeleton");
     auto* look = engine::GameObject::Create("Sk_Animation", object->transform());
-    look->transform()->SetLocalPosition({0, 0, 1});
     board->Sk_Animation = look->AddComponent<engine::SkeletonAnimation>();
     board->Sk_Animation->Initialize(skeleton.is_string() ? skeleton.get<std::string>() : "GardenPartyBoard");
     board->ProgressBar = Bar("ProgressBar", object->transform(), Member(station, "bar"));
