@@ -304,8 +304,15 @@ void GardenPartyParts::Build(const OrderedJson& value, TycoonSceneParts& scene) 
 
   for (TycoonGameObjectCreator* creator : scene.creators) {
     if (!controller) break;
-    if (creator->myType == T::GARDENPARTY_cakeCreator) controller->cakeCreator = creator;
-    if (creator->myType == T::GARDENPARTY_drinkCreator) controller->drinkCreator = creator;
+    TycoonGameObjectCreator** field = creator->myType == T::GARDENPARTY_cakeCreator    ? &controller->cakeCreator
+                                      : creator->myType == T::GARDENPARTY_drinkCreator ? &controller->drinkCreator
+                                                                                        : nullptr;
+    if (!field) continue;
+    *field = creator;
+    // The creators' own look; their items are drawn by the creators part.
+    if (!creator->GetComponent<engine::ui::SpriteRenderer>())
+      creator->gameObject()->AddComponent<engine::ui::SpriteRenderer>(
+          field == &controller->cakeCreator ? "gp_cake_creator" : "gp_drink_creator", engine::Vec2{110, 80});
   }
   if (controller && !controller->cakeCreator) build.Missing("cake creator");
   if (controller && !controller->drinkCreator) build.Missing("drink creator");
