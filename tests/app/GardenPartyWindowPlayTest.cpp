@@ -75,9 +75,9 @@ class GardenPartyWindowPlay : public ::testing::Test {
     ASSERT_NE(object, nullptr) << path;
     const engine::Vec3 screen = kit_->session()->controller->myCam->WorldToScreenPoint(object->transform()->position());
     const int x = static_cast<int>(screen.x), y = engine::Screen::height - 1 - static_cast<int>(screen.y);
-    apptest::PushButton(window_->window(), true, x, y);
+    apptest::WindowEvents{window_->window()}.Button(true, x, y);
     Frames(1);
-    apptest::PushButton(window_->window(), false, x, y);
+    apptest::WindowEvents{window_->window()}.Button(false, x, y);
     Frames(3);
   }
 

@@ -43,7 +43,7 @@ struct Builder {
 
   engine::GameObject* Tappable(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
                                int layer, engine::Vec2 size) const {
-    return TycoonStationParts::TappableObject(name, parent, placement, layer, size);
+    return TycoonStationParts::Tappable(name, parent, placement, layer, size);
   }
 
   // A layer with one sprite per look level ("frames"); one "sprite" otherwise.
@@ -77,7 +77,7 @@ struct Builder {
   }
 
   CircleProgressBar* Bar(const std::string& name, engine::Transform* parent, const OrderedJson& placement) const {
-    return TycoonStationParts::RingBar(name, parent, placement);
+    return TycoonStationParts::Bar(name, parent, placement);
   }
 
   void Pans(const OrderedJson& list, GardenPartyItemController* controller) const {
