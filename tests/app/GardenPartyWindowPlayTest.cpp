@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "tests/app/WindowEvents.h"
+#include "tests/app/TycoonWindowPlay.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tycoon/TycoonCVDataLoader.h"
@@ -28,65 +28,26 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class GardenPartyWindowPlay : public ::testing::Test {
+// Stage 161-1 from the shipped tables, started, for a player who has seen its first tutorial, so the
+// stations take the clicks themselves.
+class GardenPartyWindowPlay : public apptest::TycoonWindowPlay {
  protected:
-  static void SetUpTestSuite() { display_ = std::make_unique<test::VirtualDisplay>(); }
-  static void TearDownTestSuite() { display_.reset(); }
-
   void SetUp() override {
-    if (!display_->started()) GTEST_SKIP() << "window test skipped: " << display_->error();
-    kit_ = std::make_unique<test::TycoonSessionKit>();
-    // The shipped balance tables and stage file.
+    TycoonWindowPlay::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     for (const char* table : {"OpenLevel", "Score", "Time", "Amount", "Price"})
       engine::Resources::RemoveText(std::string("TextAssets/TycoonCVData/") + table);
     TycoonCVDataLoader::TycoonObjectDataList.clear();
     test::TycoonSessionKit::Profile profile;
     profile.currentStageIndex = 160;
-    profile.clearedTutorials = {68};  // the stations take the clicks themselves
+    profile.clearedTutorials = {68};
     kit_->Player(profile);
     ASSERT_TRUE(kit_->Enter(160, 0));
-    ASSERT_TRUE(kit_->Start());
-    window_ = std::make_unique<app::WindowFrontEnd>(kit_->harness().engine());
-    std::string error;
-    ASSERT_TRUE(window_->Open(error)) << error;
-    Frames(2);
+    kit_->session()->GameStart();
+    ASSERT_TRUE(FramesUntil([&] { return kit_->session()->IsGame; }, 10));
   }
-  void TearDown() override {
-    window_.reset();
-    kit_.reset();
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) window_->Frame(kFrame);
-  }
-  bool FramesUntil(const std::function<bool()>& predicate, double seconds) {
-    const double end = kit_->harness().engine().time().time + seconds;
-    while (!predicate()) {
-      if (kit_->harness().engine().time().time >= end) return false;
-      window_->Frame(kFrame);
-    }
-    return true;
-  }
-  // A click on the scene object at the path, where the station controller's camera shows it.
-  void ClickOn(const std::string& path) {
-    engine::GameObject* object = kit_->harness().Find("TycoonGame/" + path);
-    ASSERT_NE(object, nullptr) << path;
-    const engine::Vec3 screen = kit_->session()->controller->myCam->WorldToScreenPoint(object->transform()->position());
-    const int x = static_cast<int>(screen.x), y = engine::Screen::height - 1 - static_cast<int>(screen.y);
-    apptest::WindowEvents{window_->window()}.Button(true, x, y);
-    Frames(1);
-    apptest::WindowEvents{window_->window()}.Button(false, x, y);
-    Frames(3);
-  }
-
-  static std::unique_ptr<test::VirtualDisplay> display_;
-  std::unique_ptr<test::TycoonSessionKit> kit_;
-  std::unique_ptr<app::WindowFrontEnd> window_;
 };
 
-std::unique_ptr<test::VirtualDisplay> GardenPartyWindowPlay::display_;
 
 TEST_F(GardenPartyWindowPlay, ClicksFryPlateAndServeAShrimp) {
   auto* controller = dynamic_cast<GardenPartyItemController*>(kit_->session()->controller);
