@@ -374,4 +374,108 @@ BENCHMARK(BM_RepairStageFrameDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The garden party chapter, headless. BM_GardenPartyStageScripted: the shipped stage 225-1 (every
+// station open, four garnishes, the chapter's tutorials cleared) from scene load to the result, played
+// by the touch player in frames of 1/60 s; counter speedup = game seconds per wall second, to keep at
+// 2,000 or more. BM_GardenPartyStageFrameDraw: one 1280 x 720 frame of that stage with three customers
+// and their bubbles, drawn as --screenshot draws it; at most 8 ms.
+namespace {
+
+// A fresh engine with the garden party scene entered at shipped stage 225-1 for a player who has
+// reached it and cleared the chapter's tutorials; the session once it has set up, or null.
+TycoonGameManager* EnterGardenPartyStage(std::unique_ptr<engine::Engine>& eng) {
+  engine::TestDefaults::Apply(7);
+  StaticSetting::ResetForTests();
+  UserManager::user.reset();
+  TycoonCVDataLoader::TycoonObjectDataList.clear();
+  eng = std::make_unique<engine::Engine>();
+  UserManager::Load();
+  User& user = *UserManager::user;
+  user.PlayedStageInfo.clear();
+  for (int stage = 0; stage <= 224; ++stage) user.PlayedStageInfo.emplace_back(stage, 0);
+  user.ClearedTutorialList = {7, 68, 69, 70, 71, 72, 73, 74};
+  PetManager::Pets.clear();
+  for (int kind : {0, 3, 7}) PetManager::Create(kind, false);
+  StaticSetting::EnteredGameType = TycoonGameType::GardenPartyGame;
+  StaticSetting::EnteredStageIndex = 224;
+  StaticSetting::EnteredStageSubIndex = 0;
+  app::RegisterScenes();
+  engine::SceneManager::LoadScene(TycoonCV::GameSceneIndex());
+  eng->StepFrame(1.0f / 60.0f);
+  eng->StepFrame(1.0f / 60.0f);
+  // The tutorial overlay the lobby leaves in place.
+  engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
+  TycoonGameManager* session = TycoonGameManager::Instance();
+  return session && session->HasStage() ? session : nullptr;
+}
+
+void BM_GardenPartyStageScripted(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  bool cleared = false;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterGardenPartyStage(eng);
+    if (!session) {
+      state.SkipWithError("the garden party stage did not set up");
+      break;
+    }
+    session->GameStart();
+    test::TycoonTouchPlayer player;
+    // The result only opens once the game has stopped.
+    while (eng->time().time < 300 && (session->IsGame || !engine::FindObjectOfType<TycoonGameResult>()))
+      StepPlayed(*eng, player);
+    const TycoonGameResult* result = engine::FindObjectOfType<TycoonGameResult>();
+    if (!result) {
+      state.SkipWithError("no result");
+      break;
+    }
+    cleared = result->successGame;
+    gameSeconds += eng->time().time;
+    eng.reset();
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["cleared"] = cleared ? 1 : 0;
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_GardenPartyStageScripted)->Unit(benchmark::kMillisecond);
+
+void BM_GardenPartyStageFrameDraw(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  {
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterGardenPartyStage(eng);
+    if (!session) {
+      state.SkipWithError("the garden party stage did not set up");
+      engine::Log::SetSink({});
+      return;
+    }
+    session->GameStart();
+    auto standing = [&] {
+      int count = 0;
+      for (const Tycoon_Receiver* slot : session->receiverSpawner->Receivers) count += slot && slot->IsUse ? 1 : 0;
+      return count;
+    };
+    while (standing() < 3 && eng->time().time < 120) eng->StepFrame(1.0f / 60.0f);
+    engine::Texture2D frame(1280, 720);
+    app::ScreenFrame::Draw(frame);  // warms the glyph cache
+    for (auto _ : state) {
+      app::ScreenFrame::Draw(frame);
+      benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["customers"] = standing();
+  }
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_GardenPartyStageFrameDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 BENCHMARK_MAIN();

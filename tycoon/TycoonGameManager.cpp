@@ -38,6 +38,7 @@
 #include "tycoon/TycoonStageDataLoader.h"
 #include "tycoon/TycoonText.h"
 #include "tycoon/TycoonGameRawmaterialProcessor.h"
+#include "tycoon/chapters/GardenPartyGame_ChickenRawmaterialProcessor.h"
 
 namespace {
 engine::Ref<TycoonGameManager> instance;
@@ -368,7 +369,10 @@ void TycoonGameManager::PenaltyAnswer(bool answer) {
       leaveCustomerCounter = 0;
     }
     // Whatever burnt is gone: every cooker starts its running phase over.
-    if (FailType == TycoonGameFailType::Broken) TycoonGameRawmaterialProcessor::TimeResetAllProcesses();
+    if (FailType == TycoonGameFailType::Broken) {
+      TycoonGameRawmaterialProcessor::TimeResetAllProcesses();
+      GardenPartyGame_ChickenRawmaterialProcessor::TimeResetAllProcesses();
+    }
     Resume();
     RetryCure();
     return;

@@ -32,6 +32,7 @@
 #include "tycoon/chapters/DessertItemController.h"
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
+#include "tycoon/chapters/GardenPartyParts.h"
 #include "tycoon/chapters/PlantsItemController.h"
 #include "tycoon/chapters/PlateChapterParts.h"
 #include "tycoon/chapters/RepairItemController.h"
@@ -216,6 +217,8 @@ std::map<std::string, TycoonSceneBuilder::Part, std::less<>>& Parts() {
       {"settingPlaces", TycoonStationParts::SettingPlaces},
       {"touchSources", TycoonStationParts::TouchSources},
       {"tutorialManager", TycoonStationParts::TutorialManager},
+      // The garden party chapter's own stations.
+      {"gardenParty", GardenPartyParts::Build},
   };
   return parts;
 }
