@@ -19,10 +19,11 @@
 #include "tycoon/TycoonGameManager.h"
 
 // A fresh engine with the cooking scene entered at stage 21-1 from the given stage text, with the
-// roster's pets (and, when given, a scene description in place of the shipped one); the stage's
-// session once it has set up, or null.
+// roster's pets (and, when given, a scene description in place of the shipped one, and the tutorials
+// the player has cleared); the stage's session once it has set up, or null.
 inline TycoonGameManager* EnterCookingStage(std::unique_ptr<engine::Engine>& eng, const char* stage,
-                                            std::initializer_list<int> roster, const std::string& description = "") {
+                                            std::initializer_list<int> roster, const std::string& description = "",
+                                            std::initializer_list<int> clearedTutorials = {}) {
   engine::TestDefaults::Apply(1);
   StaticSetting::ResetForTests();
   UserManager::user.reset();
@@ -31,6 +32,7 @@ inline TycoonGameManager* EnterCookingStage(std::unique_ptr<engine::Engine>& eng
   engine::Resources::SetText("TextAssets/TycoonGameData/21-1", stage);
   if (!description.empty()) engine::Resources::SetText("Scenes/Tycoon/CookGame", description);
   UserManager::Load();
+  UserManager::user->ClearedTutorialList.assign(clearedTutorials.begin(), clearedTutorials.end());
   PetManager::Pets.clear();
   for (int kind : roster) PetManager::Create(kind, false);
   StaticSetting::EnteredGameType = TycoonGameType::CookGame;

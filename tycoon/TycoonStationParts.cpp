@@ -36,6 +36,8 @@ template struct TycoonSceneClasses<TycoonGameObjectCreator>;
 template struct TycoonSceneClasses<TycoonGameRawmaterialProcessor>;
 template struct TycoonSceneClasses<TycoonGameSettingPlace>;
 template struct TycoonSceneClasses<TycoonGameTutorialManager>;
+template struct TycoonSceneClasses<TycoonGameRawmaterial>;
+template struct TycoonSceneClasses<TycoonGameSettingPlaceItem>;
 
 namespace {
 
@@ -101,8 +103,9 @@ engine::GameObject* Optional(const std::string& name, engine::Transform* parent,
 }
 
 template <typename Base>
-Base* AddClass(engine::GameObject* object, const OrderedJson& station, const TycoonSceneParts& scene) {
-  const std::string name = ReadString(station, "class", "");
+Base* AddClass(engine::GameObject* object, const OrderedJson& station, const TycoonSceneParts& scene,
+               const char* key = "class") {
+  const std::string name = ReadString(station, key, "");
   Base* made = TycoonSceneClasses<Base>::Add(object, name);
   if (!made) engine::Log::Error(scene.path + ": \"" + name + "\" names no station class; the base is used");
   return made ? made : object->AddComponent<Base>();
@@ -182,10 +185,11 @@ void TycoonStationParts::Cookers(const OrderedJson& value, TycoonSceneParts& sce
                                                 engine::Layers::TycoonComplete, {80, 80});
       if (const std::string warning = ReadString(items[s], "warningAnimator", ""); !warning.empty())
         itemObject->AddComponent<engine::Animator>()->Initialize(warning);
-      auto* raw = itemObject->AddComponent<TycoonGameRawmaterial>();
+      auto* raw = AddClass<TycoonGameRawmaterial>(itemObject, station, scene, "itemClass");
       raw->Ps_RawMaterial = FrameSprite(itemObject, items[s], "station_raw", {80, 80});
       cooker->Items.push_back(raw);
     }
+    TycoonSceneClasses<TycoonGameRawmaterialProcessor>::Dress(cooker, ReadString(station, "class", ""), station, scene);
     scene.cookers.push_back(cooker);
   });
 }
@@ -202,8 +206,9 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
     engine::GameObject* itemObject =
         Tappable("Item", object->transform(), itemPlacement, engine::Layers::TycoonComplete, {100, 80});
     FrameSprite(itemObject, itemPlacement, "station_plate", {100, 80});
-    place->Item = itemObject->AddComponent<TycoonGameSettingPlaceItem>();
+    place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, station, scene, "itemClass");
     place->Go_Block = Optional("Go_Block", object->transform(), Member(station, "block"), "station_block");
+    TycoonSceneClasses<TycoonGameSettingPlace>::Dress(place, ReadString(station, "class", ""), station, scene);
     scene.settingPlaces.push_back(place);
   });
 }
@@ -230,6 +235,7 @@ void TycoonStationParts::TutorialManager(const OrderedJson& value, TycoonScenePa
     script = object->AddComponent<TycoonGameTutorialManager>();
   }
   scene.tutorialManager = script;
+  TycoonSceneClasses<TycoonGameTutorialManager>::Dress(script, name, value, scene);
   // The warning strip of the start delay: its line and the control that asks for it.
   const OrderedJson& strip = Member(value, "warning");
   if (!strip.is_object()) return;
