@@ -442,7 +442,7 @@ void TycoonGameStart::Refresh(int stageIndex) {
     Show(Go_BonusModeImage, true);
     for (const char* tag : {"item0", "item1", "item2"}) SetActivePunchScale(tag, nullptr, false);
   } else {
-    if (Text_Title)
+    if (parts::Bound(Text_Title, kScreen, "Text_Title"))
       Text_Title->SetText(engine::Format(Localization::Get("TycoonGameStageSubNumber"), record->stageNumber, record->subNumber));
     if (parts::Bound(medalProgress, kScreen, "medalProgress")) {
       medalProgress->gameObject()->SetActive(true);
@@ -452,7 +452,7 @@ void TycoonGameStart::Refresh(int stageIndex) {
     Show(Go_GoalandLimitParent, true);
 
     const int goalFrame = GoalIconFrame(record->mode, record->goal);
-    if (goalFrame >= 0) {
+    if (goalFrame >= 0 && parts::Bound(Go_Goals, kScreen, "Go_Goals")) {
       if (Ps_Icon_Goal) Ps_Icon_Goal->SetFrame(goalFrame);
       if (Text_Goals) Text_Goals->SetText(Localization::Get("UI_TycoonInfo_Goal" + std::to_string(goalFrame)));
       if (Text_ClearValue) Text_ClearValue->SetText(std::to_string(record->goal));
@@ -490,9 +490,9 @@ void TycoonGameStart::Refresh(int stageIndex) {
 
     Show(Go_BonusModeImage, false);
     Show(Go_ItemParent, true);
-    if (Item0) Item0->Set(TycoonCV::IsValidUseItem(TycoonItemType::NotBreak));
-    if (Item1) Item1->Set(TycoonCV::IsValidUseItem(TycoonItemType::DoubleUpgradeCurrency));
-    if (Item2) Item2->Set(TycoonCV::IsValidUseItem(TycoonItemType::ImmediatelyCreate));
+    if (parts::Bound(Item0, kScreen, "Item0")) Item0->Set(TycoonCV::IsValidUseItem(TycoonItemType::NotBreak));
+    if (parts::Bound(Item1, kScreen, "Item1")) Item1->Set(TycoonCV::IsValidUseItem(TycoonItemType::DoubleUpgradeCurrency));
+    if (parts::Bound(Item2, kScreen, "Item2")) Item2->Set(TycoonCV::IsValidUseItem(TycoonItemType::ImmediatelyCreate));
     SetActivePunchScale("item0", Tf_Item0EFfect, IsHardMode && TycoonCV::IsValidUseItem(TycoonItemType::NotBreak));
     SetActivePunchScale("item1", Tf_Item1EFfect,
                         IsHardMode && TycoonCV::IsValidUseItem(TycoonItemType::DoubleUpgradeCurrency));

@@ -23,12 +23,12 @@
 #include "shell/StaticSetting.h"
 #include "shop/Popup_BuyEnergy.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TycoonTouchPlayer.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameInformation.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon_screens/Popup_TycoonItemPurchase.h"
 #include "tycoon_screens/TycoonGameResult.h"
-#include "tycoon_screens/TycoonGameRetry.h"
 #include "tycoon_screens/TycoonGameStart.h"
 #include "tycoon_screens/TycoonGameStartInformationUI.h"
 #include "tycoon_screens/TycoonGameStart_Medal.h"
@@ -162,13 +162,17 @@ TEST_F(TycoonStartScreenRoad, BuyEquipPlayAndTheStageStartsWithTheBoosterArmed) 
   EXPECT_TRUE(TycoonGameInformation::IsUseImmediatelyCreateItem) << "the stage runs with the booster armed";
   EXPECT_EQ(UserManager::user->gamePlayCurrency, 5);
 
-  // Left alone the stage runs out; its end spends the armed booster.
-  ASSERT_TRUE(game.RunUntil(
-      [this] {
-        if (auto* retry = engine::FindObjectOfType<TycoonGameRetry>()) game.Press(retry, "Exit");
-        return engine::FindObjectOfType<TycoonGameResult>() != nullptr;
-      },
-      400));
+  // The touch player plays the stage to its end, which spends the armed booster.
+  test::TycoonTouchPlayer player;
+  bool ended = false;
+  for (int frame = 0; frame < 60 * 400 && !ended; ++frame) {
+    player.BeforeFrame();
+    game.Step();
+    ended = engine::FindObjectOfType<TycoonGameResult>() != nullptr;
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_GT(player.Touches(), 0);
+  EXPECT_TRUE(engine::FindObjectOfType<TycoonGameResult>()->successGame) << "stage 11-1 is cleared";
   EXPECT_EQ(UserManager::GetTycoonItemCount(T::ImmediatelyCreate), 2);
 }
 

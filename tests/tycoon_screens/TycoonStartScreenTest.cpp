@@ -217,6 +217,23 @@ TEST_F(TycoonStartScreen, ThreeMedalsShowTheLastStepAndAMissingRecordShowsNothin
   EXPECT_FALSE(start->IsGameStart);
 }
 
+TEST_F(TycoonStartScreen, AScreenWithoutItsChildrenNamesThemAndSkipsTheirSteps) {
+  Player(10);
+  StageFiles(10, Stage().FailColumn(2));
+  auto* bare = engine::GameObject::Create("TycoonGameStartUI")->AddComponent<TycoonGameStart>();
+  game().ClearLogs();
+  bare->Initialize(10, false);
+  game().Step();
+  for (const char* child : {"Text_Title", "Go_Goals", "Item0", "Item2", "medalProgress", "Go_SpecialTreatBtn"})
+    EXPECT_TRUE(game().Logged(std::string("template has no ") + child)) << child;
+  EXPECT_EQ(StaticSetting::EnteredStageIndex, 10) << "the record's own steps still run";
+  bare->ShowInfo_Goal();
+  bare->SpecialTreatButton();
+  bare->Exit();
+  game().Step();
+  EXPECT_EQ(back->Count(), 0);
+}
+
 TEST_F(TycoonStartScreen, MedalsShowWhatIsEarnedAndWhatIsLeft) {
   User& user = Player(12);
   user.PlayedStageInfo[6].SubStageIndex = 1;
