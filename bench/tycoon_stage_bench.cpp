@@ -10,12 +10,14 @@
 // their bubbles, as the window and --screenshot draw it: at most 8 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
+#include "profile/User.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -264,6 +266,111 @@ void BM_CookStageFrameDraw(benchmark::State& state) {
   engine::Log::SetSink({});
 }
 BENCHMARK(BM_CookStageFrameDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The repair chapter, headless. BM_RepairStageScripted: per iteration a fresh engine loads the repair
+// scene from its shipped description on a 60 s stage of every kind of order, for a player past the
+// mixing stage with the chapter's tutorials cleared and every station open, and the touch player
+// plays it in frames of 1/60 s until the result opens; "speedup" is game seconds per wall second (to
+// keep: at least 2,000). BM_RepairStageFrameDraw: one 1280 x 720 frame of that stage with three
+// customers and their bubbles, drawn as --screenshot draws it (to keep: at most 8 ms).
+namespace {
+
+// Stage 55-1: boards of one to three parts, primary and mixed pots and rope, one to three a customer.
+constexpr const char* kRepairStage =
+    "55|1|0|0|60|0|60|0|0~9_1_0_40_0-0~4_10_0_40_0-1~2-0~8_5_0_40_0-0~7_10_3_40_0-1~3-0~6_2_0_40_0-0~9_0_0_40_0"
+    "|0|0|0+222120111";
+
+// Past the mixing stage, every tutorial behind, three benches and four baskets.
+void RepairPlayer(User& user) {
+  user.PlayedStageInfo.clear();
+  for (int stage = 0; stage <= 60; ++stage) user.PlayedStageInfo.emplace_back(stage, stage < 60 ? 1 : 0);
+  for (int t = 0; t < 80; ++t) user.ClearedTutorialList.push_back(t);
+  using T = TycoonObjectType;
+  for (T type : {T::REPAIR_woodCreator, T::REPAIR_basket, T::REPAIR_ropeCreator, T::REPAIR_mixer})
+    user.TycoonUpgradeInfo.emplace_back(TycoonGameType::FixGame, type, 2);
+}
+
+TycoonGameManager* EnterRepairStage(std::unique_ptr<engine::Engine>& eng) {
+  TycoonGameManager* session =
+      EnterTycoonStage(eng, TycoonGameType::FixGame, 54, kRepairStage, {0, 3, 7, 12, 18, 24}, "", RepairPlayer);
+  // The game keeps the tutorial overlay for its whole run.
+  if (session) engine::Resources::Instantiate(QuillbitTutorialManager::TemplatePath);
+  return session;
+}
+
+void BM_RepairStageScripted(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int touches = 0;
+  bool cleared = false;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterRepairStage(eng);
+    if (!session) {
+      state.SkipWithError("the repair stage did not set up");
+      break;
+    }
+    session->GameStart();
+    test::TycoonTouchPlayer player;
+    // The result opens only once play has ended.
+    const TycoonGameResult* result = nullptr;
+    while (!result && eng->time().time < 200) {
+      StepPlayed(*eng, player);
+      if (!session->IsGame) result = engine::FindObjectOfType<TycoonGameResult>();
+    }
+    if (!result) {
+      state.SkipWithError("no result");
+      break;
+    }
+    cleared = result->successGame;
+    touches = player.Touches();
+    gameSeconds += eng->time().time;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["touches"] = touches;
+  state.counters["cleared"] = cleared;
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_RepairStageScripted)->Unit(benchmark::kMillisecond);
+
+void BM_RepairStageFrameDraw(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  std::unique_ptr<engine::Engine> eng;
+  TycoonGameManager* session = EnterRepairStage(eng);
+  if (!session) {
+    state.SkipWithError("the repair stage did not set up");
+    engine::Log::SetSink({});
+    return;
+  }
+  session->GameStart();
+  // Played until three customers stand at the counter with their bubbles up.
+  test::TycoonTouchPlayer player;
+  const auto standing = [&] {
+    int count = 0;
+    for (const Tycoon_Receiver* slot : session->receiverSpawner->Receivers) count += slot->IsUse && !slot->IsAnimated;
+    return count;
+  };
+  while (standing() < 3 && eng->time().time < 60) StepPlayed(*eng, player);
+  engine::Texture2D frame(1280, 720);
+  app::ScreenFrame::Draw(frame);  // warms the glyph cache
+  for (auto _ : state) {
+    app::ScreenFrame::Draw(frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["customers"] = standing();
+  eng.reset();
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_RepairStageFrameDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "tycoon/chapters/PlantsItemController.h"
 #include "tycoon/chapters/PlateChapterParts.h"
 #include "tycoon/chapters/RepairItemController.h"
+#include "tycoon/chapters/RepairSceneParts.h"
 #include "tycoon/chapters/SeafoodItemController.h"
 
 namespace {
@@ -270,6 +271,7 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     engine::Log::Error("tycoon scene description " + std::string(path) + " is malformed; the scene has no session");
     return false;
   }
+  RepairSceneParts::RegisterClasses();
   static const bool chapterClasses = PlateChapterParts::Register();
   (void)chapterClasses;
   TycoonSceneParts scene;

@@ -13,7 +13,10 @@
 #include "shop/LiveOpsManager.h"
 #include "shop/Popup_Store.h"
 #include "shop/QuillbitEventManager.h"
-#include "shop/StoreTycoonItem.h"
+#include "shop/StoreType.h"
+#include "tycoon_screens/StorePackageInTycoonItemInfo.h"
+#include "tycoon_screens/StoreTycoonItem.h"
+#include "tycoon_screens/StoreTycoonItemInfo.h"
 #include "tests/support/AnalyticsLines.h"
 #include "tests/tycoon_screens/StartScreenFixture.h"
 #include "tycoon/TycoonCV.h"
@@ -276,10 +279,12 @@ TEST_F(TycoonStartScreenBoosters, TheUnlockedTreatBuysCureAllAndTheDiscountShows
 
 TEST_F(TycoonStartScreenBoosters, StoreRowsAndPackageCounts) {
   Player(20, 5, 1000);
-  StoreTycoonItemInfo rows;
-  auto* page = engine::GameObject::Create("Page");
-  rows.Build(page->transform());
-  rows.Initialize();
+  PopupAdministrator::CreateStoreUI(StoreType::Item, "", PopupAdministrator::NoPopupLayer);
+  game().Step();
+  auto* store = engine::FindObjectOfType<Popup_Store>();
+  ASSERT_NE(store, nullptr);
+  StoreTycoonItemInfo& rows = store->_storeTycoonItem;
+  ASSERT_GE(rows.items.size(), 7u);
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     ASSERT_NE(rows.items[i], nullptr);
@@ -299,12 +304,13 @@ TEST_F(TycoonStartScreenBoosters, StoreRowsAndPackageCounts) {
   // The CureOne booster has no purchase event of its own.
   EXPECT_EQ(Popup_TycoonItemPurchase::PurchaseEventName(T::CureOne), "");
 
+  const int entries = back->Count();
   rows.items[1]->infoBtn->OpenInformation();
   game().Step();
   auto* info = engine::FindObjectOfType<Popup_TycoonItemInformation>();
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(Text(info->Text_Title), TycoonCV::ItemName(T::DoubleUpgradeCurrency));
-  EXPECT_EQ(back->Count(), 0) << "the information popup takes no back-key entry";
+  EXPECT_EQ(back->Count(), entries) << "the information popup takes no back-key entry";
 
   StorePackageInTycoonItemInfo none;
   none.SetActive(true);
