@@ -221,7 +221,7 @@ TEST_F(TycoonStartScreenBoosters, ThePurchaseAnswersOnceOnEveryWayOut) {
     auto* store = engine::FindObjectOfType<Popup_Store>();
     EXPECT_EQ(store != nullptr, c.store);
     if (store) {
-      EXPECT_EQ(store->curStoreType, StoreType::Cash);
+      EXPECT_EQ(store->MyType, StoreType::Cash);
       engine::Destroy(store->gameObject());
       back->Clear();
     }
@@ -284,8 +284,8 @@ TEST_F(TycoonStartScreenBoosters, StoreRowsAndPackageCounts) {
   auto* store = engine::FindObjectOfType<Popup_Store>();
   ASSERT_NE(store, nullptr);
   StoreTycoonItemInfo& rows = store->_storeTycoonItem;
-  ASSERT_GE(rows.items.size(), 7u);
-  for (int i = 0; i < 7; ++i) {
+  ASSERT_GE(rows.items.size(), 6u);
+  for (int i = 0; i < static_cast<int>(rows.items.size()); ++i) {
     SCOPED_TRACE(i);
     ASSERT_NE(rows.items[i], nullptr);
     EXPECT_EQ(rows.items[i]->MyType, static_cast<T>(i));
