@@ -50,6 +50,9 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // Destroy was called on it (or its object) and it goes at the end of the frame.
+  bool IsDestroyQueued() const;
+
   // The handlers this type offers by name (see engine/Handlers.h).
   virtual const HandlerTable& Handlers() const { return HandlerTable::Empty(); }
 

@@ -111,6 +111,8 @@ std::string Component::TypeName() const {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
+bool Component::IsDestroyQueued() const { return destroyQueued_ || (gameObject_ && gameObject_->IsDestroyQueued()); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

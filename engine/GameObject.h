@@ -33,6 +33,8 @@ class GameObject final : public Object {
   void SetLayerRecursively(int layer);
 
   bool activeSelf() const { return activeSelf_; }
+  // Destroy was called on it and it goes at the end of the frame.
+  bool IsDestroyQueued() const { return destroyQueued_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 

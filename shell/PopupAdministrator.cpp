@@ -53,7 +53,9 @@
 #include "tycoon/TycoonGamePause.h"
 #include "tycoon_screens/Popup_FindValidStage.h"
 #include "tycoon_screens/Popup_SelectSection.h"
+#include "tycoon_screens/Popup_GameGuide.h"
 #include "tycoon_screens/Popup_TycoonGameInformation.h"
+#include "tycoon_screens/Popup_TycoonItemPurchase.h"
 #include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
 #include "tycoon_screens/TycoonGameStart.h"
@@ -191,6 +193,23 @@ void PopupAdministrator::CreateTycoonGameStartPopup(engine::Vec3 createPos, int 
 void PopupAdministrator::CreatePopupTycoonGameInformation(TycoonGameType type, engine::Vec3 createPos) {
   if (auto* popup = Make<Popup_TycoonGameInformation>("Prefabs/Popup/Popup_TycoonGameInformation", createPos))
     popup->Initialize(type);
+}
+
+void PopupAdministrator::CreatePopupTycoonItemPurchase(TycoonItemType type, std::function<void(bool)> buyCallback,
+                                                       engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_TycoonItemPurchase>(Popup_TycoonItemPurchase::TemplatePath, createPos))
+    popup->Initialize(type, std::move(buyCallback));
+  else if (buyCallback)
+    buyCallback(false);
+}
+
+void PopupAdministrator::CreateTycoonItemInformation(TycoonItemType type, engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_TycoonItemInformation>(Popup_TycoonItemInformation::TemplatePath, createPos))
+    popup->Initialize(type);
+}
+
+void PopupAdministrator::CreateGameGuide(bool isRankMode, engine::Vec3 createPos) {
+  if (auto* popup = Make<Popup_GameGuide>(Popup_GameGuide::TemplatePath, createPos)) popup->Initialize(isRankMode);
 }
 
 void PopupAdministrator::CreatePopupSelectSection(engine::Vec3 spawnPos) {

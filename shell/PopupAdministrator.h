@@ -17,6 +17,7 @@
 #include "tycoon/TycoonGameFailType.h"
 #include "tycoon/TycoonGameMode.h"
 #include "tycoon/TycoonGameType.h"
+#include "tycoon/TycoonItemType.h"
 #include "tycoon/TycoonRetryType.h"
 
 namespace engine {
@@ -71,6 +72,11 @@ struct PopupAdministrator {
   // The start banner of a tycoon run at (0, 0, -800), set up and not yet played.
   static TycoonGameStartInformationUI* CreateTycoonGameStartInformation();
   static void CreatePopupTycoonGameInformation(TycoonGameType type, engine::Vec3 createPos);
+  // The booster purchase; buyCallback hears once whether a pack was bought.
+  static void CreatePopupTycoonItemPurchase(TycoonItemType type, std::function<void(bool)> buyCallback,
+                                            engine::Vec3 createPos);
+  static void CreateTycoonItemInformation(TycoonItemType type, engine::Vec3 createPos);
+  static void CreateGameGuide(bool isRankMode, engine::Vec3 createPos);
   static void CreatePopupSelectSection(engine::Vec3 spawnPos);
   // Targets the highest stage of the section below 3 medals, else the section's last stage.
   static void CreatePopupFindValidStage(int selectedSectionLevel, engine::Vec3 spawnPos);

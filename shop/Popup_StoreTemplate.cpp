@@ -19,6 +19,7 @@
 #include "shop/StorePurchasingItem.h"
 #include "tycoon/TycoonItemType.h"
 #include "tycoon_screens/StoreTycoonItem.h"
+#include "tycoon_screens/TycoonItemSettingUI.h"
 
 namespace {
 
@@ -198,8 +199,12 @@ StoreTycoonItem* BoosterRow(Transform* store, int index) {
   row->Ps_CountBack->PlayAnim(0);
   row->Text_CurrentCount = PopupTemplates::Text(tf, "Text_CurrentCount", {100, 90, -2}, 26, {}, true);
   row->Text_Count = PopupTemplates::Text(tf, "Text_Count", {0, -50, -1}, 28, {}, true);
-  auto* price = Sprite(tf, "Ps_Price", {0, -115, -1}, "btn_price", {240, 80});
+  auto* price = PopupTemplates::Button(tf, "Ps_Price", {0, -115, -1}, row, "Buy", "btn_price", {240, 80});
   row->Text_Price = PopupTemplates::Text(price->transform(), "Text_Price", {0, 0, -1}, 30, {}, true);
+  auto* info = GameObject::Create("Btn_Info", tf);
+  info->transform()->SetLocalPosition({-100, 90, -2});
+  row->infoBtn = info->AddComponent<TycoonItemInfoBtn>();
+  info->AddComponent<engine::ui::Button>("btn_info", Vec2{44, 44})->SetHandler(row->infoBtn, "OpenInformation");
   return row;
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 // A booster row of the store's booster tab: the booster's name, how many the player holds, the pack
-// size and its jewel price.
-//
-// First version: what the store shows of a row. Buying from the row arrives with the booster
-// purchase screens.
+// size and its jewel price; the row buys one pack straight from the tab.
 #include "shop/StoreItemUIEffectController.h"
 #include "tycoon/TycoonItemType.h"
 
@@ -13,6 +10,7 @@ namespace ui {
 class PackedSprite;
 }
 }  // namespace engine
+class TycoonItemInfoBtn;
 
 class StoreTycoonItem : public StoreItemUIEffectController {
  public:
@@ -23,6 +21,10 @@ class StoreTycoonItem : public StoreItemUIEffectController {
   engine::TextMesh* Text_Count = nullptr;
   engine::TextMesh* Text_Price = nullptr;
   TycoonItemType MyType = TycoonItemType::NotBreak;
+  TycoonItemInfoBtn* infoBtn = nullptr;
 
   void Refresh(TycoonItemType type);
+  // Asks first; too few jewels lead to the store's jewel page over the store itself.
+  void Buy();
+  const engine::HandlerTable& Handlers() const override;
 };

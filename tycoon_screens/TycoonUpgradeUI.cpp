@@ -40,3 +40,5 @@ void TycoonUpgradeUI::Exit() {
   }
   engine::Destroy(gameObject());
 }
+
+void TycoonUpgradeUI::TutorialUpgrade(TycoonObjectType type) { tutorialUpgrades.push_back(type); }

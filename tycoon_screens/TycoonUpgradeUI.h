@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include <vector>
+
 #include "tycoon/TycoonGameType.h"
+#include "tycoon/TycoonObjectType.h"
 
 class TycoonUpgradeUI : public engine::Component {
  public:
@@ -20,5 +23,9 @@ class TycoonUpgradeUI : public engine::Component {
 
   void Initialize(TycoonGameType gameType, std::function<void()> _DieCallback, bool startPopup, bool _OpenTutorial);
   void Exit();
+  // The tutorial's purchase of one level of a station; this first version records the stations asked
+  // for, in order.
+  void TutorialUpgrade(TycoonObjectType type);
+  std::vector<TycoonObjectType> tutorialUpgrades;
   const engine::HandlerTable& Handlers() const override;
 };

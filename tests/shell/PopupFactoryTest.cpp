@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "backend/Popup_ConfirmService.h"
@@ -17,7 +18,9 @@
 #include "tycoon_screens/Popup_SelectSection.h"
 #include "tycoon_screens/Popup_TycoonGameInformation.h"
 #include "tycoon_screens/TycoonGameRetry.h"
+#include "tycoon_screens/TycoonGameScrollList.h"
 #include "tycoon_screens/TycoonGameStart.h"
+#include "tycoon_screens/TycoonStart_Treasurebox.h"
 #include "tycoon_screens/TycoonUpgradeUI.h"
 
 namespace {
@@ -255,6 +258,8 @@ TEST_F(PopupFactory, TycoonStartChooser) {
     bar->SetLayer(-123);
     Profile(c.stages, c.sectionLevel, c.keys);
     UserManager::sectionInformations = {SectionInformation(c.sectionLevel, 60, c.keyTarget)};
+    // Past the first section the screen would otherwise switch to the box's key hint.
+    UserManager::ClearTutorial(11);
     if (c.savedSection) engine::CheckedPrefs::SetInt("SavedSelectSectionLevel", *c.savedSection);
 
     PopupAdministrator::CreateTycoonGameStart({0, 0, -1000}, c.stageIndex, false);
@@ -262,13 +267,15 @@ TEST_F(PopupFactory, TycoonStartChooser) {
     switch (c.opens) {
       case Opens::Start:
         ASSERT_NE(start, nullptr);
-        EXPECT_FALSE(start->isTreasureBox);
-        EXPECT_EQ(start->stageIndex, c.stage);
+        EXPECT_EQ(start->MyStageIndex, c.stage);
+        EXPECT_FALSE(start->TresureboxPopup->gameObject()->activeSelf());
         break;
       case Opens::TreasureBox:
         ASSERT_NE(start, nullptr);
-        EXPECT_TRUE(start->isTreasureBox);
-        EXPECT_EQ(start->stageIndex, c.stage);
+        EXPECT_EQ(start->MyStageIndex, -1);
+        EXPECT_TRUE(start->TresureboxPopup->gameObject()->activeSelf());
+        // The list opens on the stage asked for, kept within the player's section.
+        EXPECT_EQ(start->gameList->initializedStageIndex, std::min(c.stage, 19));
         break;
       case Opens::AllCleared: {
         EXPECT_EQ(start, nullptr);
@@ -296,11 +303,12 @@ TEST_F(PopupFactory, ChooserNeverOpensANegativeStage) {
   auto stages = with_changes(Stages(241, 3), {{100, 2}});
   stages[6] = {300, 3};
   Profile(stages, 0);
+  UserManager::ClearTutorial(11);
   engine::CheckedPrefs::SetInt("SavedSelectSectionLevel", 0);
   PopupAdministrator::CreateTycoonGameStart({0, 0, -1000}, -1, false);
   auto* start = engine::FindObjectOfType<TycoonGameStart>();
   ASSERT_NE(start, nullptr);
-  EXPECT_EQ(start->stageIndex, 19);  // the section's last stage, not -1
+  EXPECT_EQ(start->MyStageIndex, 19);  // the section's last stage, not -1
 }
 
 }  // namespace
