@@ -450,7 +450,10 @@ engine::GameObject* PopupAdministrator::CreateQuillbitRoulette(engine::Vec3 crea
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupMission(engine::Vec3 createPos) {
-  return MakePlain<Popup_Mission>(createPos);
+  auto* popup = Make<Popup_Mission>(Popup_Mission::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize();
+  return popup->gameObject();
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupDictionaryInformation(DictionaryType type, int index,
