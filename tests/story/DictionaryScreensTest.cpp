@@ -73,9 +73,14 @@ class DictionaryScreens : public pets_test::PetPopupTest {
   }
 };
 
+class DictionaryScrollListTest : public DictionaryScreens {};
+class DictionaryItemTest : public DictionaryScreens {};
+class Popup_DictionaryInformationTest : public DictionaryScreens {};
+class MasterNote_DictionaryTest : public DictionaryScreens {};
+
 // ---- Lists ----
 
-TEST_F(DictionaryScreens, ListsPutOwnedEntriesFirstAndEndAnOddLengthWithAHiddenCell) {
+TEST_F(DictionaryScrollListTest, ListsPutOwnedEntriesFirstAndEndAnOddLengthWithAHiddenCell) {
   // Kinds 2 and 8 sit at dictionary indexes 15 and 1.
   DictionaryManager::Create(DictionaryType::Pet, 2, true);
   DictionaryManager::Create(DictionaryType::Pet, 8, true);
@@ -97,7 +102,7 @@ TEST_F(DictionaryScreens, ListsPutOwnedEntriesFirstAndEndAnOddLengthWithAHiddenC
   EXPECT_EQ(Rows(*List(DictionaryType::Character)), (std::vector<std::vector<int>>{{2, 0}, {1, 3}, {4, 5}}));
 }
 
-TEST_F(DictionaryScreens, ListInitializeDestroysTheRowsAndBuildsThemAgain) {
+TEST_F(DictionaryScrollListTest, ListInitializeDestroysTheRowsAndBuildsThemAgain) {
   auto* list = List(DictionaryType::Pet);
   engine::Ref<DictionaryItemContainer> first(list->CreatedContainers.front());
   DictionaryManager::Create(DictionaryType::Pet, 38, true);
@@ -110,7 +115,7 @@ TEST_F(DictionaryScreens, ListInitializeDestroysTheRowsAndBuildsThemAgain) {
 
 // ---- Cells ----
 
-TEST_F(DictionaryScreens, CellShowsFoundLookNewMarkAndName) {
+TEST_F(DictionaryItemTest, CellShowsFoundLookNewMarkAndName) {
   DictionaryManager::Create(DictionaryType::Pet, 1, false);  // dictionary index 4, new
   struct Case {
     int dic_index;
@@ -135,7 +140,7 @@ TEST_F(DictionaryScreens, CellShowsFoundLookNewMarkAndName) {
   EXPECT_NE(cases[0].name, "???");
 }
 
-TEST_F(DictionaryScreens, CellCareCycleStates) {
+TEST_F(DictionaryItemTest, CellCareCycleStates) {
   PetAI* open = Walking(0);
   ASSERT_NE(open, nullptr);
   Rested(6, PetCV::PetActionWaitSecond);
@@ -149,7 +154,7 @@ TEST_F(DictionaryScreens, CellCareCycleStates) {
   EXPECT_FLOAT_EQ(on->Ps_DecorationCurrencyProgressBack->material().GetFloat("_EffectAmount"), 1);
 }
 
-TEST_F(DictionaryScreens, CellCountdownRunsOutOnGameTime) {
+TEST_F(DictionaryItemTest, CellCountdownRunsOutOnGameTime) {
   Rested(6, PetCV::PetActionWaitSecond - 10);
   DictionaryItem* cell = Cell(DictionaryType::Pet, DicIndex(6));
   EXPECT_EQ(cell->CurrentDecoState(), State::Off);
@@ -164,7 +169,7 @@ TEST_F(DictionaryScreens, CellCountdownRunsOutOnGameTime) {
   EXPECT_FALSE(cell->Text_RemainTime->gameObject()->activeSelf());
 }
 
-TEST_F(DictionaryScreens, CellCountdownCountsDeviceTimeWhileDisabledAndPaused) {
+TEST_F(DictionaryItemTest, CellCountdownCountsDeviceTimeWhileDisabledAndPaused) {
   Rested(6, PetCV::PetActionWaitSecond - 100);
   DictionaryItem* cell = Cell(DictionaryType::Pet, DicIndex(6));
   harness_.RunFor(0.5);  // 100 shown, 99 left
@@ -193,7 +198,7 @@ TEST_F(DictionaryScreens, CellCountdownCountsDeviceTimeWhileDisabledAndPaused) {
 
 // ---- Detail popup ----
 
-TEST_F(DictionaryScreens, OpenDetailPopupConfirmsAndOpensInFrontOfTheCellUncounted) {
+TEST_F(DictionaryItemTest, OpenDetailPopupConfirmsAndOpensInFrontOfTheCellUncounted) {
   DictionaryManager::Create(DictionaryType::Pet, 6, false);
   DictionaryItem* missing = Cell(DictionaryType::Pet, DicIndex(7));
   missing->OpenDetailPopup();
@@ -222,7 +227,7 @@ TEST_F(DictionaryScreens, OpenDetailPopupConfirmsAndOpensInFrontOfTheCellUncount
   EXPECT_EQ(harness_.FindComponent<Popup_DictionaryInformation>(), nullptr);
 }
 
-TEST_F(DictionaryScreens, DetailPopupScalesByCategoryAndShowsCharacters) {
+TEST_F(Popup_DictionaryInformationTest, DetailPopupScalesByCategoryAndShowsCharacters) {
   DictionaryManager::Create(DictionaryType::Pet, 28, true);  // a big "other"
   auto* big = PopupAdministrator::CreatePopupDictionaryInformation(DictionaryType::Pet, DicIndex(28), {0, 0, -700})
                   ->GetComponent<Popup_DictionaryInformation>();
@@ -241,7 +246,7 @@ TEST_F(DictionaryScreens, DetailPopupScalesByCategoryAndShowsCharacters) {
   EXPECT_FALSE(character->DoingAnimation);
 }
 
-TEST_F(DictionaryScreens, TouchPlaysOneClipOfTheCategoryAndIgnoresTouchesWhileItPlays) {
+TEST_F(Popup_DictionaryInformationTest, TouchPlaysOneClipOfTheCategoryAndIgnoresTouchesWhileItPlays) {
   DictionaryManager::Create(DictionaryType::Pet, 6, true);  // a cat
   auto* popup = PopupAdministrator::CreatePopupDictionaryInformation(DictionaryType::Pet, DicIndex(6), {0, 0, -700})
                     ->GetComponent<Popup_DictionaryInformation>();
@@ -270,7 +275,7 @@ TEST_F(DictionaryScreens, TouchPlaysOneClipOfTheCategoryAndIgnoresTouchesWhileIt
 
 // ---- Going to the pet ----
 
-TEST_F(DictionaryScreens, GoToTargetWaitsForThePetStageOrTutorial) {
+TEST_F(DictionaryItemTest, GoToTargetWaitsForThePetStageOrTutorial) {
   PetAI* pet = Walking(6);
   ASSERT_NE(pet, nullptr);
   auto* note = engine::Resources::Instantiate<MasterNote>("Prefabs/Popup/MasterNote");
@@ -302,7 +307,7 @@ TEST_F(DictionaryScreens, GoToTargetWaitsForThePetStageOrTutorial) {
 
 // ---- The page ----
 
-TEST_F(DictionaryScreens, PageSwitchesListsAndKeepsItsMarksWhileInitialised) {
+TEST_F(MasterNote_DictionaryTest, PageSwitchesListsAndKeepsItsMarksWhileInitialised) {
   DictionaryManager::Create(DictionaryType::Pet, 1, false);
   auto* page = engine::Resources::Instantiate<MasterNote_Dictionary>(MasterNote_Dictionary::TemplatePath);
   int tabAlerts = 0, otherAlerts = 0;
