@@ -742,8 +742,7 @@ void PetUIManager::OpenDetailPopup() {
   if (!record) return;
   const int entry = DictionaryManager::IndexToDicIndex(DictionaryType::Pet, record->Index);
   if (!DictionaryManager::IsExist(DictionaryType::Pet, entry)) return;
-  // The dictionary's information popup arrives with the dictionary screens.
-  engine::Log::Info("PetUIManager: dictionary information of entry " + std::to_string(entry));
+  PopupAdministrator::CreatePopupDictionaryInformation(DictionaryType::Pet, entry, {0, 0, -700});
 }
 
 void PetUIManager::ShowMasterNote() {

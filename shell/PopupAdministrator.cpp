@@ -45,6 +45,7 @@
 #include "shop/Popup_Store.h"
 #include "shop/Popup_TreatDispenser.h"
 #include "story/MasterNote.h"
+#include "story/Popup_DictionaryInformation.h"
 #include "story/Popup_Mission.h"
 #include "story/Popup_CharacterMessage.h"
 #include "story/Popup_NotenoughStar.h"
@@ -478,7 +479,18 @@ engine::GameObject* PopupAdministrator::CreateQuillbitRoulette(engine::Vec3 crea
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupMission(engine::Vec3 createPos) {
-  return MakePlain<Popup_Mission>(createPos);
+  auto* popup = Make<Popup_Mission>(Popup_Mission::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize();
+  return popup->gameObject();
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupDictionaryInformation(DictionaryType type, int index,
+                                                                         engine::Vec3 createPos) {
+  auto* popup = Make<Popup_DictionaryInformation>(Popup_DictionaryInformation::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize(type, index);
+  return popup->gameObject();
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupIntendAdvertise(engine::Vec3 createPos,

@@ -14,6 +14,7 @@
 #include "engine/DateTime.h"
 #include "shop/QuillbitPurchaseEventType.h"
 #include "shop/StoreType.h"
+#include "story/DictionaryType.h"
 #include "tycoon/TycoonGameFailType.h"
 #include "tycoon/TycoonGameMode.h"
 #include "tycoon/TycoonGameType.h"
@@ -139,6 +140,8 @@ struct PopupAdministrator {
   static engine::GameObject* CreatePopupShowAdvertise(engine::Vec3 createPos);
   static engine::GameObject* CreateQuillbitRoulette(engine::Vec3 createPos);
   static engine::GameObject* CreatePopupMission(engine::Vec3 createPos);
+  // The detail popup of a dictionary entry (index is its dictionary index).
+  static engine::GameObject* CreatePopupDictionaryInformation(DictionaryType type, int index, engine::Vec3 createPos);
   // Whether the player wants to watch a video; the answer goes to callback.
   static engine::GameObject* CreatePopupIntendAdvertise(engine::Vec3 createPos, std::function<void(bool)> callback);
 

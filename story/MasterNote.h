@@ -21,6 +21,8 @@ class MasterNote : public PopupManager {
   // false shows the pages; true hides them and gives camera input back.
   void Hide(bool state);
   void Exit();
+  // Closes the book and has care mode open on the pet of that kind (story/MasterNoteTargets.cpp).
+  void DieAndOpenPet(int targetIndex);
   void DieListener() override;
   const engine::HandlerTable& Handlers() const override;
 };

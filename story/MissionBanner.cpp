@@ -5,14 +5,16 @@
 #include "engine/Resources.h"
 #include "engine/text/TextMesh.h"
 #include "engine/tween/Tweens.h"
+#include "house/MainUIManager.h"
 #include "profile/UserCV.h"
 #include "shell/Screen.h"
 
 void MissionBanner::Initialize(MissionBannerDataStruct data_, std::function<void()> callback) {
   data = data_;
   title = UserCV::GetMissionName(data.type, data.index);
-  if (Text_Title) Text_Title->SetText(title);
+  if (Text_MissionName) Text_MissionName->SetText(title);
   DestroyCallback = std::move(callback);
+  if (MainUIManager* lobby = MainUIManager::Instance()) lobby->SetMissionAlert();
   StartCoroutine(Slide());
 }
 
@@ -47,11 +49,11 @@ engine::GameObject* MissionBanner::Build() {
   auto* root = engine::GameObject::Create("MissionBanner");
   auto* banner = root->AddComponent<MissionBanner>();
   banner->Tf_BannerParent = engine::GameObject::Create("Tf_BannerParent", root->transform())->transform();
-  auto* titleObject = engine::GameObject::Create("Text_Title", banner->Tf_BannerParent);
+  auto* titleObject = engine::GameObject::Create("Text_MissionName", banner->Tf_BannerParent);
   titleObject->transform()->SetLocalPosition({0, 0, -1});
-  banner->Text_Title = titleObject->AddComponent<engine::TextMesh>();
-  banner->Text_Title->SetAlignment(engine::TextAlignment::Center);
-  banner->Text_Title->SetFontSize(30);
+  banner->Text_MissionName = titleObject->AddComponent<engine::TextMesh>();
+  banner->Text_MissionName->SetAlignment(engine::TextAlignment::Center);
+  banner->Text_MissionName->SetFontSize(30);
   return root;
 }
 

@@ -21,7 +21,7 @@ class MissionBanner : public engine::Component {
   static constexpr const char* TemplatePath = "Prefabs/Popup/MissionBanner";
 
   engine::Transform* Tf_BannerParent = nullptr;
-  engine::TextMesh* Text_Title = nullptr;
+  engine::TextMesh* Text_MissionName = nullptr;
   // The banner's height: it starts this far below the bottom of the screen.
   float myLength = 120;
 

@@ -34,7 +34,7 @@ case "$answer" in
 esac
 "$operator" --db "$work/server.db" version set 1.0 >/dev/null
 
-"$game" --headless --seconds 15 --accept-terms --backend "$url" --data-dir "$work/game" >"$work/game.out" 2>"$work/game.err" || fail "the game exited $?"
+"$game" --headless --seconds 20 --accept-terms --backend "$url" --data-dir "$work/game" >"$work/game.out" 2>"$work/game.err" || fail "the game exited $?"
 grep -qx "backend: $url" "$work/game.out" || fail "no 'backend: URL' line"
 grep -q '^scene 3 ' "$work/game.out" || fail "the game over HTTP did not reach scene 3"
 grep -q '^server time gap ' "$work/game.out" || fail "no time gap printed"
@@ -49,7 +49,7 @@ wait $server || status=$?
 [ $status = 0 ] || fail "serve exited $status after SIGTERM"
 
 # The same address with nobody listening.
-"$game" --headless --seconds 15 --accept-terms --backend "$url" --data-dir "$work/offline" >"$work/offline.out" 2>"$work/offline.err" || fail "the offline game exited $?"
+"$game" --headless --seconds 20 --accept-terms --backend "$url" --data-dir "$work/offline" >"$work/offline.out" 2>"$work/offline.err" || fail "the offline game exited $?"
 grep -qx "backend: $url does not answer; playing offline" "$work/offline.out" || fail "no offline line"
 [ "$(grep -c 'does not answer' "$work/offline.out")" = 1 ] || fail "the offline line is not printed once"
 grep -q '^scene 3 ' "$work/offline.out" || fail "offline, the game did not reach scene 3"

@@ -248,8 +248,11 @@ TEST(OptionReplay, TheOpeningCartoonPlaysAgainAndLeadsBackToTheHouse) {
   ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 1; }, 2));
   game.Step();
   ASSERT_NE(CartoonManager::Instance(), nullptr);
-  EXPECT_EQ(CartoonManager::Instance()->nextScene, 3);
-  EXPECT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 3));
+  EXPECT_EQ(CartoonManager::Instance()->NextScene, 3);
+  const auto* cover = game.Find("CartoonManager/Ps_Cover")->GetComponent<engine::ui::PackedSprite>();
+  EXPECT_EQ(cover->GetColor().r, 0) << "the replay opens from black";
+  // The whole clip plays out.
+  EXPECT_TRUE(game.RunUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 13));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(StartUpRoad, FirstRunHoldsAtTheConsentThenOffersAlarmsThenPlaysTheCartoon
   EXPECT_EQ(engine::CheckedPrefs::GetInt("FirstOfferAlarm", 0), 1);
   EXPECT_EQ(engine::Prefs::GetInt("ShowCartoonFlag", 0), 1);
 
-  ASSERT_TRUE(RunUntilScene(2, 5)) << "the cartoon moves on to the loading scene";
+  ASSERT_TRUE(RunUntilScene(2, 13)) << "the whole cartoon plays, then the loading scene";
   ASSERT_TRUE(RunUntilScene(3, 5));
   EXPECT_NE(UserManager::user, nullptr);
   EXPECT_EQ(engine::Prefs::GetInt("firstAppOpen", 0), 1);

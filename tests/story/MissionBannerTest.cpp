@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/text/TextMesh.h"
 #include "profile/UserCV.h"
+#include "profile/UserManager.h"
 #include "shell/Screen.h"
 #include "story/MissionBanner.h"
 #include "tests/support/GameHarness.h"
@@ -33,7 +34,7 @@ TEST_F(MissionBannerTest, SlidesInHoldsAndSlidesOutThenCallsBack) {
   int callbacks = 0;
   banner->Initialize({MissionType::Daily, 2}, [&] { ++callbacks; });
   EXPECT_EQ(banner->title, UserCV::GetMissionName(MissionType::Daily, 2));
-  EXPECT_EQ(banner->Text_Title->text(), banner->title);
+  EXPECT_EQ(banner->Text_MissionName->text(), banner->title);
   const float bottom = -0.5f * static_cast<float>(Screen::height);
   const float startY = -0.55f * static_cast<float>(Screen::height) - banner->myLength;
   EXPECT_EQ(banner->Tf_BannerParent->position(), engine::Vec3(0, startY, -998));
@@ -61,6 +62,23 @@ TEST_F(MissionBannerTest, CallsBackWhenDestroyedEarly) {
   EXPECT_EQ(callbacks, 1);
   game_.RunFor(3);
   EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(MissionBannerTest, TwoBannersInARowPlayOneAfterTheOther) {
+  UserManager::bannerQueue.clear();
+  UserManager::AddMissionBannerQueue(MissionType::Daily, 0);
+  game_.RunFor(1.0);
+  UserManager::AddMissionBannerQueue(MissionType::Daily, 4);  // waits for the first
+  EXPECT_EQ(engine::FindObjectsOfType<MissionBanner>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectOfType<MissionBanner>()->data.index, 0);
+  game_.RunFor(MissionBanner::ShowSeconds - 1.0 + 0.1);
+  auto* second = engine::FindObjectOfType<MissionBanner>();
+  ASSERT_NE(second, nullptr) << "the second comes right after the first leaves";
+  EXPECT_EQ(second->data.index, 4);
+  EXPECT_EQ(UserManager::bannerQueue.size(), 1u);
+  game_.RunFor(MissionBanner::ShowSeconds);
+  EXPECT_EQ(engine::FindObjectOfType<MissionBanner>(), nullptr);
+  EXPECT_TRUE(UserManager::bannerQueue.empty());
 }
 
 }  // namespace

@@ -143,5 +143,24 @@ TEST_F(QuestValidateTest, AKeyInTwoFilesOfALanguageAndAStoryKeyMissingFromOneLan
   EXPECT_FALSE(Contains(lines, "Korean: text.missing: \"UI_MainStory99\""));
 }
 
+TEST_F(QuestValidateTest, EveryNumericEventOfTheCartoonNeedsItsCaptionInEachLanguage) {
+  engine::Resources::SetText("Meta/Skeletons/Cartoon", R"({"animations": {"opening": {"duration": 5, "events": [
+      {"name": "1", "time": 1}, {"name": "42", "time": 2}, {"name": "end", "time": 3}]}}})");
+  const std::string chinese = engine::Resources::LoadText("TextAssets/Languages/Story/Chinese_T_Sequence").value_or("");
+  engine::Resources::SetText("TextAssets/Languages/Story/Chinese_T_Sequence", chinese + "UI_MainStory42 = 只在這裡\n");
+  const auto lines = Lines();
+  for (const char* language : {"Korean", "English", "Chinese_S"})
+    EXPECT_TRUE(Contains(lines, std::string(language) + ": cartoon.caption: \"UI_MainStory42\" is a caption of the cartoon"))
+        << Joined(lines);
+  EXPECT_FALSE(Contains(lines, "Chinese_T: cartoon.caption"));
+  EXPECT_FALSE(Contains(lines, "UI_MainStory1\" is a caption")) << "the shipped captions are there";
+  EXPECT_FALSE(Contains(lines, "UI_MainStoryend"));
+}
+
+TEST_F(QuestValidateTest, ACartoonWithoutItsClipIsFound) {
+  engine::Resources::SetText("Meta/Skeletons/Cartoon", R"({"animations": {"other": {"duration": 5}}})");
+  EXPECT_TRUE(Contains(Lines(), "cartoon: cartoon.clip: no clip \"opening\""));
+}
+
 }  // namespace
 #endif

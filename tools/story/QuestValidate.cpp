@@ -1,6 +1,7 @@
 #include "tools/story/QuestValidate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +26,10 @@
 #include "profile/UserManager.h"
 #include "shell/Language.h"
 #include "shell/Localization.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonSystem.h"
+#include "story/CartoonManager.h"
 #include "story/QuestCV.h"
 #include "story/QuestDataLoader.h"
 
@@ -357,8 +362,22 @@ void QuestValidate::CheckTexts(const std::vector<Quest>& quests) {
       }
     }
   }
+  // The opening cartoon's numeric events name the captions it changes to.
+  std::set<std::string> captions;
+  const auto cartoon = engine::SkeletonSystem::Current().Load(CartoonManager::SkeletonName);
+  const auto* clip = cartoon ? cartoon->FindAnimation(CartoonManager::ClipName) : nullptr;
+  if (!clip) {
+    Report("cartoon", "cartoon.clip",
+           std::string("no clip \"") + CartoonManager::ClipName + "\" in \"Meta/Skeletons/" + CartoonManager::SkeletonName + "\"");
+  } else {
+    for (const engine::SkeletonEvent& e : clip->events)
+      if (!e.name.empty() && std::all_of(e.name.begin(), e.name.end(), [](unsigned char c) { return std::isdigit(c); }))
+        captions.insert("UI_MainStory" + e.name);
+  }
   for (auto& [language, table] : tables) {
     const std::string name(LanguageName(language));
+    for (const std::string& key : captions)
+      if (!table.count(key)) Report(name, "cartoon.caption", "\"" + key + "\" is a caption of the cartoon but missing");
     for (const std::string& key : used)
       if (!table.count(key)) Report(name, "text.missing", "\"" + key + "\" is used by the story but missing");
     for (const std::string& key : storyKeys)

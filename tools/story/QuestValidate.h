@@ -2,7 +2,8 @@
 // Checks the shipped story through the game's own readers: every quest row through QuestDataLoader,
 // every text key in the four languages' files, the house the quests play in (built headless from its
 // layout: quest furniture, map blocks, interaction points, the walk grid), and the story played
-// through NextQuestList as a player would, each group in file order and again in reverse.
+// through NextQuestList as a player would, each group in file order and again in reverse; and the
+// opening cartoon's clip, whose numeric events name captions every language must have.
 //
 // Needs no running engine of its caller: Run makes its own.
 #include <string>
