@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "house/CameraManager.h"
+#include "story/MasterNote_Story.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ engine::GameObject* BuildMasterNote() {
   auto* root = engine::GameObject::Create("MasterNote");
   auto* note = root->AddComponent<MasterNote>();
   note->Go_Pages = engine::GameObject::Create("Go_Pages", root->transform());
+  MasterNote_Story::Build(note->Go_Pages->transform());
   return root;
 }
 ENGINE_TEMPLATE("Prefabs/Popup/MasterNote", BuildMasterNote);
@@ -26,10 +28,18 @@ const engine::HandlerTable& MasterNote::Handlers() const {
   return table;
 }
 
-void MasterNote::Initialize(bool isOpenAnimation, bool /*isAutoAppearToStoryCard*/, bool /*isEnterDecoMode*/) {
+void MasterNote::Initialize(bool isOpenAnimation, bool isAutoAppearToStoryCard, bool /*isEnterDecoMode*/) {
   IsOpen = true;
   AddBackKey("Exit");
   OpenPopup(isOpenAnimation, true, nullptr);
+  // The story page opens with the note book; its cards come now or when the caller asks.
+  if (MasterNote_Story* story = GetComponentInChildren<MasterNote_Story>(true)) {
+    if (!story->PopupHideCallback) {
+      engine::Ref<MasterNote> self(this);
+      story->PopupHideCallback = [self](bool state) { if (self) self->Hide(state); };
+    }
+    if (isAutoAppearToStoryCard) story->AppearQuest(nullptr);
+  }
 }
 
 void MasterNote::Hide(bool state) {
