@@ -13,6 +13,7 @@
 #include "app/ScreenFrame.h"
 #include "app/StartUpAnswers.h"
 #include "app/TitleTapper.h"
+#include "app/StageEntry.h"
 #include "app/WindowFrontEnd.h"
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
@@ -24,6 +25,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "sdk/purchase/BillingService.h"
 #include "sdk/signin/SignInLedger.h"
 
 namespace app {
@@ -76,6 +78,8 @@ int RunGame(const CommandLine& options) {
 
   // The sign-in providers keep who is signed in on this device, as the real ones do.
   sdk::SignInLedger::Open((std::filesystem::path(options.dataDir) / "signin.json").string());
+  // The store's billing service keeps the orders paid on this device and their receipts.
+  sdk::purchase::BillingService::Get().Open((std::filesystem::path(options.dataDir) / "purchases.json").string());
   // The backend service keeps its accounts and rows next to the stored settings.
   // The local service starts with the shipped seed content (charts, a coupon, a post, the version).
   if (options.backend.empty()) {
@@ -110,6 +114,7 @@ int RunGame(const CommandLine& options) {
   if (options.acceptTerms) StartUpAnswers::Install();
 #ifdef QUILLBIT_DEV_TOOLS
   if (options.tapTitle) TitleTapper::Install();
+  if (options.stageIndex >= 0) StageEntry::Install(options.stageIndex, options.stageSubIndex);
 #endif
   engine::SceneManager::LoadScene(kLogoScene);
 
