@@ -88,11 +88,12 @@ class QuestSceneTest : public LobbyTest {
   }
 
   QuestLoadUIManager* Runner() const { return QuestLoadUIManager::Instance(); }
-  // Presses the back key until the running line has ended, at most `presses` times.
+  // Presses the back key through the running lines, at most `presses` times; none once the quest is
+  // over (the press would close the note book it reopens).
   void ReadLine(int presses = 3) {
     for (int press = 0; press < presses; ++press) {
       game_.RunFor(0.7);
-      game_.PressBack();
+      if (Runner()->DoingQuest) game_.PressBack();
     }
   }
 
