@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PackedSprite.h"
 #include "house/MainUIManager.h"
 #include "profile/UserManager.h"
 #include "shell/FadeUpText.h"
@@ -332,6 +333,49 @@ TEST_F(QuestCards, TheNoteBookBadge) {
     Runner()->CheckNoteAlert();
     EXPECT_EQ(MainUIManager::Instance()->Go_MasternoteAlert->activeSelf(), c.badge);
   }
+}
+
+// Icon number k (from 1) is frame (k - 1) mod 40 of sheet (k - 1) div 40; 0 shows none. The end of the
+// story leaves one card that says more is coming.
+TEST_F(QuestCards, IconSheetsAndTheEndOfStoryCard) {
+  EnterWithTwoQuests();
+  auto* card = engine::Resources::Instantiate<QuestUIItemContainer>(QuestUIItemContainer::TemplatePath);
+  ASSERT_NE(card, nullptr);
+  struct Case {
+    int icon;
+    int sheet;  // -1: none
+    int frame;
+  };
+  for (const Case& c : {Case{1, 0, 0}, Case{40, 0, 39}, Case{41, 1, 0}, Case{123, 3, 2}, Case{0, -1, 0}}) {
+    SCOPED_TRACE(c.icon);
+    card->SetQuestIcon(c.icon - 1);
+    for (int sheet = 0; sheet < static_cast<int>(card->Ps_QuestIcon.size()); ++sheet)
+      EXPECT_EQ(card->Ps_QuestIcon[static_cast<std::size_t>(sheet)]->gameObject()->activeSelf(), sheet == c.sheet) << sheet;
+    if (c.sheet >= 0) {
+      ASSERT_EQ(card->Ps_QuestIconTarget, card->Ps_QuestIcon[static_cast<std::size_t>(c.sheet)]);
+      EXPECT_EQ(card->Ps_QuestIconTarget->frameIndex(), c.frame);
+    } else {
+      EXPECT_EQ(card->Ps_QuestIconTarget, nullptr);
+    }
+  }
+
+  User& user = *UserManager::user;
+  user.ClearedQuestList.clear();
+  for (int index = 0; index < 168; ++index) user.ClearedQuestList.push_back(index);
+  user.DoingQuestIndexes.clear();
+  OpenStoryPage();
+  int shown = 0;
+  QuestUIItemContainer* last = nullptr;
+  for (QuestUIItemContainer* slot : MasterNote_Story::Instance()->containers)
+    if (slot->gameObject()->activeSelf()) {
+      ++shown;
+      last = slot;
+    }
+  ASSERT_EQ(shown, 1);
+  EXPECT_TRUE(last->isEndMission);
+  EXPECT_TRUE(last->Go_MissionEnd->activeSelf());
+  EXPECT_FALSE(last->Go_Btn->activeSelf());
+  EXPECT_EQ(last->Text_Title->text(), Localization::Get("UI_WaitNextUpdateTitle"));
 }
 
 }  // namespace

@@ -290,4 +290,27 @@ TEST_F(QuestRunner, AStepWithoutItsTakerEndsAtOnceWithAnError) {
   }
 }
 
+// At scene start each piece shows its quest's state: "done" once cleared, "before" until then,
+// unchanged for a piece that keeps its look; of pieces sharing one machine the one nearest the end of
+// the list sets it.
+TEST_F(QuestRunner, TheHouseStartsWithEachQuestPieceInItsQuestsState) {
+  Json shared1 = Furniture(1, {23, 25});
+  shared1["animator"] = "SharedMachine";
+  shared1["animName"] = "done_first";
+  Json shared2 = Furniture(2, {23, 27});
+  shared2["animator"] = "SharedMachine";
+  shared2["animName"] = "done_second";
+  Json keeps = Furniture(9, {25, 31});
+  keeps["IsContinutyQuest"] = true;
+  SetQuestFurniture(Json::array({Furniture(3, {23, 43}), Furniture(8, {25, 29}), shared1, shared2, keeps}));
+  EnterWith({0, 1, 2});
+  const auto& pieces = Runner()->QuestFurnitures;
+  ASSERT_EQ(pieces.size(), 5u);
+  EXPECT_EQ(pieces[0].questAnim->animators[0].animator->triggerHistory(), (std::vector<std::string>{"done"}));
+  EXPECT_EQ(pieces[1].questAnim->animators[0].animator->triggerHistory(), (std::vector<std::string>{"before"}));
+  ASSERT_EQ(pieces[2].animator, pieces[3].animator);
+  EXPECT_EQ(pieces[2].animator->triggerHistory(), (std::vector<std::string>{"done_second"}));
+  EXPECT_TRUE(pieces[4].questAnim->animators[0].animator->triggerHistory().empty());
+}
+
 }  // namespace
