@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "house/CameraManager.h"
 #include "story/MasterNote_Story.h"
+#include "story/QuestLoadUIManager.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void MasterNote::Initialize(bool isOpenAnimation, bool isAutoAppearToStoryCard, 
     }
     if (isAutoAppearToStoryCard) story->AppearQuest(nullptr);
   }
+  // The note book's own tutorial, once the player has pets to adopt and care for.
+  if (QuestLoadUIManager* runner = QuestLoadUIManager::Instance()) runner->ShowMasterNoteTutorial();
 }
 
 void MasterNote::Hide(bool state) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/Tweens.h"
 #include "house/CameraManager.h"
 #include "house/CaptureUI.h"
 #include "house/FurnitureSkinUIManager.h"
@@ -437,8 +439,14 @@ engine::Routine QuestLoadUIManager::QuestRoutine(Running quest) {
   if (IsSkip) {
     const std::vector<engine::Json> cameras = GetSequenceItem(Camera);
     if (!cameras.empty())
-      if (CameraManager* camera = CameraManager::Instance())
+      if (CameraManager* camera = CameraManager::Instance()) {
+        // A skipped camera step's move would carry the camera on from where the skip puts it.
+        if (camera->MainCamera) {
+          engine::Tweens::Kill(camera->MainCamera->transform());
+          engine::Tweens::Kill(camera->MainCamera);
+        }
         camera->MoveInQuestImmediately(Node2(cameras.back(), "end_x", "end_y"));
+      }
   }
   EndState(quest);
   if (quest.isClearChapter) co_await ChapterClear(quest.questNumber);

@@ -114,6 +114,25 @@ TEST_F(QuestRunner, SkipInTheFirstStepLeavesTheQuestsWholeEndState) {
   EXPECT_EQ(PetsOfKind(7), 1);
 }
 
+// Skipped in a long camera move, the camera lands on the last camera step's end node and stays; the
+// move's late end ends nothing.
+TEST_F(QuestRunner, SkipDuringACameraMoveLandsOnTheLastCameraNodeAndStays) {
+  Quest quest;
+  quest.number = 10;
+  quest.steps = {CameraStep(30, 30, 34, 25, 10), TalkStep(0), CameraStep(34, 25, 38, 32)};
+  SetQuest(quest);
+  EnterWith();
+  Runner()->Load(9, false, nullptr);
+  game_.RunFor(1);
+  ASSERT_EQ(Runner()->StepPosition, 0);
+  Runner()->OnSkip();
+  game_.RunFor(0.2);
+  EXPECT_FALSE(Runner()->DoingQuest);
+  EXPECT_EQ(CameraNode(), (std::pair{38, 32}));
+  game_.RunFor(10);
+  EXPECT_EQ(CameraNode(), (std::pair{38, 32}));
+}
+
 // Each step's dialogue and skip control as the step runs, the quest played through by the player;
 // with fewer than three cleared quests the skip never shows.
 TEST_F(QuestRunner, EveryStepTypeShowsTheDialogueAndSkipAsItsTypeSaysAndEndsByItsOwnTaker) {
