@@ -332,4 +332,29 @@ TEST_F(QuestRunner, TheHouseStartsWithEachQuestPieceInItsQuestsState) {
   EXPECT_TRUE(pieces[4].questAnim->animators[0].animator->triggerHistory().empty());
 }
 
+// A timed start moves the waiting quests to the doing ones even when the quest cannot start: no row,
+// or a quest already running.
+TEST_F(QuestRunner, ATimedStartMovesTheWaitingQuestsEvenWhenItDoesNotStart) {
+  Quest running;
+  running.number = 10;
+  running.steps = {TalkStep(0)};
+  SetQuest(running);
+  EnterWith();
+  User& user = *UserManager::user;
+  user.NextQuestIndexes = {20};
+  user.JustBeforeClearQuestIndex = 2;
+  engine::Resources::HideText("TextAssets/QuestData/151");
+  Runner()->Load(150, true, nullptr);
+  EXPECT_FALSE(Runner()->DoingQuest);
+  EXPECT_EQ(std::count(user.DoingQuestIndexes.begin(), user.DoingQuestIndexes.end(), 20), 1);
+  EXPECT_EQ(user.JustBeforeClearQuestIndex, -1);
+
+  Runner()->Load(9, false, nullptr);
+  ASSERT_TRUE(Runner()->DoingQuest);
+  user.NextQuestIndexes = {21};
+  Runner()->Load(9, true, nullptr);
+  EXPECT_EQ(std::count(user.DoingQuestIndexes.begin(), user.DoingQuestIndexes.end(), 21), 1);
+  EXPECT_EQ(Runner()->StepPosition, 0) << "the running quest goes on";
+}
+
 }  // namespace

@@ -230,8 +230,11 @@ TEST_F(StoryRoad, ANewPlayerPlaysTheFirstQuestsFromTheTitleToTheTimedSeventh) {
     CheckAfter(e);
   }
 
-  // Quest 5's minute: the bubble counts, then starts quest 7 as the timed quest.
+  // Quest 5's minute: the reopened note book points at the waiting card, the bubble counts, then
+  // starts quest 7 as the timed quest.
   ASSERT_TRUE(user.autoStartQuest.has_value());
+  EXPECT_TRUE(game.RunUntil([] { return QuillbitTutorialManager::Instance()->CurrentPlayedIndex == 15; }, 3))
+      << "tutorial 15 on the timed quest's card";
   const int timed = user.autoStartQuest->TargetQuestIndex;
   QuestTimer* bubble = Runner()->timer;
   EXPECT_TRUE(bubble->Go_Timer->activeSelf());
