@@ -19,6 +19,9 @@
 #include "tycoon/TycoonSceneBuilder.h"
 #include "tycoon/TycoonSceneJson.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon/chapters/ReceiverQuestMover_Repair.h"
+#include "tycoon/chapters/ReceiverQuestionUI_Repair.h"
+#include "tycoon/chapters/PlateChapterParts.h"
 
 namespace {
 
@@ -37,6 +40,8 @@ using MoverMaker = std::function<ReceiverQuestionMover*(engine::GameObject*)>;
 const std::map<std::string, BubbleMaker, std::less<>>& BubbleClasses() {
   static const std::map<std::string, BubbleMaker, std::less<>> classes = {
       {"ReceiverQuestionUI", [](engine::GameObject* o) { return o->AddComponent<ReceiverQuestionUI>(); }},
+      {"ReceiverQuestionUI_Repair",
+       [](engine::GameObject* o) -> ReceiverQuestionUI* { return o->AddComponent<ReceiverQuestionUI_Repair>(); }},
   };
   return classes;
 }
@@ -44,6 +49,8 @@ const std::map<std::string, BubbleMaker, std::less<>>& BubbleClasses() {
 const std::map<std::string, MoverMaker, std::less<>>& MoverClasses() {
   static const std::map<std::string, MoverMaker, std::less<>> classes = {
       {"ReceiverQuestionMover", [](engine::GameObject* o) { return o->AddComponent<ReceiverQuestionMover>(); }},
+      {"ReceiverQuestMover_Repair",
+       [](engine::GameObject* o) -> ReceiverQuestionMover* { return o->AddComponent<ReceiverQuestMover_Repair>(); }},
   };
   return classes;
 }
@@ -94,19 +101,31 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
 
   auto* questions = engine::GameObject::Create("Tf_QuestionParent", root);
   slot->Tf_QuestionParent = questions->transform();
-  const BubbleMaker& bubble = ClassNamed(BubbleClasses(), ReadString(value, "bubble", "ReceiverQuestionUI"),
-                                         "ReceiverQuestionUI", path);
+  // The cooking and dessert chapters' bubbles draw the pictures the slots' description lays out.
+  const std::string bubbleName = ReadString(value, "bubble", "ReceiverQuestionUI");
+  const BubbleMaker* bubble = nullptr;
   for (int i = 0; i < TycoonCustomerSlotBuilder::Bubbles; ++i) {
     auto* bubbleObject = engine::GameObject::Create("QuestionUI" + std::to_string(i), questions->transform());
-    ReceiverQuestionUI* ui = bubble(bubbleObject);
+    ReceiverQuestionUI* ui = PlateChapterParts::AddBubble(bubbleObject, bubbleName, value);
+    if (!ui) {
+      if (!bubble) bubble = &ClassNamed(BubbleClasses(), bubbleName, "ReceiverQuestionUI", path);
+      ui = (*bubble)(bubbleObject);
+    }
     ui->Sk_Done = Skeleton("Sk_Done", bubbleObject->transform(), "TycoonBubbleDone");
     slot->QuestionUI.push_back(ui);
   }
-  const MoverMaker& mover = ClassNamed(MoverClasses(), ReadString(value, "mover", "ReceiverQuestionMover"),
-                                       "ReceiverQuestionMover", path);
+  const std::string moverName = ReadString(value, "mover", "ReceiverQuestionMover");
+  const MoverMaker* mover = nullptr;
   const int movers = std::max(kMinMovers, static_cast<int>(ReadFloat(value, "movers", kMinMovers)));
-  for (int i = 0; i < movers; ++i)
-    slot->QuestionMoveUI.push_back(mover(engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root)));
+  for (int i = 0; i < movers; ++i) {
+    auto* moverObject = engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root);
+    ReceiverQuestionMover* made = PlateChapterParts::AddMover(moverObject, moverName, value);
+    if (!made) {
+      if (!mover) mover = &ClassNamed(MoverClasses(), moverName, "ReceiverQuestionMover", path);
+      made = (*mover)(moverObject);
+    }
+    slot->QuestionMoveUI.push_back(made);
+  }
 
   BuildWaitBar(*slot, root, value.is_object() && value.value("overwhelmingEffect", false));
 

@@ -33,7 +33,9 @@
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
 #include "tycoon/chapters/PlantsItemController.h"
+#include "tycoon/chapters/PlateChapterParts.h"
 #include "tycoon/chapters/RepairItemController.h"
+#include "tycoon/chapters/RepairSceneParts.h"
 #include "tycoon/chapters/SeafoodItemController.h"
 
 namespace {
@@ -269,6 +271,9 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     engine::Log::Error("tycoon scene description " + std::string(path) + " is malformed; the scene has no session");
     return false;
   }
+  RepairSceneParts::RegisterClasses();
+  static const bool chapterClasses = PlateChapterParts::Register();
+  (void)chapterClasses;
   TycoonSceneParts scene;
   scene.path = std::string(path);
   MakeSession(scene);
