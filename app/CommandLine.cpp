@@ -25,7 +25,8 @@ std::string CommandLine::Usage() {
          "  --backend-ca FILE  trust only the certificates in FILE (PEM) for an https:// backend, not the system's\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "  --returning-player when the data folder holds no profile, first save a player who has cleared\n"
-         "                     the first quest, played stages 1 and 2 and received the thanks reward\n"
+         "                     the first quest, played stages 1 and 2, received the thanks reward and seen\n"
+         "                     the first quest card's tutorial\n"
          "  --tap-title        touch the house title once it takes touches and confirm the login\n"
          "                     recommendation when it shows\n"
          "  --stage S-U        once start-up reaches the house, play stage S, sub-stage U (10-1, 121-3 ...)\n"

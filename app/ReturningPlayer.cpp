@@ -20,6 +20,8 @@ bool ReturningPlayer::SeedWhenMissing() {
   user.PlayedStageInfo.emplace_back(0, 3);
   user.PlayedStageInfo.emplace_back(1, 3);
   user.ReceivedPreOrderProduct = true;
+  // Shown the first quest card once already: the note book the lobby opens waits for no tap.
+  user.ClearedTutorialList.push_back(13);
   PetManager::Pets.clear();
   UserManager::Save(false);
   UserManager::user.reset();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -87,6 +88,7 @@ namespace {
 // The current engine's in-memory texts.
 struct TextLayer {
   std::map<std::string, std::string, std::less<>> texts;
+  std::set<std::string, std::less<>> hidden;
   void Step(float, float) {}
 };
 
@@ -97,10 +99,23 @@ const std::string* LayerText(std::string_view path) {
   return found == layer->texts.end() ? nullptr : &found->second;
 }
 
+bool Hidden(std::string_view path) {
+  const TextLayer* layer = KitState<TextLayer>::Find();
+  return layer && layer->hidden.find(path) != layer->hidden.end();
+}
+
 }  // namespace
 
 void Resources::SetText(std::string path, std::string bytes) {
-  KitState<TextLayer>::Get().texts[std::move(path)] = std::move(bytes);
+  TextLayer& layer = KitState<TextLayer>::Get();
+  if (const auto found = layer.hidden.find(path); found != layer.hidden.end()) layer.hidden.erase(found);
+  layer.texts[std::move(path)] = std::move(bytes);
+}
+
+void Resources::HideText(std::string path) {
+  TextLayer& layer = KitState<TextLayer>::Get();
+  if (const auto found = layer.texts.find(path); found != layer.texts.end()) layer.texts.erase(found);
+  layer.hidden.insert(std::move(path));
 }
 
 void Resources::RemoveText(std::string_view path) {
@@ -121,7 +136,7 @@ static std::optional<std::filesystem::path> FindFile(std::string_view path) {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   if (const std::string* text = LayerText(path)) return *text;
-  const auto file = FindFile(path);
+  const auto file = Hidden(path) ? std::nullopt : FindFile(path);
   if (!file) {
     Log::Warning("missing text resource: " + std::string(path));
     return std::nullopt;
@@ -132,7 +147,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   return bytes.str();
 }
 
-bool Resources::HasText(std::string_view path) { return LayerText(path) || FindFile(path).has_value(); }
+bool Resources::HasText(std::string_view path) {
+  return LayerText(path) || (!Hidden(path) && FindFile(path).has_value());
+}
 
 void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
 

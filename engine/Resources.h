@@ -57,6 +57,9 @@ struct Resources {
   // fixture files this way without hiding the shipped ones.
   static void SetText(std::string path, std::string bytes);
   static void RemoveText(std::string_view path);
+  // LoadText and HasText answer as though the shipped file were missing, in the current engine (until
+  // SetText gives it a text); tests take a shipped file away this way.
+  static void HideText(std::string path);
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
 

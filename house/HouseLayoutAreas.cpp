@@ -14,6 +14,7 @@
 #include "house/HouseLayout.h"
 #include "house/MapBlockItem.h"
 #include "house/QuestFurnitureAnimator.h"
+#include "house/QuestFurnitureCallback.h"
 #include "house/QuillbitSeasonManager.h"
 #include "house/QuillbitSeasonObjectActiver.h"
 #include "shell/Localization.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr const char* kFurnitureAnimator = "QuestFurniture";
+constexpr const char* kRevealAnimator = "QuestFurnitureReveal";
 constexpr float kSignHeight = 3.0f;
 constexpr float kDecorationSize = 2.0f;
 
@@ -35,6 +37,15 @@ engine::GameObject* Decoration(const std::string& name, engine::Transform* paren
 engine::Animator* NewAnimator(engine::GameObject* object) {
   auto* animator = object->AddComponent<engine::Animator>();
   animator->Initialize(kFurnitureAnimator);
+  return animator;
+}
+
+// The animator whose "after" ends a reveal: its clip calls FurnitureOpen when it is over, which tells
+// the quest runner.
+engine::Animator* NewRevealAnimator(engine::GameObject* object) {
+  object->AddComponent<QuestFurnitureCallback>();
+  auto* animator = object->AddComponent<engine::Animator>();
+  animator->Initialize(kRevealAnimator);
   return animator;
 }
 
@@ -159,17 +170,18 @@ void HouseLayout::BuildQuestFurniture(const engine::Json& layout, engine::Transf
     const std::string animator = engine::json::GetString(entry, "animator");
     if (!animator.empty()) {
       engine::Animator*& machine = shared[animator];
-      if (!machine) machine = NewAnimator(engine::GameObject::Create(animator, holder->transform()));
+      if (!machine) machine = NewRevealAnimator(engine::GameObject::Create(animator, holder->transform()));
       action.animator = machine;
     } else {
       action.questAnim = object->AddComponent<QuestFurnitureAnimator>();
       const engine::Json& delays = engine::json::Get(entry, "parts");
-      int count = 0;
-      if (delays.is_array())
-        for (const engine::Json& delay : delays) {
-          auto* part = engine::GameObject::Create("Part" + std::to_string(count++), object->transform());
-          action.questAnim->animators.push_back({NewAnimator(part), static_cast<float>(engine::json::ToDouble(delay))});
-        }
+      const int parts = delays.is_array() ? static_cast<int>(delays.size()) : 0;
+      for (int count = 0; count < parts; ++count) {
+        auto* part = engine::GameObject::Create("Part" + std::to_string(count), object->transform());
+        // The last part's "after" ends the reveal.
+        engine::Animator* machine = count + 1 == parts ? NewRevealAnimator(part) : NewAnimator(part);
+        action.questAnim->animators.push_back({machine, static_cast<float>(engine::json::ToDouble(delays[static_cast<std::size_t>(count)]))});
+      }
     }
     parts.questFurniture.push_back(action);
   }

@@ -91,6 +91,8 @@ class MainUIManager : public engine::Component {
   engine::GameObject* Go_CaptureBtn = nullptr;
   engine::GameObject* Go_CaptureAlert = nullptr;
   engine::GameObject* Go_MissionAlert = nullptr;
+  // The note book button's badge; the quest runner lights it.
+  engine::GameObject* Go_MasternoteAlert = nullptr;
   engine::GameObject* Go_RouletteAlert = nullptr;
   engine::GameObject* Go_TreatDispenserAlert = nullptr;
   TextMeshProTimer* RouletteTimer = nullptr;

@@ -88,7 +88,8 @@ void MainUIManager::BuildLobby(engine::Transform* root) {
   Go_CaptureAlert = Badge(Go_CaptureBtn, "Go_CaptureAlert");
   Go_CaptureBtn->AddComponent<PreventScopedStorage>()->Go_CaptureBtn = Go_CaptureBtn;
   button(ui, "Go_StoreBtn", {-580, -270, 0}, "ShowStore", "btn_store");
-  button(ui, "Go_MasternoteBtn", {-460, -290, 0}, "ShowMasternote", "btn_note");
+  Go_MasternoteAlert = Badge(button(ui, "Go_MasternoteBtn", {-460, -290, 0}, "ShowMasternote", "btn_note"), "Go_MasternoteAlert");
+  Go_MasternoteAlert->SetActive(false);
   button(ui, "Go_VisitBtn", {-340, -290, 0}, "GoRandomUserScene", "btn_visit");
   Go_TreatDispenserBtn = button(ui, "Go_TreatDispenserBtn", {-220, -290, 0}, "ShowTreatDispenser", "btn_dispenser");
   Go_TreatDispenserAlert = Badge(Go_TreatDispenserBtn, "Go_TreatDispenserAlert");

@@ -33,6 +33,7 @@
 #include "shell/BGMManager.h"
 #include "shell/PopupAdministrator.h"
 #include "story/QuestLoadUIManager.h"
+#include "story/QuestTimer.h"
 #include "shell/ResolutionController.h"
 #include "shell/Utilities.h"
 
@@ -139,13 +140,17 @@ void QuillbitGameManager::BuildScene() {
   engine::GameObject::Create("QuillbitGenerator")->AddComponent<QuillbitGenerator>();
   engine::Resources::Instantiate(PetSkinManager::TemplatePath);
   PetInteractionManager::Build(layout, HouseOrigin);
-  engine::GameObject::Create("QuestLoadUIManager")->AddComponent<QuestLoadUIManager>();
+  auto* runner = engine::GameObject::Create("QuestLoadUIManager")->AddComponent<QuestLoadUIManager>();
+  runner->timer = QuestTimer::Build(runner);
   auto* lobby = engine::GameObject::Create("MainUIManager");
   auto* lobbyUI = lobby->AddComponent<MainUIManager>();
   lobbyUI->BuildLobby(lobby->transform());
   lobbyUI->Go_PetUI = care->transform()->Find("Go_PetUI")->gameObject();
   // The furniture in the saved skins, the locked areas and the seasons, from the same layout.
-  FurnitureSkinUIManager::Build(layout, HouseOrigin, lobby->transform());
+  FurnitureSkinUIManager* skins = FurnitureSkinUIManager::Build(layout, HouseOrigin, lobby->transform());
+  // The quest runner reveals the quest furniture and lights the note book button's badge.
+  if (skins) runner->QuestFurnitures = skins->questFurniture;
+  runner->Go_Alert = lobbyUI->Go_MasternoteAlert;
   // The chat screen the lobby's chat button opens.
   engine::Resources::Instantiate(BackendChatUI::TemplatePath);
 }

@@ -349,7 +349,7 @@ void TopInfoBar::InApp() {
   if (!StoreBtn_CashCurrency._active) return;
   const MasterNote* note = MasterNote::MySingleton();
   const MasterNote_Story* story = MasterNote_Story::Instance();
-  if (note && note->IsOpen && story && story->IsStartedQuest) return;
+  if (note && note->IsOpen && story && story->IsStartedQuest()) return;
   FrequencyFunction::OneShotAudio("Sounds/click_common");
   PopupAdministrator::CreateStoreUI(StoreType::Cash, AnalyticsSceneName(), PopupAdministrator::NoPopupLayer);
   HideAlert(true);

@@ -17,6 +17,7 @@
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "shell/BGMManager.h"
+#include "shell/BackButtonManager.h"
 #include "shell/GameLoadingManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
@@ -122,6 +123,8 @@ void CIManager::BuildScene() {
   engine::Transform* root = controller->transform();
   engine::GameObject::Create("BGMManager", root)->AddComponent<BGMManager>();
   engine::GameObject::Create("TimeWaitManager", root)->AddComponent<TimeWaitManager>();
+  // The phone's back key, for every later scene.
+  engine::GameObject::Create("BackButtonManager", root)->AddComponent<BackButtonManager>();
   // The device login of the loading scene seals its password with it.
   engine::GameObject::Create("Mng_Encryption", root)->AddComponent<Mng_Encryption>();
   // The platform sign-ins start here, so their answers are in by the loading scene's login.

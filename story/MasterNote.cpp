@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "house/CameraManager.h"
+#include "story/MasterNote_Story.h"
+#include "story/QuestLoadUIManager.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ engine::GameObject* BuildMasterNote() {
   auto* root = engine::GameObject::Create("MasterNote");
   auto* note = root->AddComponent<MasterNote>();
   note->Go_Pages = engine::GameObject::Create("Go_Pages", root->transform());
+  MasterNote_Story::Build(note->Go_Pages->transform());
   return root;
 }
 ENGINE_TEMPLATE("Prefabs/Popup/MasterNote", BuildMasterNote);
@@ -26,10 +29,20 @@ const engine::HandlerTable& MasterNote::Handlers() const {
   return table;
 }
 
-void MasterNote::Initialize(bool isOpenAnimation, bool /*isAutoAppearToStoryCard*/, bool /*isEnterDecoMode*/) {
+void MasterNote::Initialize(bool isOpenAnimation, bool isAutoAppearToStoryCard, bool /*isEnterDecoMode*/) {
   IsOpen = true;
   AddBackKey("Exit");
   OpenPopup(isOpenAnimation, true, nullptr);
+  // The story page opens with the note book; its cards come now or when the caller asks.
+  if (MasterNote_Story* story = GetComponentInChildren<MasterNote_Story>(true)) {
+    if (!story->PopupHideCallback) {
+      engine::Ref<MasterNote> self(this);
+      story->PopupHideCallback = [self](bool state) { if (self) self->Hide(state); };
+    }
+    if (isAutoAppearToStoryCard) story->AppearQuest(nullptr);
+  }
+  // The note book's own tutorial, once the player has pets to adopt and care for.
+  if (QuestLoadUIManager* runner = QuestLoadUIManager::Instance()) runner->ShowMasterNoteTutorial();
 }
 
 void MasterNote::Hide(bool state) {

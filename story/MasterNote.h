@@ -1,7 +1,7 @@
 #pragma once
 // The note book. This first version is what the popup framework and the factory use: it opens as a
-// popup, hides its pages instead of closing and is kept for reuse; its pages arrive with the story
-// subsystem.
+// popup, hides its pages instead of closing and is kept for reuse, and shows its story page; the other
+// pages arrive with the note book.
 #include "shell/PopupManager.h"
 
 namespace engine {

@@ -55,6 +55,8 @@ void StarEffect::Move(engine::Vec3 start, engine::Vec3 end, float startScale, fl
 
 engine::Routine StarEffect::ScaleEndPoint(float length, float startScale, float endScale) {
   co_await ScaleRamp(tf_endPoint, length, startScale, endScale);
+  // A clip that ended without its event still brought the star in.
+  if (IsMove) Arrive();
   gameObject()->SetActive(false);
 }
 

@@ -33,7 +33,9 @@ class ChatTwoPlayers : public test::TwoPlayers {
   void SetUp() override {
     TwoPlayers::SetUp();
     if (HasFatalFailure()) return;
-    back = engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
+    // The start-up scene left the game's back key behind.
+    back = BackButtonManager::Instance();
+    ASSERT_NE(back, nullptr);
     camera = CameraManager::Instance();
     ASSERT_NE(camera, nullptr);
     chat = BackendChatUI::Instance();

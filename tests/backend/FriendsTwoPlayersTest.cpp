@@ -315,7 +315,8 @@ TEST_F(Ranks, RanksPastAnIntAndReadsWithoutASocialLogin) {
 }
 
 TEST_F(Ranks, TheGuideOpensOnTheScorePage) {
-  auto* back = engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
+  BackButtonManager* back = BackButtonManager::Instance();  // left behind by the start-up scene
+  ASSERT_NE(back, nullptr);
   PopupAdministrator::CreateRankboardGuide({0, 0, -500});
   auto* guide = game.FindComponent<Popup_LeaderboardGuide>();
   ASSERT_NE(guide, nullptr);

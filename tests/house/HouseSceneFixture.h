@@ -9,6 +9,7 @@
 #include "engine/CheckedPrefs.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "house/CameraManager.h"
@@ -26,6 +27,8 @@ class HouseSceneFixture : public ::testing::Test {
     PetManager::Pets.clear();
     UserManager::Load();
     UserManager::ClearTutorial(46);
+    // No first quest to take the new player's house over: the house as the player waits in it.
+    engine::Resources::HideText("TextAssets/QuestData/1");
     EXPECT_TRUE(game_.LoadScene(3));
     camera_ = CameraManager::Instance();
     main_ = camera_->MainCamera;

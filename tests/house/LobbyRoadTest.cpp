@@ -16,6 +16,7 @@
 #include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -41,11 +42,18 @@ using C = CurrencyType;
 
 int Scene() { return engine::SceneManager::GetActiveSceneBuildIndex(); }
 
+// A first quest of one line, in place of the shipped one.
+void FixtureFirstQuest() {
+  engine::Resources::SetText("TextAssets/QuestData/1",
+                             R"(1|Quest_Title1|0|1|2|-1|-1|-1|-1|0|{"data_list": [{"i": 0, "data": "{\"type\": 0, \"character\": 0, \"script\": \"Quest_Line\"}"}]}|0|0|0|0)");
+}
+
 class LobbyRoad : public ::testing::Test {
  protected:
   LobbyRoad() {
     test::BeginStartUpRoad();
     app::StartUpAnswers::Install();
+    FixtureFirstQuest();
   }
   ~LobbyRoad() override { test::EndStartUpRoad(); }
 
@@ -114,7 +122,7 @@ TEST_F(LobbyRoad, ReturningPlayerTapsThroughTheTitleIntoTheLobby) {
   const engine::Vec3 start = camera->MainCamera->transform()->position();
   camera->SetStartPosition();
   EXPECT_EQ(camera->MainCamera->transform()->position(), start);
-  EXPECT_TRUE(QuestLoadUIManager::Instance()->loadRequests.empty());
+  EXPECT_FALSE(QuestLoadUIManager::Instance()->DoingQuest);
 }
 #endif
 
@@ -178,16 +186,18 @@ TEST_F(LobbyRoad, ANewPlayerPlaysTheFirstQuestThenGoesToTheFirstStageWithoutTheL
   game.RunFor(2);
 
   QuestLoadUIManager* runner = QuestLoadUIManager::Instance();
-  ASSERT_EQ(runner->loadRequests.size(), 1u);
-  EXPECT_EQ(runner->loadRequests[0].questIndex, 0);
-  EXPECT_FALSE(runner->loadRequests[0].isAutoQuest);
-  ASSERT_TRUE(runner->loadRequests[0].endCallback);
+  ASSERT_TRUE(runner->DoingQuest);
   EXPECT_NE(Lobby()->Go_MainUI->transform()->position().x, 0) << "the lobby stays parked under the quest";
   EXPECT_FALSE(Lobby()->Go_TitleUI->activeSelf());
   EXPECT_EQ(GameStarts(), 0);
 
+  // The player reads the line to its end with the back key; the quest's end starts the first stage.
   test::ClearAnalytics();
-  runner->loadRequests[0].endCallback();
+  for (int press = 0; press < 10 && runner->DoingQuest; ++press) {
+    game.RunFor(0.7);
+    game.PressBack();
+  }
+  ASSERT_FALSE(runner->DoingQuest);
   EXPECT_TRUE(Lobby()->IsStartFirstTycoonGame);
   const std::vector<std::string> lines = test::AnalyticsLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "LogEvent level_start level_number=1"), lines.end());
@@ -211,6 +221,7 @@ class LaterEntry : public ::testing::TestWithParam<LaterEntryCase> {
     test::BeginStartUpRoad();
     test::ReturningPlayerSettings();
     engine::Prefs::SetInt("firstAppOpen", 1);
+    FixtureFirstQuest();
   }
   ~LaterEntry() override { test::EndStartUpRoad(); }
   test::GameHarness game;
@@ -231,7 +242,7 @@ TEST_P(LaterEntry, DecidesInTheCurtainsFirstFrame) {
   EXPECT_FALSE(lobby->MainTitleSceneBlock);
   // Only the lobby's opening or a quest takes the title layer away; the first stage covers it.
   EXPECT_EQ(lobby->Go_TitleUI->activeSelf(), c.firstStage);
-  EXPECT_EQ(QuestLoadUIManager::Instance()->loadRequests.size(), c.questAsked ? 1u : 0u);
+  EXPECT_EQ(QuestLoadUIManager::Instance()->DoingQuest, c.questAsked);
   EXPECT_EQ(lobby->IsStartFirstTycoonGame, c.firstStage);
   EXPECT_EQ(lobby->eventIconSpawner->iconLayouts, c.lobbyOpens ? 1 : 0);
   EXPECT_TRUE(lobby->Btn_TitleBlock->gameObject()->activeSelf()) << "the curtain is still fading";

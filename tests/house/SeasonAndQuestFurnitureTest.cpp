@@ -143,8 +143,9 @@ TEST_F(SeasonTest, ForcedOpenFurnitureIsDoneAndTheFurnitureCallbackReachesTheQue
   auto* runner = engine::GameObject::Create("QuestLoadUIManager")->AddComponent<QuestLoadUIManager>();
   auto* callback = engine::GameObject::Create("Piece")->AddComponent<QuestFurnitureCallback>();
   game_.Step();
+  // The runner hears the report while a reveal waits for it, and only then.
   EXPECT_TRUE(engine::CallHandler(callback, "FurnitureOpen"));
-  EXPECT_EQ(runner->furnitureOpenEnds, 1);
+  EXPECT_FALSE(runner->IsNext);
 }
 
 

@@ -41,6 +41,7 @@
 #include "tests/support/GameHarness.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ class PetCareRoad : public ::testing::Test {
     PetManager::Pets.clear();
     UserManager::Load();
     UserManager::ClearTutorial(46);
+    // No first quest to take the new player's house over: the house as the player waits in it.
+    engine::Resources::HideText("TextAssets/QuestData/1");
     PetManager::Create(kDog, false);
     PetManager::Create(kCat, false);
     UserManager::user->petActionCurrency = 4;

@@ -10,6 +10,7 @@
 #include "backend/BackendManager.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -58,6 +59,8 @@ class PetHouse : public ::testing::Test {
     UserManager::Load();
     // Stage index 5: the care bubbles show.
     for (int stage = 0; stage < 6; ++stage) UserManager::user->PlayedStageInfo.emplace_back(stage, 0);
+    // No first quest to take the new player's house over: the house as the player waits in it.
+    engine::Resources::HideText("TextAssets/QuestData/1");
   }
   ~PetHouse() override {
     PetManager::Pets.clear();

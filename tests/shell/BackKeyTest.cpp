@@ -3,10 +3,12 @@
 #include "app/SceneTable.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "profile/Effect_GetReward.h"
 #include "shell/Popup_Message.h"
 #include "story/QuestLoadUIManager.h"
 #include "story/QuillbitTutorialManager.h"
+#include "story/TalkSequence.h"
 #include "tests/shell/PopupFixture.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGamePause.h"
@@ -136,9 +138,16 @@ TEST_F(BackKey, TutorialLockAndRevealTakeThePressFirst) {
   auto* quest = QuestLoadUIManager::Instance();  // the house scene's runner
   ASSERT_NE(quest, nullptr);
   quest->DoingQuest = true;
+  auto* dialogue = engine::Resources::Instantiate<TalkSequence>(TalkSequence::TemplatePath, engine::Vec3{0, 0, -800});
+  ASSERT_NE(dialogue, nullptr);
+  quest->currentOpenSequence = engine::Ref<TalkSequence>(dialogue);
+  dialogue->IsPlayText = true;
+  dialogue->IsWait = true;
   game_.RunFor(0.7);
   game_.PressBack();
-  EXPECT_EQ(quest->talkSequenceIndex, 1);
+  EXPECT_FALSE(dialogue->IsWait) << "the press went to the line being typed";
+  quest->currentOpenSequence = {};
+  engine::Destroy(dialogue->gameObject());
   quest->DoingQuest = false;
 
   back_->IsBlockButton = true;

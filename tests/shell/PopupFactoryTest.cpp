@@ -127,7 +127,7 @@ TEST_F(PopupFactory, FixedDepthsOfRetryAndWaitQuest) {
   EXPECT_EQ(answer, false);
 
   PopupAdministrator::CreateWaitQuest({0, 0, -500}, 120);
-  EXPECT_EQ(engine::FindObjectOfType<Popup_WaitQuest>()->doingTime, 120);
+  EXPECT_EQ(engine::FindObjectOfType<Popup_WaitQuest>()->transform()->position().z, -500);
   EXPECT_EQ(BarZ(), -550);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioRecorder.h"
@@ -69,6 +70,28 @@ TEST_F(QuestEffectsTest, StarFliesShrinkingArrivesOnItsEventOnceAndReturnsToTheP
   star->Move({0, 0, -10}, {50, 50, -10}, 1.25f, 0.3f, [&] { ++arrivals; });
   harness_.RunFor(length + 0.1f, 0.01f);
   EXPECT_EQ(arrivals, 2);
+}
+
+// A flight whose clip carries no event still arrives, once, when the clip ends: the quest start
+// counts arrivals and must not wait for ever.
+TEST_F(QuestEffectsTest, AStarWhoseClipFiresNoEventArrivesAtTheClipsEnd) {
+  const auto shipped = engine::Resources::LoadText("Meta/Skeletons/StarEffect");
+  ASSERT_TRUE(shipped.has_value());
+  engine::Json model = *engine::json::Parse(*shipped);
+  model["animations"]["move_normal"].erase("events");
+  engine::Resources::SetText("Meta/Skeletons/StarEffect", model.dump());
+  auto* star = engine::Resources::Instantiate<StarEffect>(StarEffect::TemplatePath);
+  const float length = star->sk->state().Duration(StarEffect::MoveAnimation);
+  int arrivals = 0;
+  star->Move({0, 0, -10}, {100, 0, -10}, 1.25f, 0.3f, [&] { ++arrivals; });
+  harness_.RunFor(length * 0.9, 0.01f);
+  EXPECT_EQ(arrivals, 0);
+  harness_.RunFor(length * 0.2 + 0.05, 0.01f);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(star->IsMove);
+  EXPECT_FALSE(star->gameObject()->activeSelf());
+  harness_.RunFor(1, 0.01f);
+  EXPECT_EQ(arrivals, 1);
 }
 
 TEST_F(QuestEffectsTest, ChapterClearDarkensCelebratesInTheLanguageAndFadesAway) {

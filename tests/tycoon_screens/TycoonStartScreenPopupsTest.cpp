@@ -85,7 +85,7 @@ TEST_F(TycoonStartScreenPopups, ChapterInformationByType) {
     const char* title;
     bool needUpdate;
   };
-  for (const Case& c : {Case{TycoonGameType::None, "All stages cleared!", true},
+  for (const Case& c : {Case{TycoonGameType::None, "More is on its way in the next update!", true},
                         Case{TycoonGameType::FixGame, "Chapter 1", true},
                         Case{TycoonGameType::DessertGame, "Chapter 4", false}}) {
     SCOPED_TRACE(c.title);
