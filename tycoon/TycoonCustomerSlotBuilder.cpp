@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,6 +19,7 @@
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonSceneBuilder.h"
 #include "tycoon/TycoonSceneJson.h"
+#include "tycoon/TycoonStationParts.h"
 #include "tycoon/Tycoon_Receiver.h"
 
 namespace {
@@ -53,6 +55,10 @@ const Maker& ClassNamed(const std::map<std::string, Maker, std::less<>>& classes
                         const char* fallback, const std::string& path) {
   const auto found = classes.find(name);
   if (found != classes.end()) return found->second;
+  // A chapter's class registered with the scene's classes.
+  using Base = std::remove_pointer_t<std::invoke_result_t<Maker, engine::GameObject*>>;
+  const auto& registered = TycoonSceneClasses<Base>::Table();
+  if (const auto chapter = registered.find(name); chapter != registered.end()) return chapter->second;
   engine::Log::Warning(path + ": \"customerSlots\" names no class '" + name + "'; the base " + fallback + " is used");
   return classes.find(fallback)->second;
 }
@@ -98,6 +104,8 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
                                          "ReceiverQuestionUI", path);
   for (int i = 0; i < TycoonCustomerSlotBuilder::Bubbles; ++i) {
     auto* bubbleObject = engine::GameObject::Create("QuestionUI" + std::to_string(i), questions->transform());
+    // The drawing's look objects first, so the chapter's class finds them when it wakes.
+    Looks(bubbleObject->transform(), Member(value, "view"));
     ReceiverQuestionUI* ui = bubble(bubbleObject);
     ui->Sk_Done = Skeleton("Sk_Done", bubbleObject->transform(), "TycoonBubbleDone");
     slot->QuestionUI.push_back(ui);
@@ -105,8 +113,11 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
   const MoverMaker& mover = ClassNamed(MoverClasses(), ReadString(value, "mover", "ReceiverQuestionMover"),
                                        "ReceiverQuestionMover", path);
   const int movers = std::max(kMinMovers, static_cast<int>(ReadFloat(value, "movers", kMinMovers)));
-  for (int i = 0; i < movers; ++i)
-    slot->QuestionMoveUI.push_back(mover(engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root)));
+  for (int i = 0; i < movers; ++i) {
+    auto* moverObject = engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root);
+    Looks(moverObject->transform(), Member(value, "view"));
+    slot->QuestionMoveUI.push_back(mover(moverObject));
+  }
 
   BuildWaitBar(*slot, root, value.is_object() && value.value("overwhelmingEffect", false));
 

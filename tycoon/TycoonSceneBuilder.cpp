@@ -32,6 +32,7 @@
 #include "tycoon/chapters/DessertItemController.h"
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
+#include "tycoon/chapters/LayeredPlateClasses.h"
 #include "tycoon/chapters/PlantsItemController.h"
 #include "tycoon/chapters/RepairItemController.h"
 #include "tycoon/chapters/SeafoodItemController.h"
@@ -269,6 +270,7 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     engine::Log::Error("tycoon scene description " + std::string(path) + " is malformed; the scene has no session");
     return false;
   }
+  LayeredPlateClasses::Register();
   TycoonSceneParts scene;
   scene.path = std::string(path);
   MakeSession(scene);

@@ -36,6 +36,8 @@ template struct TycoonSceneClasses<TycoonGameObjectCreator>;
 template struct TycoonSceneClasses<TycoonGameRawmaterialProcessor>;
 template struct TycoonSceneClasses<TycoonGameSettingPlace>;
 template struct TycoonSceneClasses<TycoonGameTutorialManager>;
+template struct TycoonSceneClasses<TycoonGameSettingPlaceItem>;
+template struct TycoonSceneClasses<TycoonGameCreatedObject>;
 
 namespace {
 
@@ -150,7 +152,9 @@ void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& sc
       placement["position"] = slots[s];
       engine::GameObject* slot = Tappable("Item" + std::to_string(s), object->transform(), placement,
                                           engine::Layers::TycoonComplete, {60, 60});
-      auto* made = slot->AddComponent<TycoonGameCreatedObject>();
+      // The item's look objects first, so a chapter item class finds them when it wakes.
+      Looks(slot->transform(), Member(placement, "looks"));
+      auto* made = AddClass<TycoonGameCreatedObject>(slot, placement, scene);
       made->MyIndex = static_cast<int>(s);
       made->MyCompleteType = completeType;
       made->myCollider = slot->GetComponent<engine::BoxCollider>();
@@ -202,7 +206,8 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
     engine::GameObject* itemObject =
         Tappable("Item", object->transform(), itemPlacement, engine::Layers::TycoonComplete, {100, 80});
     FrameSprite(itemObject, itemPlacement, "station_plate", {100, 80});
-    place->Item = itemObject->AddComponent<TycoonGameSettingPlaceItem>();
+    Looks(itemObject->transform(), Member(itemPlacement, "looks"));
+    place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, itemPlacement, scene);
     place->Go_Block = Optional("Go_Block", object->transform(), Member(station, "block"), "station_block");
     scene.settingPlaces.push_back(place);
   });

@@ -6,6 +6,9 @@
 //
 //   "cookers": [{"name": "Oven", "class": "FoodGame_Oven", "position": [0, -100, 0], "size": [120, 120],
 //                "soundPath": "Sounds/...", "items": [{"frames": ["meat_0", "meat_1", "meat_2"]}]}]
+//
+// A creator's "item" and a serving place's "item" may name a chapter item "class" and carry "looks",
+// a tree of named look objects under the item (tycoon_scene::Looks).
 #include <functional>
 #include <map>
 #include <string>
