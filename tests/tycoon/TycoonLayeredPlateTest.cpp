@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/audio/AudioRecorder.h"
 #include "shell/CircleProgressBar.h"
 #include "tests/tycoon/TycoonLayeredPlateFixture.h"
@@ -267,6 +270,46 @@ TEST(TycoonLayeredPlateStations, OpenFlagsShowTheStationsAndPausesReachBothCreat
     kit.session()->ManagerPause(false);
     EXPECT_FALSE(controller.processingCreator->IsPause || controller.autoCreator->IsPause);
   }
+}
+
+TEST(TycoonLayeredPlateStations, ADescriptionLackingALayerOrACreatorLogsEachOnceAndPlaysWithWhatIsThere) {
+  engine::OrderedJson description =
+      *engine::json::ParseOrdered(*engine::Resources::LoadText("Scenes/Tycoon/PlantsGame"), "PlantsGame");
+  description["settingPlaces"][0]["item"]["looks"].erase("Color2");
+  engine::OrderedJson& creators = description["creators"];
+  creators.erase(creators.begin());  // the water creator
+  std::vector<std::string> errors;
+  const int listener = engine::Log::AddListener([&](const std::string& line, const std::string&, engine::LogType type) {
+    if (type == engine::LogType::Error) errors.push_back(line);
+  });
+  Chapter chapter(Side{false}, 0, "1~60");
+  // The same stage again on the damaged description.
+  Kit& kit = chapter.kit;
+  errors.clear();
+  ASSERT_TRUE(kit.Enter(0, 1, Kit::EnterOptions().Description(description.dump())));
+  auto* controller = dynamic_cast<LayeredPlateItemController*>(kit.session()->controller);
+  ASSERT_TRUE(controller);
+  ASSERT_TRUE(kit.Start());
+  auto logged = [&](const std::string& word) {
+    int count = 0;
+    for (const std::string& line : errors) count += line.find(word) != std::string::npos ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(logged("'Color2'"), 1);
+  EXPECT_EQ(logged("PLANT_water_creator"), 1);
+  chapter.controller = controller;
+  chapter.TapStations("B F1 O0");
+  EXPECT_EQ(controller->plate->plateItem()->Data, "1|1|0|0|-1") << "the missing grass draws nothing, the pot still counts it";
+  chapter.Tap("SmallPlantsCreator");
+  controller->Pause(true);
+  EXPECT_TRUE(controller->autoCreator->IsPause) << "the creator that is there still pauses";
+  controller->Pause(false);
+  // A first layer whose data does not read is the first one.
+  controller->plate->Callback_ResetAndHide(true);
+  controller->plate->Receive(TycoonCompleteItemType::Flowerpot_chapter3, "", {});
+  controller->plate->Receive(TycoonCompleteItemType::Color_chapter3, "grass", {});
+  EXPECT_EQ(controller->plate->plateItem()->FirstIndex(), 0);
+  engine::Log::RemoveListener(listener);
 }
 
 }  // namespace
