@@ -142,6 +142,8 @@ void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& sc
       creator->_creatorAnimation = object->AddComponent<engine::Animator>();
       creator->_creatorAnimation->Initialize(animator);
     }
+    // The station's own picture, where the description gives one.
+    if (station.contains("sprite") || station.contains("frames")) FrameSprite(object, station, "station_creator", {100, 100});
     creator->ReadyProgressBar = Bar("ReadyProgressBar", object->transform(), Member(station, "readyBar"));
     creator->TrashProgressBar = Bar("TrashProgressBar", object->transform(), Member(station, "trashBar"));
     const OrderedJson& slots = Member(station, "slots");
