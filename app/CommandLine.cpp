@@ -8,6 +8,7 @@ const char* CommandLine::Usage() {
   return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
+         "                [--stage S-U]\n"
 #else
          "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
@@ -25,6 +26,7 @@ const char* CommandLine::Usage() {
          "                     the first quest, played stages 1 and 2 and received the thanks reward\n"
          "  --tap-title        touch the house title once it takes touches and confirm the login\n"
          "                     recommendation when it shows\n"
+         "  --stage S-U        once start-up reaches the house, play stage S, sub-stage U (10-1, 121-3 ...)\n"
 #endif
          "Without --headless the game opens a window when there is a display.\n";
 }
@@ -43,6 +45,27 @@ std::optional<double> Seconds(const std::string& text) {
   if (end == text.c_str() || *end != '\0' || !(seconds >= 0) || seconds > 1e9) return std::nullopt;
   return seconds;
 }
+
+#ifdef QUILLBIT_DEV_TOOLS
+// The stages the game ships.
+constexpr long kStageCount = 240;
+
+// "S-U" with S from 1 to the last stage and U from 1 to 3, as 0-based indexes.
+bool StageName(const std::string& text, int& stage, int& sub) {
+  const auto dash = text.find('-');
+  if (dash == std::string::npos) return false;
+  const std::string first = text.substr(0, dash), second = text.substr(dash + 1);
+  char* end = nullptr;
+  const long s = std::strtol(first.c_str(), &end, 10);
+  if (first.empty() || *end != '\0') return false;
+  const long u = std::strtol(second.c_str(), &end, 10);
+  if (second.empty() || *end != '\0') return false;
+  if (s < 1 || s > kStageCount || u < 1 || u > 3) return false;
+  stage = static_cast<int>(s - 1);
+  sub = static_cast<int>(u - 1);
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -67,6 +90,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       line.returningPlayer = true;
     } else if (arg == "--tap-title") {
       line.tapTitle = true;
+    } else if (arg == "--stage") {
+      auto text = value("--stage");
+      if (!text) break;
+      if (!StageName(*text, line.stageIndex, line.stageSubIndex)) {
+        line.error = "--stage takes a stage and sub-stage as S-U (10-1), not '" + *text + "'";
+        break;
+      }
 #endif
     } else if (arg == "--seconds") {
       auto text = value("--seconds");

@@ -13,6 +13,7 @@
 #include "app/ScreenFrame.h"
 #include "app/StartUpAnswers.h"
 #include "app/TitleTapper.h"
+#include "app/StageEntry.h"
 #include "app/WindowFrontEnd.h"
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
@@ -110,6 +111,7 @@ int RunGame(const CommandLine& options) {
   if (options.acceptTerms) StartUpAnswers::Install();
 #ifdef QUILLBIT_DEV_TOOLS
   if (options.tapTitle) TitleTapper::Install();
+  if (options.stageIndex >= 0) StageEntry::Install(options.stageIndex, options.stageSubIndex);
 #endif
   engine::SceneManager::LoadScene(kLogoScene);
 

@@ -13,6 +13,7 @@
 #include "pets/PetManager.h"
 #include "profile/UserManager.h"
 #include "shell/StaticSetting.h"
+#include "tests/support/TycoonTouchPlayer.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonCVDataLoader.h"
 #include "tycoon/TycoonGameManager.h"
@@ -41,4 +42,10 @@ inline TycoonGameManager* EnterCookingStage(std::unique_ptr<engine::Engine>& eng
   eng->StepFrame(1.0f / 60.0f);
   TycoonGameManager* session = TycoonGameManager::Instance();
   return session && session->HasStage() ? session : nullptr;
+}
+
+// One frame of a stage played by the touch player's finger (linked by the tycoon benchmarks).
+inline void StepPlayed(engine::Engine& eng, test::TycoonTouchPlayer& player, float dt = 1.0f / 60.0f) {
+  player.BeforeFrame();
+  eng.StepFrame(dt);
 }

@@ -35,8 +35,7 @@
 #include "story/QuillbitTutorialManager.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameInformation.h"
-#include "tycoon/TycoonStageDataLoader.h"
-#include "tycoon/TycoonText.h"
+#include "tycoon_screens/TycoonGameStart.h"
 
 namespace {
 
@@ -179,14 +178,10 @@ void MainUIManager::TycoonGameFirstStart() {
   TycoonGameInformation::IsUseBrokenImmunityItem = false;
   TycoonGameInformation::IsUseDoubleMoneyItem = false;
   TycoonGameInformation::IsUseImmediatelyCreateItem = false;
-  const auto row = TycoonStageDataLoader::LoadData(0, 0);
-  if (!row || row->size() < 11) {
+  if (!TycoonGameStart::WriteSessionFields(0, 0)) {
     engine::Log::Warning("MainUIManager: stage 1-1 cannot be read; the first tycoon game does not start");
     return;
   }
-  StaticSetting::IsEnterBonusMode = tycoon_text::ParseInt((*row)[10]).value_or(0) != 0;
-  StaticSetting::EnteredGameType = static_cast<TycoonGameType>(tycoon_text::ParseInt((*row)[2]).value_or(0));
-  StaticSetting::EnteredStageIndex = 0;
   StaticSetting::IsEnterLiveOpsToGame = false;
   loading->LoadingStart(TycoonCV::GameSceneIndex(), 0);
   IsStartFirstTycoonGame = true;

@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "shell/PopupTemplates.h"
+#include "shell/StaticSetting.h"
+#include "tycoon/TycoonStageDataLoader.h"
+#include "tycoon/TycoonText.h"
 
 namespace {
 ENGINE_TEMPLATE("Prefabs/Tycoon/TycoonGameStartUI",
@@ -32,3 +35,13 @@ void TycoonGameStart::InitToTresurebox(int selectedStageIndex) {
 void TycoonGameStart::Exit() { ClickAndDie(); }
 
 void TycoonGameStart::DieListener() { RemoveBackKeyAndDestroy(); }
+
+bool TycoonGameStart::WriteSessionFields(int stageIndex, int subIndex) {
+  const auto row = TycoonStageDataLoader::LoadData(stageIndex, subIndex);
+  if (!row || row->size() < 11) return false;
+  StaticSetting::IsEnterBonusMode = tycoon_text::ParseInt((*row)[10]).value_or(0) != 0;
+  StaticSetting::EnteredGameType = static_cast<TycoonGameType>(tycoon_text::ParseInt((*row)[2]).value_or(0));
+  StaticSetting::EnteredStageIndex = stageIndex;
+  StaticSetting::EnteredStageSubIndex = tycoon_text::ParseInt((*row)[1]).value_or(subIndex + 1) - 1;
+  return true;
+}

@@ -12,6 +12,9 @@ class TycoonGameStart : public PopupManager {
 
   // Re-opens itself on every refresh; the count takes it once.
   void Initialize(int stageIndex, bool _isResultScene);
+  // The session flags the play button writes for a stage record (bonus mode, chapter, stage and
+  // sub-stage); false, with nothing written, when the record cannot be read.
+  static bool WriteSessionFields(int stageIndex, int subIndex);
   void InitToTresurebox(int selectedStageIndex);
   void Exit();
   void DieListener() override;

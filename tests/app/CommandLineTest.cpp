@@ -75,4 +75,35 @@ TEST(CommandLine, UnattendedTitleOptionsAreForDeveloperBuildsOnly) {
 #endif
 }
 
+TEST(CommandLine, StageOptionNamesAStageAndSubStage) {
+  struct Case {
+    const char* text;
+    int stage;  // -1: refused
+    int sub;
+  };
+  for (const Case& c : {Case{"10-1", 9, 0}, Case{"1-3", 0, 2}, Case{"240-1", 239, 0}, Case{"0-1", -1, 0},
+                        Case{"241-1", -1, 0}, Case{"10-4", -1, 0}, Case{"10", -1, 0}, Case{"10-", -1, 0},
+                        Case{"a-1", -1, 0}, Case{"10-1x", -1, 0}}) {
+    SCOPED_TRACE(c.text);
+    const auto line = app::CommandLine::Parse({"--stage", c.text});
+#ifdef QUILLBIT_DEV_TOOLS
+    if (c.stage < 0) {
+      EXPECT_FALSE(line.error.empty());
+      continue;
+    }
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    EXPECT_EQ(line.stageIndex, c.stage);
+    EXPECT_EQ(line.stageSubIndex, c.sub);
+#else
+    EXPECT_FALSE(line.error.empty()) << "a player's build does not know it";
+#endif
+  }
+  const std::string usage = app::CommandLine::Usage();
+#ifdef QUILLBIT_DEV_TOOLS
+  EXPECT_NE(usage.find("--stage S-U"), std::string::npos);
+#else
+  EXPECT_EQ(usage.find("--stage"), std::string::npos);
+#endif
+}
+
 }  // namespace

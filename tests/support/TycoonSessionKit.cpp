@@ -12,6 +12,8 @@
 #include "shell/PopupAdministrator.h"
 #include "shell/StaticSetting.h"
 #include "tests/support/AnalyticsLines.h"
+#include "tests/support/TycoonTouchPlayer.h"
+#include "engine/Time.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonCVDataLoader.h"
 #include "tycoon/TycoonCombo.h"
@@ -182,6 +184,16 @@ bool TycoonSessionKit::Tap(std::string_view path) {
   if (!camera) return false;
   const engine::Vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
   harness_->Touch(screen.x, screen.y);
+  return true;
+}
+
+bool TycoonSessionKit::Play(TycoonTouchPlayer& player, const std::function<bool()>& until, double limitSeconds) {
+  const double end = engine::Time::unscaledTime() + limitSeconds;
+  while (!until()) {
+    if (engine::Time::unscaledTime() >= end) return false;
+    player.BeforeFrame();
+    harness_->Step(GameHarness::kFrame);
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 // number leaks in. A test sets up a profile, enters a stage through StaticSetting and the scene
 // table, starts it, runs frames of 1/60 s, taps, delivers items as the routing would, sends customers
 // off, and reads the counts, texts, offers and result.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class Tycoon_Receiver;
 class User;
 
 namespace test {
+
+class TycoonTouchPlayer;
 
 class TycoonSessionKit {
  public:
@@ -142,6 +145,9 @@ class TycoonSessionKit {
   // A touch at the object's screen position: through the UI camera for objects on the UI layer, else
   // through the station controller's camera. False when there is no such object or camera.
   bool Tap(std::string_view path);
+  // Frames of 1/60 s with the touch player's finger before each, until the predicate holds or the
+  // limit of game seconds passes; true when it held.
+  bool Play(TycoonTouchPlayer& player, const std::function<bool()>& until, double limitSeconds);
   // One answer of the delivery routing to the score manager.
   void Deliver(int gold, bool orderComplete = true, bool taken = true, float waitValue = 1);
   // Without waiting for real customers: customers leaving (each counts off a customer-limited stage)
