@@ -61,6 +61,8 @@ void Looks(engine::Transform* parent, const OrderedJson& looks) {
     if (!frames.empty()) {
       object->AddComponent<engine::ui::SpriteRenderer>(frames.front(), ReadVec2(placement, "size", {60, 60}));
       object->AddComponent<SpriteSwitcher>()->SpriteFrames = std::move(frames);
+    } else if (const std::string image = ReadString(placement, "image", ""); !image.empty()) {
+      object->AddComponent<engine::ui::SpriteRenderer>(image, ReadVec2(placement, "size", {60, 60}));
     }
     Looks(object->transform(), Member(placement, "children"));
     if (const OrderedJson& active = Member(placement, "active"); active.is_boolean()) object->SetActive(active.get<bool>());

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "shell/CircleProgressBar.h"
 #include "shell/FrequencyFunction.h"
+#include "tycoon/TycoonGameGuideManager.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGameObjectCreator.h"
 #include "tycoon/TycoonGameUserTouchObject.h"
@@ -97,6 +98,13 @@ void LayeredPlateItemController::DressLast() {
   }
 }
 
+void LayeredPlateItemController::HideGuide() const {
+  if (!chapter_.guides) return;
+  TycoonGameManager* session = TycoonGameManager::Instance();
+  // Only a shown guide has anything to hide; most taps find none.
+  if (session && session->guideManager && session->guideManager->IsOn) session->GuideOff();
+}
+
 void LayeredPlateItemController::TouchedReadyObject(const engine::RaycastHit& hit) {
   engine::GameObject* object = hit.gameObject();
   auto* source = object->GetComponent<TycoonGameUserTouchObject>();
@@ -106,10 +114,9 @@ void LayeredPlateItemController::TouchedReadyObject(const engine::RaycastHit& hi
     return;
   }
   const LayeredPlateChapter& c = chapter_;
-  TycoonGameManager* session = TycoonGameManager::Instance();
   const TycoonObjectType type = source->type;
   if (type == c.baseStation) {
-    if (c.guides && session) session->GuideOff();
+    HideGuide();
     RelayLayer(c.baseKind, "", nullptr, c.baseSound);
     return;
   }
@@ -119,7 +126,7 @@ void LayeredPlateItemController::TouchedReadyObject(const engine::RaycastHit& hi
   else if (slot < 6) RelayLayer(c.optionalKinds[slot - 3], "", object, c.optionalSound);
   else if (slot < 8) RelayLayer(c.subKind, std::to_string(slot - 6), object, c.subSound);
   else {
-    if (c.guides && session) session->GuideOff();
+    HideGuide();
     DressLast();
   }
 }

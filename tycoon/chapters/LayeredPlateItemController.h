@@ -42,6 +42,7 @@ class LayeredPlateItemController : public TycoonItemController {
  private:
   void RelayLayer(TycoonCompleteItemType type, std::string data, engine::GameObject* target, const std::string& sound);
   void DressLast();
+  void HideGuide() const;
   const LayeredPlateChapter& chapter_;
   bool bound_ = false;
 };
