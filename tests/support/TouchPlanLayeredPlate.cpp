@@ -61,6 +61,7 @@ class LayeredPlatePlan : public test::TouchPlan {
     // A chapter tutorial leads the stations itself; they take no touch meanwhile.
     if (const TycoonGameTutorialManager* script = TycoonGameTutorialManager::Instance(); script && script->IsTutorial)
       return nullptr;
+    if (engine::GameObject* object = Filled()) return Touched(object, board);
     if (engine::GameObject* object = Plate(board)) return Touched(object, board);
     if (engine::GameObject* object = Processed(board)) return Touched(object, board);
     if (engine::GameObject* object = AutoItems(board)) return Touched(object, board);
@@ -151,15 +152,24 @@ class LayeredPlatePlan : public test::TouchPlan {
     return nullptr;
   }
 
-  // The water (drink): started when one is wanted and none is out, taken once filled.
+  // A filled water (drink) is taken before it overflows, wanted or not: once one is out the creator
+  // fills the next by itself while it has room.
+  engine::GameObject* Filled() const {
+    if (!processing_ || !TouchBoard::Shown(processing_->gameObject())) return nullptr;
+    const bool overTime = processing_->TryingToCoroutine && processing_->creatingLevel == 1 &&
+                          processing_->IsValidUserTouch && !processing_->userTouch;
+    return overTime ? processing_->gameObject() : nullptr;
+  }
+
+  // The water (drink): served when wanted, started when one is wanted and none is out or coming.
   engine::GameObject* Processed(const TouchBoard& board) const {
     if (!processing_ || !TouchBoard::Shown(processing_->gameObject()) || !board.Wants(processed_)) return nullptr;
-    for (TycoonGameCreatedObject* item : processing_->Items)
+    bool shown = false;
+    for (TycoonGameCreatedObject* item : processing_->Items) {
       if (Touchable(item)) return item->gameObject();
-    for (TycoonGameCreatedObject* item : processing_->Items)
-      if (item && TouchBoard::Shown(item->gameObject())) return nullptr;  // on its way into the slot
-    if (processing_->TryingToCoroutine && processing_->creatingLevel == 0) return nullptr;  // filling
-    if (processing_->TryingToCoroutine && processing_->userTouch) return nullptr;  // taken, coming out
+      shown = shown || (item && TouchBoard::Shown(item->gameObject()));
+    }
+    if (shown || processing_->TryingToCoroutine) return nullptr;  // flying into its slot, or being made
     return processing_->gameObject();
   }
 
