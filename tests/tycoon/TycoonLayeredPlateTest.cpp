@@ -55,6 +55,12 @@ TEST(TycoonLayeredPlateStations, LayersInAllowedAndRefusedOrdersServeTheirTexts)
     EXPECT_EQ(kept, 0u) << "a layer's record is never kept among the items in transit";
     chapter.Tap("SettingPlace/Item");
     EXPECT_EQ(chapter.Served("SettingPlace/Item"), c.served);
+    if (!*c.served) continue;
+    // Served again past the double-touch time: the plate's one record is reused.
+    chapter.kit.Run(0.6);
+    chapter.Tap("SettingPlace/Item");
+    EXPECT_EQ(chapter.controller->gameInfoList.size(), 1u);
+    EXPECT_TRUE(chapter.Fails().empty() && chapter.PlateItem().BaseShown()) << "not thrown away";
   }
 }
 
