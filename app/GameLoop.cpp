@@ -25,6 +25,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "sdk/purchase/BillingService.h"
 #include "sdk/signin/SignInLedger.h"
 
 namespace app {
@@ -77,6 +78,8 @@ int RunGame(const CommandLine& options) {
 
   // The sign-in providers keep who is signed in on this device, as the real ones do.
   sdk::SignInLedger::Open((std::filesystem::path(options.dataDir) / "signin.json").string());
+  // The store's billing service keeps the orders paid on this device and their receipts.
+  sdk::purchase::BillingService::Get().Open((std::filesystem::path(options.dataDir) / "purchases.json").string());
   // The backend service keeps its accounts and rows next to the stored settings.
   // The local service starts with the shipped seed content (charts, a coupon, a post, the version).
   if (options.backend.empty()) {

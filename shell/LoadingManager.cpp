@@ -33,6 +33,7 @@
 #include "shell/StaticSetting.h"
 #include "shell/Utilities.h"
 #include "shop/AdvertiseManager.h"
+#include "shop/InAppPurchaseService.h"
 #include "shop/EnergyTimer.h"
 #include "shop/TreatDispenserTimer.h"
 #include "story/AchievementManager.h"
@@ -222,6 +223,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<KRVMManager>("KRVMManager");
   FindOrMake<OlvaroCrashReporter>("OlvaroCrashReporter");
   FindOrMake<AdvertiseManager>("AdvertiseManager");
+  FindOrMake<InAppPurchaseService>("InAppPurchaseService");
   FindOrMake<AchievementManager>("AchievementManager");
   FindOrMake<QuillbitEventManager>("QuillbitEventManager");
   MakeTutorialOverlay();

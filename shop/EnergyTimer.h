@@ -1,6 +1,7 @@
 #pragma once
-// The energy refill timer: once a second it runs the profile's refill rule and passes every report
-// on as its own event, which the currency bar and the energy popup show.
+// The energy refill timer: once a second, while energy is below its maximum, it runs the profile's
+// refill rule and passes every report on as its own event, which the currency bar and the energy
+// popup show. At the maximum it reports (energy, 0) and stops; spending energy starts it again.
 #include <cstdint>
 
 #include "engine/Event.h"
@@ -19,6 +20,8 @@ class EnergyTimer : public ProfileRefillTimer {
   void ForcedRefresh();
 
   void OnGamePlayCurrencyTimerUpdate(int updatedCount, int remainSeconds);
+  // Energy was spent: ticking starts again unless it runs.
+  void OnUseGamePlayCurrency();
 
   // (energy, seconds to the next unit).
   engine::Event<int, int> OnUpdateGamePlayCurrencyTimer;
@@ -27,6 +30,8 @@ class EnergyTimer : public ProfileRefillTimer {
 
  protected:
   void Refill() override;
+  bool NeedsTicking() const override;
+  void TickingEnded() override;
 
  private:
   void Subscribe();
@@ -35,5 +40,6 @@ class EnergyTimer : public ProfileRefillTimer {
   User* listened_ = nullptr;
   std::uint64_t listenedSerial_ = 0;
   int updateId_ = 0;
+  int useId_ = 0;
   static engine::Ref<EnergyTimer> cache_;
 };

@@ -21,6 +21,7 @@
 #include "tycoon/TycoonSceneJson.h"
 #include "tycoon/TycoonStationParts.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon/chapters/PlateChapterParts.h"
 
 namespace {
 
@@ -100,23 +101,33 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
 
   auto* questions = engine::GameObject::Create("Tf_QuestionParent", root);
   slot->Tf_QuestionParent = questions->transform();
-  const BubbleMaker& bubble = ClassNamed(BubbleClasses(), ReadString(value, "bubble", "ReceiverQuestionUI"),
-                                         "ReceiverQuestionUI", path);
+  // The cooking and dessert chapters' bubbles draw the pictures the slots' description lays out.
+  const std::string bubbleName = ReadString(value, "bubble", "ReceiverQuestionUI");
+  const BubbleMaker* bubble = nullptr;
   for (int i = 0; i < TycoonCustomerSlotBuilder::Bubbles; ++i) {
     auto* bubbleObject = engine::GameObject::Create("QuestionUI" + std::to_string(i), questions->transform());
     // The drawing's look objects first, so the chapter's class finds them when it wakes.
     Looks(bubbleObject->transform(), Member(value, "view"));
-    ReceiverQuestionUI* ui = bubble(bubbleObject);
+    ReceiverQuestionUI* ui = PlateChapterParts::AddBubble(bubbleObject, bubbleName, value);
+    if (!ui) {
+      if (!bubble) bubble = &ClassNamed(BubbleClasses(), bubbleName, "ReceiverQuestionUI", path);
+      ui = (*bubble)(bubbleObject);
+    }
     ui->Sk_Done = Skeleton("Sk_Done", bubbleObject->transform(), "TycoonBubbleDone");
     slot->QuestionUI.push_back(ui);
   }
-  const MoverMaker& mover = ClassNamed(MoverClasses(), ReadString(value, "mover", "ReceiverQuestionMover"),
-                                       "ReceiverQuestionMover", path);
+  const std::string moverName = ReadString(value, "mover", "ReceiverQuestionMover");
+  const MoverMaker* mover = nullptr;
   const int movers = std::max(kMinMovers, static_cast<int>(ReadFloat(value, "movers", kMinMovers)));
   for (int i = 0; i < movers; ++i) {
     auto* moverObject = engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root);
     Looks(moverObject->transform(), Member(value, "view"));
-    slot->QuestionMoveUI.push_back(mover(moverObject));
+    ReceiverQuestionMover* made = PlateChapterParts::AddMover(moverObject, moverName, value);
+    if (!made) {
+      if (!mover) mover = &ClassNamed(MoverClasses(), moverName, "ReceiverQuestionMover", path);
+      made = (*mover)(moverObject);
+    }
+    slot->QuestionMoveUI.push_back(made);
   }
 
   BuildWaitBar(*slot, root, value.is_object() && value.value("overwhelmingEffect", false));

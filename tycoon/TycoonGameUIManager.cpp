@@ -19,6 +19,8 @@
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonItemType.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon/chapters/FoodItemController.h"
+#include "tycoon/chapters/PlateServingPlace.h"
 
 namespace {
 
@@ -206,10 +208,20 @@ engine::Vec3 TycoonGameUIManager::DropOrBrokenSpot(TycoonGameFailType failType,
     case Spot::One: anchor = Tf_1; break;
     case Spot::Two: anchor = Tf_2; break;
     case Spot::Three: anchor = Tf_3; break;
-    // The cooking chapter's second bowl places; its station controller does not list them yet, so
-    // these take the first spot, as a scene without that controller does.
+    // The cooking chapter's second bowl place of the side; a scene without that controller uses the
+    // first spot.
     case Spot::MeatBowl:
-    case Spot::PotatoBowl: anchor = Tf_1; break;
+    case Spot::PotatoBowl: {
+      anchor = Tf_1;
+      const TycoonGameManager* session = TycoonGameManager::Instance();
+      auto* cooking = session ? dynamic_cast<FoodItemController*>(session->controller) : nullptr;
+      if (!cooking) break;
+      cooking->BindStations();
+      const auto& places = drop_type == TycoonGameObjectTypeForDrop::SettingPlaceMeat_Chapter2 ? cooking->meat_setting_places
+                                                                        : cooking->potato_setting_places;
+      anchor = places.size() > 1 ? places[1]->transform() : nullptr;
+      break;
+    }
   }
   if (!anchor) return {0, 0, kMaskDepth};
   const engine::Vec3 p = anchor->position();

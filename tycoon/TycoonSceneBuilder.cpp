@@ -34,6 +34,7 @@
 #include "tycoon/chapters/GardenPartyItemController.h"
 #include "tycoon/chapters/LayeredPlateClasses.h"
 #include "tycoon/chapters/PlantsItemController.h"
+#include "tycoon/chapters/PlateChapterParts.h"
 #include "tycoon/chapters/RepairItemController.h"
 #include "tycoon/chapters/SeafoodItemController.h"
 
@@ -271,6 +272,8 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     return false;
   }
   LayeredPlateClasses::Register();
+  static const bool chapterClasses = PlateChapterParts::Register();
+  (void)chapterClasses;
   TycoonSceneParts scene;
   scene.path = std::string(path);
   MakeSession(scene);

@@ -36,6 +36,7 @@ template struct TycoonSceneClasses<TycoonGameObjectCreator>;
 template struct TycoonSceneClasses<TycoonGameRawmaterialProcessor>;
 template struct TycoonSceneClasses<TycoonGameSettingPlace>;
 template struct TycoonSceneClasses<TycoonGameTutorialManager>;
+template struct TycoonSceneClasses<TycoonGameRawmaterial>;
 template struct TycoonSceneClasses<TycoonGameSettingPlaceItem>;
 template struct TycoonSceneClasses<TycoonGameCreatedObject>;
 
@@ -103,8 +104,9 @@ engine::GameObject* Optional(const std::string& name, engine::Transform* parent,
 }
 
 template <typename Base>
-Base* AddClass(engine::GameObject* object, const OrderedJson& station, const TycoonSceneParts& scene) {
-  const std::string name = ReadString(station, "class", "");
+Base* AddClass(engine::GameObject* object, const OrderedJson& station, const TycoonSceneParts& scene,
+               const char* key = "class") {
+  const std::string name = ReadString(station, key, "");
   Base* made = TycoonSceneClasses<Base>::Add(object, name);
   if (!made) engine::Log::Error(scene.path + ": \"" + name + "\" names no station class; the base is used");
   return made ? made : object->AddComponent<Base>();
@@ -156,7 +158,7 @@ void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& sc
                                           engine::Layers::TycoonComplete, {60, 60});
       // The item's look objects first, so a chapter item class finds them when it wakes.
       Looks(slot->transform(), Member(placement, "looks"));
-      auto* made = AddClass<TycoonGameCreatedObject>(slot, placement, scene);
+      auto* made = AddClass<TycoonGameCreatedObject>(slot, station, scene, "itemClass");
       made->MyIndex = static_cast<int>(s);
       made->MyCompleteType = completeType;
       made->myCollider = slot->GetComponent<engine::BoxCollider>();
@@ -188,10 +190,11 @@ void TycoonStationParts::Cookers(const OrderedJson& value, TycoonSceneParts& sce
                                                 engine::Layers::TycoonComplete, {80, 80});
       if (const std::string warning = ReadString(items[s], "warningAnimator", ""); !warning.empty())
         itemObject->AddComponent<engine::Animator>()->Initialize(warning);
-      auto* raw = itemObject->AddComponent<TycoonGameRawmaterial>();
+      auto* raw = AddClass<TycoonGameRawmaterial>(itemObject, station, scene, "itemClass");
       raw->Ps_RawMaterial = FrameSprite(itemObject, items[s], "station_raw", {80, 80});
       cooker->Items.push_back(raw);
     }
+    TycoonSceneClasses<TycoonGameRawmaterialProcessor>::Dress(cooker, ReadString(station, "class", ""), station, scene);
     scene.cookers.push_back(cooker);
   });
 }
@@ -209,8 +212,9 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
         Tappable("Item", object->transform(), itemPlacement, engine::Layers::TycoonComplete, {100, 80});
     FrameSprite(itemObject, itemPlacement, "station_plate", {100, 80});
     Looks(itemObject->transform(), Member(itemPlacement, "looks"));
-    place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, itemPlacement, scene);
+    place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, station, scene, "itemClass");
     place->Go_Block = Optional("Go_Block", object->transform(), Member(station, "block"), "station_block");
+    TycoonSceneClasses<TycoonGameSettingPlace>::Dress(place, ReadString(station, "class", ""), station, scene);
     scene.settingPlaces.push_back(place);
   });
 }
@@ -237,6 +241,7 @@ void TycoonStationParts::TutorialManager(const OrderedJson& value, TycoonScenePa
     script = object->AddComponent<TycoonGameTutorialManager>();
   }
   scene.tutorialManager = script;
+  TycoonSceneClasses<TycoonGameTutorialManager>::Dress(script, name, value, scene);
   // The warning strip of the start delay: its line and the control that asks for it.
   const OrderedJson& strip = Member(value, "warning");
   if (!strip.is_object()) return;

@@ -156,10 +156,14 @@ TEST_F(SaveLoadTest, SaveThenLoadRestoresEveryField) {
   EXPECT_EQ(PetManager::Pets[0]->CustomName, "Mochi");
   EXPECT_EQ(PetManager::GetData(), pets);
   // The new pet's kind is in the dictionary, not yet looked at; the load's restore adds the first
-  // story character as looked at.
-  ASSERT_EQ(DictionaryManager::dictionaryList.size(), 2u);
-  EXPECT_EQ(DictionaryManager::dictionaryList[1].type, DictionaryType::Character);
-  EXPECT_TRUE(DictionaryManager::dictionaryList[1].IsConfirm);
+  // story character and the speakers of the cleared quests (1, 2, 3 and 12: Hana and Tobi) as looked at.
+  ASSERT_EQ(DictionaryManager::dictionaryList.size(), 4u);
+  for (std::size_t entry = 1; entry < 4; ++entry) {
+    EXPECT_EQ(DictionaryManager::dictionaryList[entry].type, DictionaryType::Character);
+    EXPECT_TRUE(DictionaryManager::dictionaryList[entry].IsConfirm);
+  }
+  EXPECT_EQ(DictionaryManager::dictionaryList[2].Index, DictionaryManager::IndexToDicIndex(DictionaryType::Character, 0));
+  EXPECT_EQ(DictionaryManager::dictionaryList[3].Index, DictionaryManager::IndexToDicIndex(DictionaryType::Character, 1));
   EXPECT_EQ(DictionaryManager::dictionaryList[0].Index, DictionaryManager::IndexToDicIndex(DictionaryType::Pet, 3));
   EXPECT_FALSE(DictionaryManager::dictionaryList[0].IsConfirm);
   // What was saved is what a second save writes again.

@@ -89,6 +89,7 @@ TEST_F(PopupFactory, EnergyPopupNeedsAProfileAndOpensOnce) {
   PopupAdministrator::CreateEnergyPopup({0, 0, -900});
   PopupAdministrator::CreateEnergyPopup({0, 0, -900});
   EXPECT_EQ(engine::CountObjectsOfType<Popup_BuyEnergy>(), 1u);
+  game_.Step();  // the popup sets itself up when it starts
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(BarZ(), -920);
   EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::GamePlay, C::Cash}));

@@ -201,6 +201,8 @@ TEST_F(StartUpRoad, SecondRunGoesStraightToLoadingWithTheTimedBarAndTheLoadsInOr
   EXPECT_EQ(NoticesAsked(), (std::vector<std::string>{KRVMSetting::getLocationKeyFromName("Announcement - default")}));
   EXPECT_TRUE(StaticSetting::IsOpenAnnouncement);
   EXPECT_TRUE(TopInfoBar::Instance()->initialized);
+  // The energy timer listens to the loaded profile: a spend sets it ticking.
+  UserManager::UseGamePlayCurrency(1, nullptr);
   EXPECT_TRUE(EnergyTimer::Instance()->IsRunning());
   EXPECT_FALSE(QuillbitGameManager::IsApplicationStart) << "the lobby took the title";
 }

@@ -28,6 +28,7 @@
 #include "sdk/crosspromo/PromoLibrary.h"
 #include "sdk/native/JavaWorld.h"
 #include "sdk/notification/LocalNotifications.h"
+#include "sdk/purchase/BillingService.h"
 #include "sdk/signin/GamesSignIn.h"
 #include "sdk/signin/OsAccountSignIn.h"
 #include "sdk/signin/SignInLedger.h"
@@ -63,6 +64,8 @@ GameHarness::GameHarness(Options options) {
   sdk::crosspromo::PromoLibrary::Get().Reset();
   // The rewarded-video service: nothing initialised, loads and shows without waiting.
   sdk::ads::RewardedVideoService::Get().Reset();
+  // The store's billing service: nothing connected, no orders, in memory.
+  sdk::purchase::BillingService::Get().Reset();
   KRVMAgent::ResetForTests();
   KRVMSetting::ResetForTests();
   MainThreadDispatcher::ResetForTests();
@@ -81,6 +84,7 @@ GameHarness::~GameHarness() {
   sdk::native::JavaWorld::Get().Flush();
   sdk::crosspromo::PromoLibrary::Get().Flush();
   sdk::ads::RewardedVideoService::Get().Flush();
+  sdk::purchase::BillingService::Get().Flush();
   sdk::EventAnalytics::WaitForChecks();
   engine_.reset();
   engine::Log::SetSink(std::move(previousSink_));

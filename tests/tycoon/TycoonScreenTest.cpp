@@ -25,6 +25,8 @@
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGameUIManager.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon/chapters/FoodItemController.h"
+#include "tycoon/chapters/PlateServingPlace.h"
 
 namespace {
 
@@ -61,7 +63,8 @@ void ExpectAt(engine::Vec3 actual, engine::Vec3 expected) {
 TEST(TycoonScreen, ThrownAwayOrBrokenItemsPointAtTheirSpot) {
   Kit kit;
   TycoonGameUIManager& screen = Enter(kit);
-  // The spot for a broken and for a thrown-away item: 1 to 3 for Tf_1 to Tf_3, 0 for the middle.
+  // The spot for a broken and for a thrown-away item: 1 to 3 for Tf_1 to Tf_3, 0 for the middle, 4 and
+  // 5 for the second meat and potato bowl places.
   const struct {
     D drop;
     int broken;
@@ -69,8 +72,8 @@ TEST(TycoonScreen, ThrownAwayOrBrokenItemsPointAtTheirSpot) {
   } rows[] = {
       {D::Paint_Chapter1, 0, 2},          {D::Wood_Chapter1, 1, 1},
       {D::SettingPlace_Chapter1, 0, 3},   {D::Meat_Chapter2, 3, 3},
-      {D::Potato_Chapter2, 2, 2},         {D::SettingPlaceMeat_Chapter2, 0, 1},
-      {D::SettingPlacePotato_Chapter2, 0, 1}, {D::SettingPlace_Chapter3, 0, 1},
+      {D::Potato_Chapter2, 2, 2},         {D::SettingPlaceMeat_Chapter2, 0, 4},
+      {D::SettingPlacePotato_Chapter2, 0, 5}, {D::SettingPlace_Chapter3, 0, 1},
       {D::SmallPlants_Chapter3, 0, 2},    {D::Water_Chapter3, 3, 0},
       {D::Waffle_Chapter4, 0, 0},         {D::Pancake_Chapter4, 0, 0},
       {D::SettingPlaceWaffle_Chapter4, 0, 0}, {D::SettingPlacePancake_Chapter4, 0, 0},
@@ -79,7 +82,11 @@ TEST(TycoonScreen, ThrownAwayOrBrokenItemsPointAtTheirSpot) {
       {D::ChickenFire_Chapter6, 2, 2},    {D::Shrimp_Chapter6, 3, 3},
       {D::SettingPlaceShrimp_Chapter6, 0, 3}, {D::None, 0, 0},
   };
-  const engine::Transform* spots[] = {nullptr, screen.Tf_1, screen.Tf_2, screen.Tf_3};
+  auto* cooking = dynamic_cast<FoodItemController*>(kit.session()->controller);
+  ASSERT_TRUE(cooking && cooking->meat_setting_places.size() > 1 && cooking->potato_setting_places.size() > 1);
+  const engine::Transform* spots[] = {nullptr, screen.Tf_1, screen.Tf_2, screen.Tf_3,
+                                      cooking->meat_setting_places[1]->transform(),
+                                      cooking->potato_setting_places[1]->transform()};
   auto expected = [&](int spot) { return spot == 0 ? engine::Vec3{0, 0, -200} : At(spots[spot]); };
   for (const auto& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.drop));

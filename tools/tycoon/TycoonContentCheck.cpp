@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "tools/ToolLogLines.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -233,21 +234,6 @@ double StationWork(Chapter chapter, int order) {
   return TycoonCV::ObjectCreateTime(maker, -1) / std::max(1, TycoonCV::ObjectCreateAmount(maker, -1));
 }
 
-// Log lines raised while it lives.
-class LogLines {
- public:
-  LogLines() {
-    previous_ = engine::Log::SetSink([this](engine::LogType type, const std::string& line) {
-      if (type != engine::LogType::Log) lines.push_back(line);
-    });
-  }
-  ~LogLines() { engine::Log::SetSink(std::move(previous_)); }
-  std::vector<std::string> lines;
-
- private:
-  engine::Log::Sink previous_;
-};
-
 std::string Fixed(double value, int digits = 3) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", digits, value);
@@ -350,7 +336,7 @@ void TycoonContentCheck::CheckTables() {
 
 void TycoonContentCheck::CheckStage(Stage& stage) {
   const std::string& file = stage.name;
-  LogLines log;
+  ToolLogLines log;
   const auto full = TycoonStageDataLoader::LoadFullData(file);
   const auto row = TycoonStageDataLoader::LoadData(file);
   const auto tool = TycoonStageDataLoader::LoadToolData(file);
@@ -732,7 +718,7 @@ void TycoonContentCheck::Run() {
   TycoonGameInformation::IsUseImmediatelyCreateItem = false;
   engine::Engine engine;
   {
-    LogLines log;
+    ToolLogLines log;
     CheckTables();
     for (const std::string& line : log.lines) Report("tables", "read", line);
   }
