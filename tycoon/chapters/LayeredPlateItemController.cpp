@@ -158,14 +158,5 @@ void LayeredPlateItemController::PauseListener(bool state) {
 
 void LayeredPlateItemController::RealyToSettingPlaceListener(TycoonCompleteItemInfo& info,
                                                              TycoonGameCompleteObjParent* callbackObj) {
-  if (!plate) return;
-  TycoonCompleteItemInfo* held = &info;
-  plate->Receive(info.type, info.data, [this, held, callbackObj](int answer) {
-    if (answer == 0) {
-      if (callbackObj) callbackObj->ReceiveSuccessCallback();
-      RemoveItemInfo(held);
-    } else if (answer == 1) {
-      if (callbackObj) callbackObj->ReceiveFailCallback();
-    }
-  });
+  if (plate) plate->Receive(info.type, info.data, PlaceAnswer(info, callbackObj));
 }
