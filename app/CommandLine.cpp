@@ -2,13 +2,15 @@
 
 #include <cstdlib>
 
+#include "app/PopupOpener.h"
+
 namespace app {
 
-const char* CommandLine::Usage() {
-  return "usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+std::string CommandLine::Usage() {
+  return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
-         "                [--stage S-U]\n"
+         "                [--open NAME] [--stage S-U]\n"
 #else
          "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
@@ -27,8 +29,11 @@ const char* CommandLine::Usage() {
          "  --tap-title        touch the house title once it takes touches and confirm the login\n"
          "                     recommendation when it shows\n"
          "  --stage S-U        once start-up reaches the house, play stage S, sub-stage U (10-1, 121-3 ...)\n"
+         "  --open NAME        once the lobby's automatic popups are gone (each dismissed by the back key),\n"
+         "                     open NAME as its button does and print 'opened NAME'; NAME is one of: ") +
+         PopupOpener::Names() + "\n" + std::string(
 #endif
-         "Without --headless the game opens a window when there is a display.\n";
+         "Without --headless the game opens a window when there is a display.\n");
 }
 
 std::string CommandLine::DefaultDataDir() {
@@ -90,6 +95,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       line.returningPlayer = true;
     } else if (arg == "--tap-title") {
       line.tapTitle = true;
+    } else if (arg == "--open") {
+      auto text = value("--open");
+      if (!text) break;
+      if (!PopupOpener::Find(*text)) {
+        line.error = "--open knows " + PopupOpener::Names() + ", not '" + *text + "'";
+        break;
+      }
+      line.open = *text;
     } else if (arg == "--stage") {
       auto text = value("--stage");
       if (!text) break;

@@ -19,12 +19,13 @@ struct CommandLine {
   // Developer builds only.
   bool returningPlayer = false;   // save a returning player first when the data folder has no profile
   bool tapTitle = false;          // touch the house title and confirm the login recommendation
+  std::string open;               // the screen to open once the lobby has settled
   int stageIndex = -1;            // --stage S-U: enter stage S, sub-stage U (here 0-based) from the house
   int stageSubIndex = -1;
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string DefaultDataDir();
-  static const char* Usage();
+  static std::string Usage();
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/PopupOpener.h"
 #include "app/ReturningPlayer.h"
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
@@ -114,6 +115,7 @@ int RunGame(const CommandLine& options) {
   if (options.acceptTerms) StartUpAnswers::Install();
 #ifdef QUILLBIT_DEV_TOOLS
   if (options.tapTitle) TitleTapper::Install();
+  if (!options.open.empty()) PopupOpener::Install(options.open);
   if (options.stageIndex >= 0) StageEntry::Install(options.stageIndex, options.stageSubIndex);
 #endif
   engine::SceneManager::LoadScene(kLogoScene);

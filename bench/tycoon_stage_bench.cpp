@@ -4,26 +4,33 @@
 // item every 1.5 s, so combos build and complete, in frames of 1/60 s without drawing until the
 // result opens. BM_TycoonCustomerStage adds customers served through the routing. The figure to
 // keep for each: at most 60 ms a stage (2,000 times faster than real time).
-// BM_PlantsStageScripted and BM_SeafoodStageScripted: a flower pot (seafood) stage with every station
-// open, from scene load to the result, played by the touch player; keep speedup at 2,000 or more.
-// BM_PlantsStageFrameDraw and BM_SeafoodStageFrameDraw: one frame of such a stage with three
-// customers and their bubbles, drawn as --screenshot draws it; keep at most 8 ms.
+// BM_CookStageScripted plays a whole cooking stage by the touch player's finger, from the scene's
+// load to its result; its counter speedup (game seconds per wall second) is to stay at 2,000 or
+// more. BM_CookStageFrameDraw draws one 1280 x 720 frame of that stage with three customers and
+// their bubbles, as the window and --screenshot draw it: at most 8 ms. BM_PlantsStageScripted and
+// BM_SeafoodStageScripted do the same for a flower pot (seafood) stage with every station open, and
+// BM_PlantsStageFrameDraw and BM_SeafoodStageFrameDraw draw one of their frames, with the same figures.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "app/SceneTable.h"
+#include "app/ScreenFrame.h"
+#include "profile/User.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/TestDefaults.h"
 #include "engine/Time.h"
-#include "profile/User.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/TycoonTouchPlayer.h"
 #include "profile/UserManager.h"
 #include "shell/StaticSetting.h"
+#include "story/QuillbitTutorialManager.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonCVDataLoader.h"
 #include "tycoon/TycoonGameManager.h"
@@ -32,14 +39,12 @@
 #include "tycoon/TycoonCompleteItemInfo.h"
 #include "tycoon/TycoonGameCompleteObjParent.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
+#include "tycoon/ReceiverQuestionUI.h"
 #include "tycoon/Tycoon_Receiver.h"
 #include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
-#include "app/ScreenFrame.h"
+#include "bench/AllocationCounter.h"
 #include "bench/TycoonBenchStage.h"
-#include "engine/render/Texture2D.h"
-#include "story/QuillbitTutorialManager.h"
-#include "tests/support/TycoonTouchPlayer.h"
 
 namespace {
 
@@ -148,6 +153,227 @@ void BM_TycoonCustomerStage(benchmark::State& state) {
 }
 BENCHMARK(BM_TycoonCustomerStage)->Unit(benchmark::kMillisecond);
 
+// A cooking stage as a player meets it once every station is open (stage 21: both sides with their
+// side dishes and bowls set by touch, water, the cookie oven) and the chapter's tutorials are behind
+// them: orders of every kind for 115 s.
+constexpr const char* kCookStage =
+    "21|1|1|0|115|0|200|0|0~2_2_0_33_0-0~6_5_0_31_0-0~5_3_0_23_0-0~3_4_0_30_0-0~5_4_2_43_0-1~2-0~3_6_0_35_0"
+    "-0~6_2_0_38_0-0~6_5_0_31_0-0~1_6_2_52_0-0~4_4_0_33_0|0|0|2+000000000000000";
+
+// With the tutorial overlay the loading scene keeps for the game's whole run.
+TycoonGameManager* EnterCookStage(std::unique_ptr<engine::Engine>& eng) {
+  TycoonGameManager* session = EnterCookingStage(eng, kCookStage, {0, 3, 7, 12, 18, 24}, "",
+                                                 {1, 2, 4, 5, 6, 7, 8, 9, 10, 20, 25, 26, 27, 28, 30, 40, 51});
+  if (auto* overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath))
+    engine::DontDestroyOnLoad(overlay->gameObject());
+  return session;
+}
+
+// One played frame; the result is looked for, and a continue offer declined, only once play has
+// stopped.
+const TycoonGameResult* StepCookStage(engine::Engine& eng, TycoonGameManager& session,
+                                      test::TycoonTouchPlayer& player) {
+  if (!session.IsGame || session.IsPause) {
+    if (const TycoonGameResult* result = engine::FindObjectOfType<TycoonGameResult>()) return result;
+    if (TycoonGameRetry* retry = engine::FindObjectOfType<TycoonGameRetry>()) retry->Answer(false);
+  }
+  StepPlayed(eng, player);
+  return nullptr;
+}
+
+void BM_CookStageScripted(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  double gameSeconds = 0;
+  int touches = 0;
+  int score = 0;
+  bool cleared = false;
+  double allocationsPerFrame = 0;
+  for (auto _ : state) {
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterCookStage(eng);
+    if (!session) {
+      state.SkipWithError("the cooking stage did not set up");
+      break;
+    }
+    test::TycoonTouchPlayer player;
+    session->GameStart();
+    const TycoonGameResult* result = nullptr;
+    const long long allocationsBefore = g_allocations.load();
+    long long frames = 0;
+    while (!result && eng->time().time < 300) {
+      result = StepCookStage(*eng, *session, player);
+      ++frames;
+    }
+    allocationsPerFrame = static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(frames);
+    if (!result) {
+      state.SkipWithError("no result");
+      break;
+    }
+    gameSeconds += eng->time().time;
+    touches = player.Touches();
+    score = result->score;
+    cleared = result->successGame;
+  }
+  state.counters["speedup"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["touches"] = touches;
+  state.counters["score"] = score;
+  state.counters["cleared"] = cleared;
+  state.counters["allocs/frame"] = allocationsPerFrame;
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_CookStageScripted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CookStageFrameDraw(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  std::unique_ptr<engine::Engine> eng;
+  TycoonGameManager* session = EnterCookStage(eng);
+  if (!session || !session->receiverSpawner) {
+    state.SkipWithError("the cooking stage did not set up");
+    return;
+  }
+  test::TycoonTouchPlayer player;
+  session->GameStart();
+  // Played until three customers stand at the counter with a bubble out for each item they want,
+  // then left a moment for the bubbles to open fully.
+  const auto bubbles = [&] {
+    int shown = 0;
+    for (const Tycoon_Receiver* slot : session->receiverSpawner->Receivers) {
+      if (!slot->IsUse || slot->IsAnimated) return 0;
+      for (std::size_t i = 0; i < slot->QuestionData.size() && i < slot->QuestionUI.size(); ++i) {
+        if (!test::TouchBoard::Shown(slot->QuestionUI[i]->gameObject())) return 0;
+        ++shown;
+      }
+    }
+    return shown;
+  };
+  while (eng->time().time < 60 && (bubbles() == 0 || !session->IsGame)) StepCookStage(*eng, *session, player);
+  for (int frame = 0; frame < 30; ++frame) eng->StepFrame(1.0f / 60.0f);
+  if (bubbles() == 0) {
+    state.SkipWithError("three customers never stood with their bubbles");
+    return;
+  }
+  engine::Texture2D frame(1280, 720);
+  app::ScreenFrame::Draw(frame);  // warms the glyph cache
+  for (auto _ : state) {
+    app::ScreenFrame::Draw(frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["bubbles"] = bubbles();
+  state.counters["at"] = eng->time().time;
+  eng.reset();
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_CookStageFrameDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The repair chapter, headless. BM_RepairStageScripted: per iteration a fresh engine loads the repair
+// scene from its shipped description on a 60 s stage of every kind of order, for a player past the
+// mixing stage with the chapter's tutorials cleared and every station open, and the touch player
+// plays it in frames of 1/60 s until the result opens; "speedup" is game seconds per wall second (to
+// keep: at least 2,000). BM_RepairStageFrameDraw: one 1280 x 720 frame of that stage with three
+// customers and their bubbles, drawn as --screenshot draws it (to keep: at most 8 ms).
+namespace {
+
+// Stage 55-1: boards of one to three parts, primary and mixed pots and rope, one to three a customer.
+constexpr const char* kRepairStage =
+    "55|1|0|0|60|0|60|0|0~9_1_0_40_0-0~4_10_0_40_0-1~2-0~8_5_0_40_0-0~7_10_3_40_0-1~3-0~6_2_0_40_0-0~9_0_0_40_0"
+    "|0|0|0+222120111";
+
+// Past the mixing stage, every tutorial behind, three benches and four baskets.
+void RepairPlayer(User& user) {
+  user.PlayedStageInfo.clear();
+  for (int stage = 0; stage <= 60; ++stage) user.PlayedStageInfo.emplace_back(stage, stage < 60 ? 1 : 0);
+  for (int t = 0; t < 80; ++t) user.ClearedTutorialList.push_back(t);
+  using T = TycoonObjectType;
+  for (T type : {T::REPAIR_woodCreator, T::REPAIR_basket, T::REPAIR_ropeCreator, T::REPAIR_mixer})
+    user.TycoonUpgradeInfo.emplace_back(TycoonGameType::FixGame, type, 2);
+}
+
+TycoonGameManager* EnterRepairStage(std::unique_ptr<engine::Engine>& eng) {
+  TycoonGameManager* session =
+      EnterTycoonStage(eng, TycoonGameType::FixGame, 54, kRepairStage, {0, 3, 7, 12, 18, 24}, "", RepairPlayer);
+  // The game keeps the tutorial overlay for its whole run.
+  if (session) engine::Resources::Instantiate(QuillbitTutorialManager::TemplatePath);
+  return session;
+}
+
+void BM_RepairStageScripted(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int touches = 0;
+  bool cleared = false;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterRepairStage(eng);
+    if (!session) {
+      state.SkipWithError("the repair stage did not set up");
+      break;
+    }
+    session->GameStart();
+    test::TycoonTouchPlayer player;
+    // The result opens only once play has ended.
+    const TycoonGameResult* result = nullptr;
+    while (!result && eng->time().time < 200) {
+      StepPlayed(*eng, player);
+      if (!session->IsGame) result = engine::FindObjectOfType<TycoonGameResult>();
+    }
+    if (!result) {
+      state.SkipWithError("no result");
+      break;
+    }
+    cleared = result->successGame;
+    touches = player.Touches();
+    gameSeconds += eng->time().time;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["speedup"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+  state.counters["touches"] = touches;
+  state.counters["cleared"] = cleared;
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_RepairStageScripted)->Unit(benchmark::kMillisecond);
+
+void BM_RepairStageFrameDraw(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  std::unique_ptr<engine::Engine> eng;
+  TycoonGameManager* session = EnterRepairStage(eng);
+  if (!session) {
+    state.SkipWithError("the repair stage did not set up");
+    engine::Log::SetSink({});
+    return;
+  }
+  session->GameStart();
+  // Played until three customers stand at the counter with their bubbles up.
+  test::TycoonTouchPlayer player;
+  const auto standing = [&] {
+    int count = 0;
+    for (const Tycoon_Receiver* slot : session->receiverSpawner->Receivers) count += slot->IsUse && !slot->IsAnimated;
+    return count;
+  };
+  while (standing() < 3 && eng->time().time < 60) StepPlayed(*eng, player);
+  engine::Texture2D frame(1280, 720);
+  app::ScreenFrame::Draw(frame);  // warms the glyph cache
+  for (auto _ : state) {
+    app::ScreenFrame::Draw(frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["customers"] = standing();
+  eng.reset();
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_RepairStageFrameDraw)->Unit(benchmark::kMillisecond);
+
 // ---- The flower pot and seafood chapters, played by the touch player's finger.
 
 // The last stage of each chapter's first section: every station open. Every tutorial is marked
@@ -161,11 +387,10 @@ constexpr LayeredStage kSeafoodStage{TycoonGameType::SeafoodGame, 159};
 constexpr std::initializer_list<int> kRoster = {0, 3, 7, 12, 18, 24};
 
 TycoonGameManager* EnterLayeredStage(std::unique_ptr<engine::Engine>& eng, const LayeredStage& stage) {
-  TycoonGameManager* session = EnterStage(eng, stage.chapter, stage.stageIndex, nullptr, kRoster);
-  // A player who has seen them all (written straight into the profile: saving a hundred times is
-  // not what is measured).
-  if (UserManager::user)
-    for (int tutorial = 0; tutorial < 100; ++tutorial) UserManager::user->ClearedTutorialList.push_back(tutorial);
+  // The shipped stage file, for a player who has seen every tutorial.
+  TycoonGameManager* session = EnterTycoonStage(eng, stage.chapter, stage.stageIndex, nullptr, kRoster, "", [](User& user) {
+    for (int tutorial = 0; tutorial < 100; ++tutorial) user.ClearedTutorialList.push_back(tutorial);
+  });
   // The overlay the house leaves behind: the finger looks for it before every touch.
   engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
   return session;

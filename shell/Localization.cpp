@@ -58,6 +58,13 @@ Language Localization::CurrentLanguage() {
   return instance ? instance->currentLanguage() : Language::Korean;
 }
 
+std::string Localization::LocalizedToPrice(std::string_view price) {
+  // U+20A9 takes three bytes in UTF-8.
+  constexpr std::string_view kWon = "\xE2\x82\xA9";
+  if (price.starts_with(kWon)) return "W" + std::string(price.substr(kWon.size()));
+  return std::string(price);
+}
+
 std::string Localization::Get(std::string_view key) {
   Localization* instance = Instance();
   return instance ? instance->Lookup(key) : std::string(key);

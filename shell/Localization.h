@@ -20,6 +20,9 @@ class Localization : public engine::Component {
   static std::string Get(std::string_view key);
   // Get on the instance, or the key itself when there is none; never makes one.
   static std::string Localize(std::string_view key);
+  // A store price for the game's fonts, which have no won sign: a leading won sign becomes "W";
+  // any other text is kept.
+  static std::string LocalizedToPrice(std::string_view price);
 
   // Stores the language under "Language", makes it current and reloads the table; nothing when it
   // is the current one already.

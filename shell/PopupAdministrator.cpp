@@ -41,6 +41,7 @@
 #include "shop/Popup_SpecialSalePackage.h"
 #include "shop/Popup_PreorderReward.h"
 #include "shop/Popup_ReceiveReward.h"
+#include "shop/Popup_InAppPackage.h"
 #include "shop/Popup_Store.h"
 #include "shop/Popup_TreatDispenser.h"
 #include "story/MasterNote.h"
@@ -133,6 +134,15 @@ void PopupAdministrator::CreatePreorderReward(engine::Vec3 createPos, int reward
 
 void PopupAdministrator::CreatePopupLanguage(std::function<void(Language)> callback, engine::Vec3 createPos) {
   if (auto* popup = Make<Popup_Language>("Prefabs/Popup/Popup_Language", createPos)) popup->Initialize(std::move(callback));
+}
+
+engine::GameObject* PopupAdministrator::CreatePopupInAppPackage(int package_index, const std::string& market_price,
+                                                                std::function<void(bool)> purchaseCallback,
+                                                                engine::Vec3 createPos) {
+  auto* popup = Make<Popup_InAppPackage>(Popup_InAppPackage::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize(package_index, market_price, std::move(purchaseCallback));
+  return popup->gameObject();
 }
 
 void PopupAdministrator::CreateStoreUI(StoreType type, const std::string& screenType, float currentPopupLayerZ) {

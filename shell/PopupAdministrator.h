@@ -100,6 +100,9 @@ struct PopupAdministrator {
   static void CreateSelectLoginPlatform(engine::Vec3 createPos, std::function<void(bool)> DoConnectTryCallback,
                                         std::function<void(BackendManager::LoginResult)> endCallback);
   // One currency reward taken with a button; dieCallback runs when it is taken.
+  // The pet bundle offer; its buy outcome goes to purchaseCallback. Returns its object.
+  static engine::GameObject* CreatePopupInAppPackage(int package_index, const std::string& market_price,
+                                                     std::function<void(bool)> purchaseCallback, engine::Vec3 createPos);
   static void CreatePopupReceiveReward(RewardType type, int count, engine::Vec3 createPos,
                                        std::function<void()> dieCallback);
   // The text entry, opened with its keyboard up and startKeyboardString typed.

@@ -1,13 +1,12 @@
 #pragma once
 // The catalogue of products bought with real money: ids and contents, the pets of the pet bundles,
 // and the store's fixed values.
-//
-// This version holds the products and their contents and the notification offer's gate; the store
-// pages and the other offer gates arrive with the store.
 #include <string>
+#include <vector>
 
 #include "engine/DateTime.h"
 
+#include "shop/InAppItemListInfo.h"
 #include "shop/InAppItemType.h"
 #include "tycoon/TycoonItemType.h"
 
@@ -46,19 +45,41 @@ struct InAppItemCV {
   // stored date "DailyShowSpecial1" (yyyyMMdd; missing counts as yesterday). A true answer stamps
   // today.
   static bool IsOpenValidSpecialPackageProduct();
+  // The star package popup: once every 12 hours by "DailyShowStoryPackage" (yyyyMMddHH). A true
+  // answer stamps the current hour.
+  static bool IsOpenValidStarPackage_12Hour();
+  // Whether 12 hours have passed since the last pet-action energy video; stamps nothing.
+  static bool IsOpenValidPetActionCurrencyCharge_12Hour();
+  // True while the date under that plain key (yyyyMMddHHmmss; missing is now) lies ahead.
+  static bool IsExposureSpecialPopup(const std::string& special_popup_time_key);
+
+  // The store's pages, each a new list in display order. The short pages open with a package picked
+  // by what the player already has; the full pages drop what can be bought only once.
+  static std::vector<InAppItemListInfo> Simple_Cash_List();
+  static std::vector<InAppItemListInfo> Detail_Cash_List();
+  static std::vector<InAppItemListInfo> Simple_Candy_List();
+  static std::vector<InAppItemListInfo> Detail_Candy_List();
+  // The starter pack until it is bought, then bundle1 (also without a profile).
+  static int GetSimpleListToPackageIndex_CashShop();
+  // The first pet bundle whose pet is not owned yet, else bundle3.
+  static int GetSimpleListToPackageIndex_CandyShop();
 
   // When the store's free jewels and free candy can next be taken: the plain stored dates
   // "StoreFreeCash" and "StoreFreeCandy" (yyyyMMddHHmmss); a missing or unreadable date is now.
   static engine::DateTime GetFreeCashWaitEndDate();
   static engine::DateTime GetFreeCandyWaitEndDate();
+  // The next free video of that currency waits StoreFreeBtnDelaySecond from now.
+  static void SetFreeCashWaitEndDate();
+  static void SetFreeCandyWaitEndDate();
 
   // Jewels for filling pet-action energy to the maximum (server-tunable "charge_heart").
   static int PetActionCurrencyChargingPrice();
   // Stamps the rewarded video's pet-action energy cool-down: server time as "yyyyMMddHH" under the
-  // checked setting "PAEnergyCooltime".
+  // plain setting "PAEnergyCooltime".
   static void SetPetActionCurrencyChargeTime();
 
   // Stars in the star package: from the checked setting "purchase_data" ({"s": "a/b,N,..."} gives
-  // N), else StoreCurrenyPackage_StoreCurrenyCount.
+  // N), else StoreCurrenyPackage_StoreCurrenyCount; a value of any other shape is logged and gives
+  // the default too.
   static int GetStoryCurrencyPackage_CurrencyCount();
 };

@@ -21,6 +21,8 @@
 #include "tycoon/TycoonSceneJson.h"
 #include "tycoon/TycoonStationParts.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon/chapters/ReceiverQuestMover_Repair.h"
+#include "tycoon/chapters/ReceiverQuestionUI_Repair.h"
 #include "tycoon/chapters/PlateChapterParts.h"
 
 namespace {
@@ -40,6 +42,8 @@ using MoverMaker = std::function<ReceiverQuestionMover*(engine::GameObject*)>;
 const std::map<std::string, BubbleMaker, std::less<>>& BubbleClasses() {
   static const std::map<std::string, BubbleMaker, std::less<>> classes = {
       {"ReceiverQuestionUI", [](engine::GameObject* o) { return o->AddComponent<ReceiverQuestionUI>(); }},
+      {"ReceiverQuestionUI_Repair",
+       [](engine::GameObject* o) -> ReceiverQuestionUI* { return o->AddComponent<ReceiverQuestionUI_Repair>(); }},
   };
   return classes;
 }
@@ -47,6 +51,8 @@ const std::map<std::string, BubbleMaker, std::less<>>& BubbleClasses() {
 const std::map<std::string, MoverMaker, std::less<>>& MoverClasses() {
   static const std::map<std::string, MoverMaker, std::less<>> classes = {
       {"ReceiverQuestionMover", [](engine::GameObject* o) { return o->AddComponent<ReceiverQuestionMover>(); }},
+      {"ReceiverQuestMover_Repair",
+       [](engine::GameObject* o) -> ReceiverQuestionMover* { return o->AddComponent<ReceiverQuestMover_Repair>(); }},
   };
   return classes;
 }

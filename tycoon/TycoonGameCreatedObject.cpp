@@ -10,6 +10,7 @@
 #include "tycoon/TycoonGameInformation.h"
 #include "tycoon/TycoonGameManager.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
+#include "tycoon/TycoonStationState.h"
 #include "tycoon/Tycoon_Receiver.h"
 
 namespace {
@@ -24,28 +25,10 @@ void TycoonGameCreatedObject::ExposureItem(int upgrade_sprite_level, engine::Vec
     spriteSwitcher->SwitchSprite(upgrade_sprite_level);
   ExposureItemBroadCast();
   if (isPlayCreatSound) FrequencyFunction::OneShotAudio("Sounds/bell_done_short");
-  if (TycoonGameInformation::IsUseImmediatelyCreateItem) {
-    transform()->SetPosition(end);
-    if (TycoonGameManager* session = TycoonGameManager::Instance(); session && session->effectManager)
-      session->effectManager->FixedEffect(TycoonEffectType::ImmediatelyCreate, end);
-    return;
-  }
-  if (myCollider) myCollider->SetEnabled(false);
-  if (move_) move_->Kill();
-  engine::Ref<TycoonGameCreatedObject> self(this);
-  move_ = engine::Tweens::Move(transform(), end, ExposureMoveSeconds);
-  move_->SetEase(engine::Ease::OutSine).OnComplete([self] {
-    if (self && self->myCollider) self->myCollider->SetEnabled(true);
-  });
+  move_ = tycoon_station::FlyOut(this, myCollider, move_, end, ExposureMoveSeconds);
 }
 
-void TycoonGameCreatedObject::PauseMove(bool state) {
-  if (!move_) return;
-  if (state)
-    move_->Pause();
-  else
-    move_->Play();
-}
+void TycoonGameCreatedObject::PauseMove(bool state) { tycoon_station::PauseFlight(move_, state); }
 
 void TycoonGameCreatedObject::ReceiveFailListener() {
   ResetAndHide(false);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Handlers.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
@@ -56,6 +57,16 @@ engine::Routine TycoonGameTutorialManager::Run(int tutorialIndex, float delay,
     if (self) self->IsTutorial = false;
   });
   if (refused) IsTutorial = false;
+}
+
+engine::Transform* TycoonGameTutorialManager::SceneTransform(std::string_view name) {
+  const auto listed = sceneObjects.find(name);
+  const std::string path = listed != sceneObjects.end() ? listed->second : std::string(name);
+  TycoonGameManager* session = TycoonGameManager::Instance();
+  engine::Transform* root = session ? session->transform()->parent() : nullptr;
+  engine::Transform* found = root ? root->Find(path) : nullptr;
+  if (!found) engine::Log::Error("TycoonGameTutorialManager: the scene has no " + std::string(name) + " ('" + path + "')");
+  return found;
 }
 
 void TycoonGameTutorialManager::ShowBlockMsg() {

@@ -3,6 +3,9 @@
 // tutorial still has to play, waits its start delay behind the warning strip, collects the touch
 // targets and highlights from the chapter subclass and hands them to the tutorial overlay. While a
 // tutorial is accepted and not completed IsTutorial holds, and the stations ignore taps.
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -34,6 +37,8 @@ class TycoonGameTutorialManager : public engine::Component {
   QuillbitTutorialWarningMsg* warningMsg = nullptr;
   // What the session asked for, in order.
   std::vector<Request> requests;
+  // The scene objects a chapter script names, by name: paths below the scene's root.
+  std::map<std::string, std::string, std::less<>> sceneObjects;
 
   void PlayTutorial(int tutorialIndex, float delay);
   void PlayBrokenTutorial(int tutoIndex, engine::Transform* dropTarget);
@@ -43,6 +48,9 @@ class TycoonGameTutorialManager : public engine::Component {
   const engine::HandlerTable& Handlers() const override;
 
  protected:
+  // The named scene object's transform (inactive ones too); null with one log line when the scene
+  // has no such object.
+  engine::Transform* SceneTransform(std::string_view name);
   // The chapter's targets and highlights for the index, in the order the overlay's steps take them.
   virtual void SetTutorialData(int tutorialIndex, std::vector<QuillbitTutorialTargetInformation>& bigList,
                                std::vector<engine::Transform*>& smallList) {

@@ -36,6 +36,7 @@
 #include "tycoon/chapters/PlantsItemController.h"
 #include "tycoon/chapters/PlateChapterParts.h"
 #include "tycoon/chapters/RepairItemController.h"
+#include "tycoon/chapters/RepairSceneParts.h"
 #include "tycoon/chapters/SeafoodItemController.h"
 
 namespace {
@@ -272,6 +273,7 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     return false;
   }
   LayeredPlateClasses::Register();
+  RepairSceneParts::RegisterClasses();
   static const bool chapterClasses = PlateChapterParts::Register();
   (void)chapterClasses;
   TycoonSceneParts scene;

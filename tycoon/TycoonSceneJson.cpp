@@ -1,5 +1,6 @@
 #include "tycoon/TycoonSceneJson.h"
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
@@ -46,7 +47,12 @@ engine::ui::PackedSprite* Sprite(const std::string& name, engine::Transform* par
                                  const std::string& sprite, engine::Vec2 size) {
   auto* object = Place(name, parent, placement);
   const engine::Vec2 drawn = ReadVec2(placement, "size", size);
-  return object->AddComponent<engine::ui::PackedSprite>(ReadString(placement, "sprite", sprite), drawn);
+  auto* image = object->AddComponent<engine::ui::PackedSprite>(ReadString(placement, "sprite", sprite), drawn);
+  // "color": a tint such as "#8FA7C9".
+  engine::Color tint;
+  if (const std::string color = ReadString(placement, "color", ""); !color.empty() && engine::Color::TryParseHtml(color, tint))
+    image->SetColor(tint);
+  return image;
 }
 
 void Looks(engine::Transform* parent, const OrderedJson& looks) {

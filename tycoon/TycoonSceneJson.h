@@ -24,7 +24,7 @@ float ReadFloat(const OrderedJson& object, const char* key, float fallback);
 const OrderedJson& Member(const OrderedJson& object, const char* key);
 // An object at the placement's "position" under parent.
 engine::GameObject* Place(const std::string& name, engine::Transform* parent, const OrderedJson& placement);
-// A sprite placed likewise; "sprite" and "size" of the placement override the defaults.
+// A sprite placed likewise; "sprite" and "size" of the placement override the defaults, "color" tints it.
 engine::ui::PackedSprite* Sprite(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
                                  const std::string& sprite, engine::Vec2 size);
 // A tree of named look objects under parent, one member a child: {"Go_Group": {"position": [...],

@@ -61,46 +61,22 @@ TycoonObjectType ReadType(const OrderedJson& object, const char* key, const Tyco
   return TycoonObjectType::None;
 }
 
-// A tappable object: a box collider of the placement's "size" on the layer, punched when tapped.
-engine::GameObject* Tappable(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
-                             int layer, engine::Vec2 size) {
-  engine::GameObject* object = Place(name, parent, placement);
-  object->SetLayer(layer);
-  const engine::Vec2 box = ReadVec2(placement, "size", size);
-  object->AddComponent<engine::BoxCollider>()->SetSize({box.x, box.y, 10});
-  object->AddComponent<ObjectPunchScale>()->Target = object->transform();
-  return object;
-}
-
-// A sprite whose frames follow a look level ("frames"; one "sprite" otherwise).
-engine::ui::PackedSprite* FrameSprite(engine::GameObject* object, const OrderedJson& placement,
-                                      const std::string& sprite, engine::Vec2 size) {
-  auto* image = object->AddComponent<engine::ui::PackedSprite>(ReadString(placement, "sprite", sprite),
-                                                                ReadVec2(placement, "size", size));
-  engine::ui::SpriteAnimation frames{"look", {ReadString(placement, "sprite", sprite)}};
-  if (const OrderedJson& listed = Member(placement, "frames"); listed.is_array()) {
-    frames.frames.clear();
-    for (const OrderedJson& frame : listed) frames.frames.push_back(frame.is_string() ? frame.get<std::string>() : "");
-  }
-  image->AddAnimation(frames);
-  image->PlayAnim(0);
-  return image;
-}
-
-CircleProgressBar* Bar(const std::string& name, engine::Transform* parent, const OrderedJson& placement) {
-  if (placement.is_null()) return nullptr;
-  auto* object = Place(name, parent, placement);
-  auto* ring = object->AddComponent<CircleProgressBar>();
-  ring->progress = object->AddComponent<engine::ui::CanvasImage>(ReadString(placement, "sprite", "station_ring"),
-                                                                  ReadVec2(placement, "size", {60, 60}));
-  ring->progress->SetFillMethod(engine::ui::FillMethod::Radial360);
-  return ring;
-}
-
 engine::GameObject* Optional(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
                              const std::string& sprite) {
   if (placement.is_null()) return nullptr;
   return Sprite(name, parent, placement, sprite, {100, 100})->gameObject();
+}
+
+// "parts": child sprites a chapter class looks up by name, [{"name", "sprite" | "frames", "position",
+// "size", "hidden"}].
+void ChildParts(engine::GameObject* object, const OrderedJson& placement) {
+  const OrderedJson& parts = Member(placement, "parts");
+  for (std::size_t i = 0; parts.is_array() && i < parts.size(); ++i) {
+    const std::string name = ReadString(parts[i], "name", "Part" + std::to_string(i));
+    engine::GameObject* child = Place(name, object->transform(), parts[i]);
+    TycoonStationParts::FrameSprite(child, parts[i], "station_part", {40, 40});
+    if (ReadBool(parts[i], "hidden")) child->SetActive(false);
+  }
 }
 
 template <typename Base>
@@ -122,6 +98,42 @@ void EachStation(const OrderedJson& value, TycoonSceneParts& scene, const char* 
 }
 
 }  // namespace
+
+// A tappable object: a box collider of the placement's "size" on the layer, punched when tapped.
+engine::GameObject* TycoonStationParts::Tappable(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
+                             int layer, engine::Vec2 size) {
+  engine::GameObject* object = Place(name, parent, placement);
+  object->SetLayer(layer);
+  const engine::Vec2 box = ReadVec2(placement, "size", size);
+  object->AddComponent<engine::BoxCollider>()->SetSize({box.x, box.y, 10});
+  object->AddComponent<ObjectPunchScale>()->Target = object->transform();
+  return object;
+}
+
+// A sprite whose frames follow a look level ("frames"; one "sprite" otherwise).
+engine::ui::PackedSprite* TycoonStationParts::FrameSprite(engine::GameObject* object, const OrderedJson& placement,
+                                      const std::string& sprite, engine::Vec2 size) {
+  auto* image = object->AddComponent<engine::ui::PackedSprite>(ReadString(placement, "sprite", sprite),
+                                                                ReadVec2(placement, "size", size));
+  engine::ui::SpriteAnimation frames{"look", {ReadString(placement, "sprite", sprite)}};
+  if (const OrderedJson& listed = Member(placement, "frames"); listed.is_array()) {
+    frames.frames.clear();
+    for (const OrderedJson& frame : listed) frames.frames.push_back(frame.is_string() ? frame.get<std::string>() : "");
+  }
+  image->AddAnimation(frames);
+  image->PlayAnim(0);
+  return image;
+}
+
+CircleProgressBar* TycoonStationParts::Bar(const std::string& name, engine::Transform* parent, const OrderedJson& placement) {
+  if (placement.is_null()) return nullptr;
+  auto* object = Place(name, parent, placement);
+  auto* ring = object->AddComponent<CircleProgressBar>();
+  ring->progress = object->AddComponent<engine::ui::CanvasImage>(ReadString(placement, "sprite", "station_ring"),
+                                                                  ReadVec2(placement, "size", {60, 60}));
+  ring->progress->SetFillMethod(engine::ui::FillMethod::Radial360);
+  return ring;
+}
 
 void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& scene) {
   EachStation(value, scene, "creators", [&](const OrderedJson& station, std::size_t i) {
@@ -165,6 +177,7 @@ void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& sc
       made->Ps_MyImage = FrameSprite(slot, placement, "station_item", {60, 60});
       creator->Items.push_back(made);
     }
+    ChildParts(object, station);
     scene.creators.push_back(creator);
   });
 }
@@ -194,6 +207,7 @@ void TycoonStationParts::Cookers(const OrderedJson& value, TycoonSceneParts& sce
       raw->Ps_RawMaterial = FrameSprite(itemObject, items[s], "station_raw", {80, 80});
       cooker->Items.push_back(raw);
     }
+    ChildParts(object, station);
     TycoonSceneClasses<TycoonGameRawmaterialProcessor>::Dress(cooker, ReadString(station, "class", ""), station, scene);
     scene.cookers.push_back(cooker);
   });
@@ -213,6 +227,8 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
     FrameSprite(itemObject, itemPlacement, "station_plate", {100, 80});
     Looks(itemObject->transform(), Member(itemPlacement, "looks"));
     place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, station, scene, "itemClass");
+    ChildParts(itemObject, itemPlacement);
+    ChildParts(object, station);
     place->Go_Block = Optional("Go_Block", object->transform(), Member(station, "block"), "station_block");
     TycoonSceneClasses<TycoonGameSettingPlace>::Dress(place, ReadString(station, "class", ""), station, scene);
     scene.settingPlaces.push_back(place);
@@ -222,12 +238,20 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
 void TycoonStationParts::TouchSources(const OrderedJson& value, TycoonSceneParts& scene) {
   EachStation(value, scene, "touchSources", [&](const OrderedJson& station, std::size_t i) {
     const std::string name = ReadString(station, "name", "TouchSource" + std::to_string(i));
-    engine::GameObject* object =
-        Tappable(name, scene.root->transform(), station, engine::Layers::TycoonReady, {80, 80});
+    // "parent": an object already built below the scene's root that the source moves and hides with.
+    engine::Transform* parent = scene.root->transform();
+    if (const std::string under = ReadString(station, "parent", ""); !under.empty()) {
+      if (engine::Transform* found = scene.root->transform()->Find(under))
+        parent = found;
+      else
+        engine::Log::Error(scene.path + ": \"" + under + "\" names no object for " + name + "; it is placed on the root");
+    }
+    engine::GameObject* object = Tappable(name, parent, station, engine::Layers::TycoonReady, {80, 80});
     auto* source = object->AddComponent<TycoonGameUserTouchObject>();
     source->type = ReadType(station, "type", scene);
     source->Index = ReadInt(station, "index", 0);
     source->Ps_MyItem.push_back(FrameSprite(object, station, "station_source", {80, 80}));
+    ChildParts(object, station);
     scene.touchSources.push_back(source);
   });
 }
@@ -241,6 +265,18 @@ void TycoonStationParts::TutorialManager(const OrderedJson& value, TycoonScenePa
     script = object->AddComponent<TycoonGameTutorialManager>();
   }
   scene.tutorialManager = script;
+  // The objects the script names: a path below the scene's root, or a marker placed here.
+  const OrderedJson& objects = Member(value, "objects");
+  if (objects.is_object()) {
+    for (const auto& [key, entry] : objects.items()) {
+      if (entry.is_string()) {
+        script->sceneObjects[key] = entry.get<std::string>();
+      } else {
+        Place(key, scene.root->transform(), entry);
+        script->sceneObjects[key] = key;
+      }
+    }
+  }
   TycoonSceneClasses<TycoonGameTutorialManager>::Dress(script, name, value, scene);
   // The warning strip of the start delay: its line and the control that asks for it.
   const OrderedJson& strip = Member(value, "warning");

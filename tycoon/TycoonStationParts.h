@@ -4,7 +4,8 @@
 // the TycoonReady layer, the items they hand on on TycoonComplete. A "class" member picks a chapter
 // subclass registered for that kind of station; none gives the base. A registered class may read
 // members of its own ("dress") once the base's are built, and "itemClass" picks the class of a
-// cooker's items, of a serving place's item or of a creator's items likewise.
+// cooker's items, of a serving place's item or of a creator's items likewise; "parts" on a station or
+// item adds named child sprites.
 //
 //   "cookers": [{"name": "Oven", "class": "FoodGame_Oven", "position": [0, -100, 0], "size": [120, 120],
 //                "soundPath": "Sounds/...", "items": [{"frames": ["meat_0", "meat_1", "meat_2"]}]}]
@@ -17,6 +18,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Math.h"
+
+class CircleProgressBar;
+namespace engine::ui {
+class PackedSprite;
+}
 
 class TycoonGameObjectCreator;
 class TycoonGameRawmaterial;
@@ -62,6 +69,17 @@ struct TycoonStationParts {
   static void Cookers(const engine::OrderedJson& value, TycoonSceneParts& scene);
   static void SettingPlaces(const engine::OrderedJson& value, TycoonSceneParts& scene);
   static void TouchSources(const engine::OrderedJson& value, TycoonSceneParts& scene);
-  // "tutorialManager": {"class": ...}: the chapter's tutorial script in place of the base.
+  // "tutorialManager": {"class": ..., "objects": {name: path below the scene's root, or a marker's
+  // placement}}: the chapter's tutorial script in place of the base, and the objects it names.
   static void TutorialManager(const engine::OrderedJson& value, TycoonSceneParts& scene);
+
+  // Helpers of the station parts, for a chapter's own parts.
+  // A tappable object: a box collider of the placement's "size" on the layer, punched when tapped.
+  static engine::GameObject* Tappable(const std::string& name, engine::Transform* parent,
+                                      const engine::OrderedJson& placement, int layer, engine::Vec2 size);
+  // A sprite whose frames follow a look level ("frames"; one "sprite" otherwise).
+  static engine::ui::PackedSprite* FrameSprite(engine::GameObject* object, const engine::OrderedJson& placement,
+                                               const std::string& sprite, engine::Vec2 size);
+  // A circular timer at the placement; null for none.
+  static CircleProgressBar* Bar(const std::string& name, engine::Transform* parent, const engine::OrderedJson& placement);
 };

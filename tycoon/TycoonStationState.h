@@ -7,6 +7,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class BoxCollider;
+}
 
 namespace tycoon_station {
 
@@ -21,6 +27,14 @@ inline void Show(engine::Component* part, bool on) {
 inline void Show(engine::GameObject* object, bool on) {
   if (object) object->SetActive(on);
 }
+
+// A finished item going out to its place: under the instant booster it is put there at once with
+// the instant-make burst (no tween: null); otherwise it flies there with a sine ease-out, not
+// touchable until it lands. A flight still under way in move is ended first.
+engine::TweenPtr FlyOut(engine::Component* item, engine::BoxCollider* collider, engine::TweenPtr move, engine::Vec3 end,
+                        float seconds);
+// Pauses or resumes a flight, if there is one.
+void PauseFlight(const engine::TweenPtr& move, bool state);
 
 // The station's item for a look level. A level past the items is a scene-description error: the last
 // item stands in, with one log line per station.

@@ -75,6 +75,23 @@ TEST(CommandLine, UnattendedTitleOptionsAreForDeveloperBuildsOnly) {
 #endif
 }
 
+TEST(CommandLine, OpenTakesOneOfTheScreensItKnows) {
+  const auto line = app::CommandLine::Parse({"--open", "store"});
+  const auto unknown = app::CommandLine::Parse({"--open", "roulette"});
+#ifdef QUILLBIT_DEV_TOOLS
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_EQ(line.open, "store");
+  EXPECT_EQ(app::CommandLine::Parse({"--open", "energy"}).open, "energy");
+  EXPECT_NE(unknown.error.find("'roulette'"), std::string::npos) << unknown.error;
+  EXPECT_NE(unknown.error.find("store"), std::string::npos) << "the error names what it knows";
+  EXPECT_FALSE(app::CommandLine::Parse({"--open"}).error.empty());
+  EXPECT_NE(app::CommandLine::Usage().find("--open NAME"), std::string::npos);
+#else
+  EXPECT_FALSE(line.error.empty());
+  EXPECT_EQ(app::CommandLine::Usage().find("--open"), std::string::npos);
+#endif
+}
+
 TEST(CommandLine, StageOptionNamesAStageAndSubStage) {
   struct Case {
     const char* text;

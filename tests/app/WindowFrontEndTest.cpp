@@ -32,6 +32,7 @@
 #include "sdk/social/SocialSdk.h"
 #include "shell/Popup_Message.h"
 #include "tests/app/TouchLog.h"
+#include "tests/app/WindowEvents.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/StartUpRoadState.h"
 #include "tests/support/VirtualDisplay.h"
@@ -63,43 +64,12 @@ class WindowTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) window_->Frame(kFrame);
   }
-  void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-  void PushButton(bool down, int x, int y) {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = SDL_GetWindowID(window_->window());
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    Push(event);
-  }
-  void PushMotion(int x, int y) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = SDL_GetWindowID(window_->window());
-    event.motion.x = x;
-    event.motion.y = y;
-    Push(event);
-  }
-  void PushWindow(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window_->window());
-    event.window.event = id;
-    event.window.data1 = data1;
-    event.window.data2 = data2;
-    Push(event);
-  }
-  void PushKey(bool down, SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.windowID = SDL_GetWindowID(window_->window());
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    Push(event);
-  }
+  apptest::WindowEvents Events() const { return {window_->window()}; }
+  void Push(SDL_Event event) { Events().Push(event); }
+  void PushButton(bool down, int x, int y) { Events().Button(down, x, y); }
+  void PushMotion(int x, int y) { Events().Motion(x, y); }
+  void PushWindow(SDL_WindowEventID id, int data1 = 0, int data2 = 0) { Events().Window(id, data1, data2); }
+  void PushKey(bool down, SDL_Keycode key) { Events().Key(down, key); }
 
   static std::unique_ptr<test::VirtualDisplay> display_;
   std::unique_ptr<test::GameHarness> game_;

@@ -228,7 +228,7 @@ TEST_F(PetCarePopup, TheVideoGivesOneEnergyWhenWatchedAndStampsItsCooldownEither
   for (const Case c : {Case{"no video", false, false, 0, false}, Case{"watched", true, true, 1, true},
                        Case{"left early", true, false, 0, false}}) {
     SCOPED_TRACE(c.name);
-    engine::CheckedPrefs::DeleteKey("PAEnergyCooltime");
+    engine::Prefs::DeleteKey("PAEnergyCooltime");
     service.Flush();
     service.SetAvailable(c.ready);
     if (c.ready && !c.watched) service.Script().Push("show", sdk::ScriptedOutcome::Answer(sdk::ads::kOrderClosedWithoutReward));
@@ -248,7 +248,7 @@ TEST_F(PetCarePopup, TheVideoGivesOneEnergyWhenWatchedAndStampsItsCooldownEither
       harness_.Step();
       const std::vector<std::string> shown = service.ShownPlacements();
       EXPECT_EQ(std::vector<std::string>(shown.begin() + shownBefore, shown.end()), (std::vector<std::string>{"heart"}));
-      EXPECT_EQ(engine::CheckedPrefs::GetString("PAEnergyCooltime"), Now().ToString("yyyyMMddHH"));
+      EXPECT_EQ(engine::Prefs::GetString("PAEnergyCooltime"), Now().ToString("yyyyMMddHH"));
     }
     EXPECT_EQ(Profile().petActionCurrency, c.energyAfter);
     EXPECT_EQ(harness_.FindComponent<Popup_NotenoughPetActionCurrency>() == nullptr, c.closes);

@@ -29,6 +29,10 @@ const char* const kBuiltKeys[] = {
     "TycoonItemDescription2", "TycoonItemDescription3", "TycoonItemDescription4", "TycoonItemDescription5",
     "TycoonItemDescription6", "TycoonItemPackName0", "TycoonItemPackName1", "TycoonItemPackName2",
     "TycoonItemPackName3", "TycoonItemPackName4", "TycoonItemPackName5", "TycoonItemPackName6",
+    // The store's package names: "UI_InappPackageName" + the package index, 0 to 9.
+    "UI_InappPackageName0", "UI_InappPackageName1", "UI_InappPackageName2", "UI_InappPackageName3",
+    "UI_InappPackageName4", "UI_InappPackageName5", "UI_InappPackageName6", "UI_InappPackageName7",
+    "UI_InappPackageName8", "UI_InappPackageName9",
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -86,6 +90,18 @@ TEST(LanguageFiles, ShippedTextsAreFilledIn) {
     for (const std::string& path : Localization::FilePaths(language))
       for (const auto& [key, value] : Localization::ParseEntries(ReadFile(resources / (path + ".txt"))))
         EXPECT_FALSE(value.empty()) << key << " in " << path;
+}
+
+TEST(LanguageFiles, NoKeyIsGivenTwiceInAFile) {
+  // A second entry silently wins over the first, so two screens' texts for one key (say, from two
+  // branches adding the same key) must not both ship.
+  const fs::path resources = QUILLBIT_RESOURCES_DIR;
+  for (Language language : {Language::Korean, Language::English, Language::Chinese_S, Language::Chinese_T})
+    for (const std::string& path : Localization::FilePaths(language)) {
+      std::set<std::string> seen;
+      for (const auto& entry : Localization::ParseEntries(ReadFile(resources / (path + ".txt"))))
+        EXPECT_TRUE(seen.insert(entry.first).second) << entry.first << " twice in " << path;
+    }
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST_F(PopupFactory, StoreDepthBarAndReuse) {
   PopupAdministrator::CreateStoreUI(StoreType::Candy, "", -900);
   EXPECT_EQ(engine::CountObjectsOfType<Popup_Store>(), 1u);
   EXPECT_EQ(store->transform()->position().z, -950);
-  EXPECT_EQ(store->curStoreType, StoreType::Candy);
-  EXPECT_EQ(store->initializeCount, 2);
+  EXPECT_EQ(store->MyType, StoreType::Candy);
+  EXPECT_EQ(store->ScreenTypeToAnalytics, "");
   EXPECT_EQ(BarZ(), -1400);
   EXPECT_EQ(bar_->pastInfoBarType.size(), 1u);
   EXPECT_EQ(back_->Count(), 1);

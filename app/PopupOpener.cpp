@@ -1,0 +1,104 @@
+#include "app/PopupOpener.h"
+
+#ifdef QUILLBIT_DEV_TOOLS
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "house/MainUIManager.h"
+#include "house/TopInfoBar.h"
+#include "shell/PopupAdministrator.h"
+#include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_Store.h"
+
+namespace app {
+
+namespace {
+
+// The store as the bar's jewel button opens it.
+std::string OpenStore() {
+  TopInfoBar* bar = TopInfoBar::Instance();
+  if (!bar) return "no currency bar";
+  bar->InApp();
+  return engine::FindObjectOfType<Popup_Store>() ? "" : "the store did not open";
+}
+
+// The energy popup as the bar's energy button opens it (not during the infinite-energy buff).
+std::string OpenEnergy() {
+  TopInfoBar* bar = TopInfoBar::Instance();
+  if (!bar) return "no currency bar";
+  bar->BuyGamePlayCurrency();
+  return engine::FindObjectOfType<Popup_BuyEnergy>() ? "" : "the energy popup did not open";
+}
+
+}  // namespace
+
+// One line per screen.
+const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
+  static const std::vector<Entry> entries = {
+      {"store", OpenStore},
+      {"energy", OpenEnergy},
+  };
+  return entries;
+}
+
+const PopupOpener::Entry* PopupOpener::Find(std::string_view name) {
+  for (const Entry& entry : Entries())
+    if (name == entry.name) return &entry;
+  return nullptr;
+}
+
+std::string PopupOpener::Names() {
+  std::string names;
+  for (const Entry& entry : Entries()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  return names;
+}
+
+PopupOpener* PopupOpener::Install(std::string name) {
+  auto* object = engine::GameObject::Create("PopupOpener");
+  engine::DontDestroyOnLoad(object);
+  auto* opener = object->AddComponent<PopupOpener>();
+  opener->target = std::move(name);
+  return opener;
+}
+
+void PopupOpener::Update() {
+  if (keyDown_) {
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    keyDown_ = false;
+    return;
+  }
+  if (done) return;
+  const MainUIManager* lobby = MainUIManager::Instance();
+  if (!lobby || lobby->MainTitleSceneBlock || (lobby->Go_TitleUI && lobby->Go_TitleUI->activeSelf())) {
+    quiet_ = 0;
+    return;
+  }
+  const float dt = engine::Time::unscaledDeltaTime();
+  if (PopupAdministrator::PopupOpenCount > 0) {
+    // A popup that is still opening takes no back key yet: try again a little later.
+    quiet_ = 0;
+    sinceBack_ += dt;
+    if (sinceBack_ >= BackKeyEverySeconds) {
+      engine::Input::InjectKey(engine::KeyCode::Escape, true);
+      keyDown_ = true;
+      sinceBack_ = 0;
+      ++backKeys;
+    }
+    return;
+  }
+  quiet_ += dt;
+  if (quiet_ < QuietSeconds) return;
+  done = true;
+  const Entry* entry = Find(target);
+  const std::string reason = entry ? entry->open() : "unknown name";
+  result = reason.empty() ? "opened " + target : "cannot open " + target + ": " + reason;
+  std::printf("%s\n", result.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace app
+
+#endif
