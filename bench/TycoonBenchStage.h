@@ -20,7 +20,7 @@
 #include "tycoon/TycoonGameManager.h"
 
 // A fresh engine with a chapter's scene entered at a stage (0-based index, sub-stage A) from the given
-// stage text, with the roster's pets (and, when given, a scene description in place of the shipped
+// stage text (null: the shipped stage file), with the roster's pets (and, when given, a scene description in place of the shipped
 // one); ready, when given, shapes the new profile before the scene loads. The stage's session once it
 // has set up, or null.
 template <typename Ready>
@@ -32,7 +32,8 @@ TycoonGameManager* EnterTycoonStage(std::unique_ptr<engine::Engine>& eng, Tycoon
   UserManager::user.reset();
   TycoonCVDataLoader::TycoonObjectDataList.clear();
   eng = std::make_unique<engine::Engine>();
-  engine::Resources::SetText("TextAssets/TycoonGameData/" + std::to_string(stageIndex + 1) + "-1", stage);
+  // Without a text the shipped stage file is read.
+  if (stage) engine::Resources::SetText("TextAssets/TycoonGameData/" + std::to_string(stageIndex + 1) + "-1", stage);
   const std::string name(EnumNames(TycoonGameType{})[static_cast<std::size_t>(static_cast<int>(chapter) + 1)].first);
   if (!description.empty()) engine::Resources::SetText("Scenes/Tycoon/" + name, description);
   UserManager::Load();

@@ -7,7 +7,9 @@
 // BM_CookStageScripted plays a whole cooking stage by the touch player's finger, from the scene's
 // load to its result; its counter speedup (game seconds per wall second) is to stay at 2,000 or
 // more. BM_CookStageFrameDraw draws one 1280 x 720 frame of that stage with three customers and
-// their bubbles, as the window and --screenshot draw it: at most 8 ms.
+// their bubbles, as the window and --screenshot draw it: at most 8 ms. BM_PlantsStageScripted and
+// BM_SeafoodStageScripted do the same for a flower pot (seafood) stage with every station open, and
+// BM_PlantsStageFrameDraw and BM_SeafoodStageFrameDraw draw one of their frames, with the same figures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -371,6 +373,110 @@ void BM_RepairStageFrameDraw(benchmark::State& state) {
   engine::Log::SetSink({});
 }
 BENCHMARK(BM_RepairStageFrameDraw)->Unit(benchmark::kMillisecond);
+
+// ---- The flower pot and seafood chapters, played by the touch player's finger.
+
+// The last stage of each chapter's first section: every station open. Every tutorial is marked
+// cleared, so the stage plays from its start to its result by station touches alone.
+struct LayeredStage {
+  TycoonGameType chapter;
+  int stageIndex;
+};
+constexpr LayeredStage kPlantsStage{TycoonGameType::PlantsGame, 39};
+constexpr LayeredStage kSeafoodStage{TycoonGameType::SeafoodGame, 159};
+constexpr std::initializer_list<int> kRoster = {0, 3, 7, 12, 18, 24};
+
+TycoonGameManager* EnterLayeredStage(std::unique_ptr<engine::Engine>& eng, const LayeredStage& stage) {
+  // The shipped stage file, for a player who has seen every tutorial.
+  TycoonGameManager* session = EnterTycoonStage(eng, stage.chapter, stage.stageIndex, nullptr, kRoster, "", [](User& user) {
+    for (int tutorial = 0; tutorial < 100; ++tutorial) user.ClearedTutorialList.push_back(tutorial);
+  });
+  // The overlay the house leaves behind: the finger looks for it before every touch.
+  engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
+  return session;
+}
+
+// From scene load to the result; counter speedup: game seconds per wall second.
+void LayeredStageScripted(benchmark::State& state, const LayeredStage& stage) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  double gameSeconds = 0;
+  int touches = 0;
+  bool cleared = false;
+  for (auto _ : state) {
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterLayeredStage(eng, stage);
+    if (!session) {
+      state.SkipWithError("the stage did not set up");
+      break;
+    }
+    session->GameStart();
+    test::TycoonTouchPlayer player;
+    const TycoonGameResult* result = nullptr;
+    while (eng->time().time < 600) {
+      StepPlayed(*eng, player);
+      // The result or a continue offer opens only once play has ended or paused.
+      if (session->IsGame && !session->IsPause) continue;
+      if ((result = engine::FindObjectOfType<TycoonGameResult>())) break;
+      if (TycoonGameRetry* retry = engine::FindObjectOfType<TycoonGameRetry>()) retry->Answer(false);
+    }
+    if (!result) {
+      state.SkipWithError("no result");
+      break;
+    }
+    gameSeconds += eng->time().time;
+    touches = player.Touches();
+    cleared = result->successGame;
+  }
+  state.counters["speedup"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["touches"] = touches;
+  state.counters["cleared"] = cleared ? 1 : 0;
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+
+// One 1280 x 720 frame of the stage with three customers and their bubbles, as --screenshot draws it.
+void LayeredStageFrameDraw(benchmark::State& state, const LayeredStage& stage) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  {
+    std::unique_ptr<engine::Engine> eng;
+    TycoonGameManager* session = EnterLayeredStage(eng, stage);
+    if (!session) {
+      state.SkipWithError("the stage did not set up");
+      engine::Log::SetSink({});
+      return;
+    }
+    session->GameStart();
+    // The finger plays until three customers stand with their orders.
+    test::TycoonTouchPlayer player;
+    auto standing = [&] {
+      int count = 0;
+      for (const Tycoon_Receiver* slot : session->receiverSpawner->Receivers)
+        count += slot->IsUse && !slot->IsAnimated ? 1 : 0;
+      return count;
+    };
+    while (standing() < 3 && eng->time().time < 120) StepPlayed(*eng, player);
+    engine::Texture2D frame(1280, 720);
+    app::ScreenFrame::Draw(frame);  // warms the glyph cache
+    for (auto _ : state) {
+      app::ScreenFrame::Draw(frame);
+      benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["customers"] = standing();
+  }
+  PetManager::Pets.clear();
+  UserManager::user.reset();
+  engine::Log::SetSink({});
+}
+
+void BM_PlantsStageScripted(benchmark::State& state) { LayeredStageScripted(state, kPlantsStage); }
+void BM_SeafoodStageScripted(benchmark::State& state) { LayeredStageScripted(state, kSeafoodStage); }
+void BM_PlantsStageFrameDraw(benchmark::State& state) { LayeredStageFrameDraw(state, kPlantsStage); }
+void BM_SeafoodStageFrameDraw(benchmark::State& state) { LayeredStageFrameDraw(state, kSeafoodStage); }
+BENCHMARK(BM_PlantsStageScripted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SeafoodStageScripted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlantsStageFrameDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeafoodStageFrameDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -171,7 +171,10 @@ void Engine::FlushDestroys() {
     any = true;
     std::vector<Component*> components;
     components.swap(componentDestroyQueue_);
-    for (Component* component : components) DestroyComponentNow(*component);
+    for (Component* component : components) {
+      if (component->IsAlive()) trimmedObjects_.push_back(component->gameObject());
+      DestroyComponentNow(*component);
+    }
     std::vector<GameObject*> objects;
     objects.swap(destroyQueue_);
     for (GameObject* object : objects) DestroyNow(*object);
@@ -181,10 +184,14 @@ void Engine::FlushDestroys() {
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   buildPending_.erase(std::remove_if(buildPending_.begin(), buildPending_.end(), dead), buildPending_.end());
-  for (const auto& object : objects_) {
+  // Only an object that lost a component of its own keeps dead ones in its list; a destroyed object
+  // goes with its list.
+  for (GameObject* object : trimmedObjects_) {
+    if (!object->IsAlive()) continue;
     auto& list = object->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return !c->IsAlive(); }), list.end());
   }
+  trimmedObjects_.clear();
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->IsAlive(); }),
                  objects_.end());
 }

@@ -85,6 +85,8 @@ class Engine {
   std::vector<Component*> pendingStartScratch_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  // Objects whose components were destroyed one by one in this flush.
+  std::vector<GameObject*> trimmedObjects_;
   std::vector<Component*> buildPending_;
   std::vector<std::pair<int, KitStep>> kitSteps_;
   int lastKitStepId_ = 0;

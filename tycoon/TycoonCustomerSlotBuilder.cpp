@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,6 +19,7 @@
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonSceneBuilder.h"
 #include "tycoon/TycoonSceneJson.h"
+#include "tycoon/TycoonStationParts.h"
 #include "tycoon/Tycoon_Receiver.h"
 #include "tycoon/chapters/ReceiverQuestMover_GardenParty.h"
 #include "tycoon/chapters/ReceiverQuestionUI_GardenParty.h"
@@ -66,6 +68,10 @@ const Maker& ClassNamed(const std::map<std::string, Maker, std::less<>>& classes
                         const char* fallback, const std::string& path) {
   const auto found = classes.find(name);
   if (found != classes.end()) return found->second;
+  // A chapter's class registered with the scene's classes.
+  using Base = std::remove_pointer_t<std::invoke_result_t<Maker, engine::GameObject*>>;
+  const auto& registered = TycoonSceneClasses<Base>::Table();
+  if (const auto chapter = registered.find(name); chapter != registered.end()) return chapter->second;
   engine::Log::Warning(path + ": \"customerSlots\" names no class '" + name + "'; the base " + fallback + " is used");
   return classes.find(fallback)->second;
 }
@@ -112,6 +118,8 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
   const BubbleMaker* bubble = nullptr;
   for (int i = 0; i < TycoonCustomerSlotBuilder::Bubbles; ++i) {
     auto* bubbleObject = engine::GameObject::Create("QuestionUI" + std::to_string(i), questions->transform());
+    // The drawing's look objects first, so the chapter's class finds them when it wakes.
+    Looks(bubbleObject->transform(), Member(value, "view"));
     ReceiverQuestionUI* ui = PlateChapterParts::AddBubble(bubbleObject, bubbleName, value);
     if (!ui) {
       if (!bubble) bubble = &ClassNamed(BubbleClasses(), bubbleName, "ReceiverQuestionUI", path);
@@ -125,6 +133,7 @@ void BuildSlot(engine::GameObject* object, const OrderedJson& value, const std::
   const int movers = std::max(kMinMovers, static_cast<int>(ReadFloat(value, "movers", kMinMovers)));
   for (int i = 0; i < movers; ++i) {
     auto* moverObject = engine::GameObject::Create("QuestionMoveUI" + std::to_string(i), root);
+    Looks(moverObject->transform(), Member(value, "view"));
     ReceiverQuestionMover* made = PlateChapterParts::AddMover(moverObject, moverName, value);
     if (!made) {
       if (!mover) mover = &ClassNamed(MoverClasses(), moverName, "ReceiverQuestionMover", path);

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "shell/FrequencyFunction.h"
 #include "shell/ObjectPunchScale.h"
+#include "tycoon/TycoonGameCompleteObjParent.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/TycoonStationState.h"
 
@@ -41,6 +42,19 @@ TycoonCompleteItemInfo& TycoonItemController::CreateItemInfo(TycoonCompleteItemT
 
 void TycoonItemController::RemoveItemInfo(const TycoonCompleteItemInfo* info) {
   gameInfoList.remove_if([&](const TycoonCompleteItemInfo& held) { return &held == info; });
+}
+
+std::function<void(int)> TycoonItemController::PlaceAnswer(TycoonCompleteItemInfo& info,
+                                                          TycoonGameCompleteObjParent* callbackObj) {
+  TycoonCompleteItemInfo* held = &info;
+  return [this, held, callbackObj](int answer) {
+    if (answer == 0) {
+      if (callbackObj) callbackObj->ReceiveSuccessCallback();
+      RemoveItemInfo(held);
+    } else if (answer == 1) {
+      if (callbackObj) callbackObj->ReceiveFailCallback();
+    }
+  };
 }
 
 void TycoonItemController::RelayToReceiver(TycoonCompleteItemInfo& info, TycoonGameCompleteObjParent* callbackObj) {

@@ -3,6 +3,7 @@
 // by what the tap hit (a station, a finished item, anything else), keeps the items in transit, and
 // hands finished items to a serving place of the chapter or to the customers. Stations sit on the
 // TycoonReady layer, finished items on TycoonComplete.
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -65,5 +66,10 @@ class TycoonItemController : public engine::Component {
     (void)callbackObj;
   }
   virtual void SetCookerListener(TycoonObjectType type) { (void)type; }
+
+  // What a serving place's answer does to the item handed to it: taken (0) tells the item and takes
+  // its record off the list, refused (1) tells the item; an item handed on without an object hears
+  // nothing.
+  std::function<void(int)> PlaceAnswer(TycoonCompleteItemInfo& info, TycoonGameCompleteObjParent* callbackObj);
   virtual void SetOpenBowlListener(TycoonObjectType type) { (void)type; }
 };

@@ -33,6 +33,7 @@
 #include "tycoon/chapters/FoodItemController.h"
 #include "tycoon/chapters/GardenPartyItemController.h"
 #include "tycoon/chapters/GardenPartyParts.h"
+#include "tycoon/chapters/LayeredPlateClasses.h"
 #include "tycoon/chapters/PlantsItemController.h"
 #include "tycoon/chapters/PlateChapterParts.h"
 #include "tycoon/chapters/RepairItemController.h"
@@ -274,6 +275,7 @@ bool TycoonSceneBuilder::BuildFromText(std::string_view path, std::string_view t
     engine::Log::Error("tycoon scene description " + std::string(path) + " is malformed; the scene has no session");
     return false;
   }
+  LayeredPlateClasses::Register();
   RepairSceneParts::RegisterClasses();
   static const bool chapterClasses = PlateChapterParts::Register();
   (void)chapterClasses;

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/PackedSprite.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "house/SpriteSwitcher.h"
 
 namespace tycoon_scene {
 
@@ -51,6 +53,26 @@ engine::ui::PackedSprite* Sprite(const std::string& name, engine::Transform* par
   if (const std::string color = ReadString(placement, "color", ""); !color.empty() && engine::Color::TryParseHtml(color, tint))
     image->SetColor(tint);
   return image;
+}
+
+void Looks(engine::Transform* parent, const OrderedJson& looks) {
+  if (!looks.is_object()) return;
+  for (const auto& [name, placement] : looks.items()) {
+    engine::GameObject* object = Place(name, parent, placement);
+    std::vector<std::string> frames;
+    if (const OrderedJson& listed = Member(placement, "frames"); listed.is_array())
+      for (const OrderedJson& frame : listed) frames.push_back(frame.is_string() ? frame.get<std::string>() : "");
+    if (const std::string sprite = ReadString(placement, "sprite", ""); frames.empty() && !sprite.empty())
+      frames.push_back(sprite);
+    if (!frames.empty()) {
+      object->AddComponent<engine::ui::SpriteRenderer>(frames.front(), ReadVec2(placement, "size", {60, 60}));
+      object->AddComponent<SpriteSwitcher>()->SpriteFrames = std::move(frames);
+    } else if (const std::string image = ReadString(placement, "image", ""); !image.empty()) {
+      object->AddComponent<engine::ui::SpriteRenderer>(image, ReadVec2(placement, "size", {60, 60}));
+    }
+    Looks(object->transform(), Member(placement, "children"));
+    if (const OrderedJson& active = Member(placement, "active"); active.is_boolean()) object->SetActive(active.get<bool>());
+  }
 }
 
 }  // namespace tycoon_scene

@@ -27,5 +27,10 @@ engine::GameObject* Place(const std::string& name, engine::Transform* parent, co
 // A sprite placed likewise; "sprite" and "size" of the placement override the defaults, "color" tints it.
 engine::ui::PackedSprite* Sprite(const std::string& name, engine::Transform* parent, const OrderedJson& placement,
                                  const std::string& sprite, engine::Vec2 size);
+// A tree of named look objects under parent, one member a child: {"Go_Group": {"position": [...],
+// "children": {...}}, "Layer": {"frames": ["look_0", "look_1"], "size": [w, h], "active": false}}.
+// A member with "frames" (or one "sprite") draws a sprite switched by look level; one with an "image"
+// draws that sprite alone.
+void Looks(engine::Transform* parent, const OrderedJson& looks);
 
 }  // namespace tycoon_scene

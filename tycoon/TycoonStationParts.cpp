@@ -38,6 +38,7 @@ template struct TycoonSceneClasses<TycoonGameSettingPlace>;
 template struct TycoonSceneClasses<TycoonGameTutorialManager>;
 template struct TycoonSceneClasses<TycoonGameRawmaterial>;
 template struct TycoonSceneClasses<TycoonGameSettingPlaceItem>;
+template struct TycoonSceneClasses<TycoonGameCreatedObject>;
 
 namespace {
 
@@ -155,6 +156,8 @@ void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& sc
       creator->_creatorAnimation = object->AddComponent<engine::Animator>();
       creator->_creatorAnimation->Initialize(animator);
     }
+    // The station's own picture, where the description gives one.
+    if (station.contains("sprite") || station.contains("frames")) FrameSprite(object, station, "station_creator", {100, 100});
     creator->ReadyProgressBar = Bar("ReadyProgressBar", object->transform(), Member(station, "readyBar"));
     creator->TrashProgressBar = Bar("TrashProgressBar", object->transform(), Member(station, "trashBar"));
     const OrderedJson& slots = Member(station, "slots");
@@ -165,7 +168,9 @@ void TycoonStationParts::Creators(const OrderedJson& value, TycoonSceneParts& sc
       placement["position"] = slots[s];
       engine::GameObject* slot = Tappable("Item" + std::to_string(s), object->transform(), placement,
                                           engine::Layers::TycoonComplete, {60, 60});
-      auto* made = slot->AddComponent<TycoonGameCreatedObject>();
+      // The item's look objects first, so a chapter item class finds them when it wakes.
+      Looks(slot->transform(), Member(placement, "looks"));
+      auto* made = AddClass<TycoonGameCreatedObject>(slot, station, scene, "itemClass");
       made->MyIndex = static_cast<int>(s);
       made->MyCompleteType = completeType;
       made->myCollider = slot->GetComponent<engine::BoxCollider>();
@@ -220,6 +225,7 @@ void TycoonStationParts::SettingPlaces(const OrderedJson& value, TycoonScenePart
     engine::GameObject* itemObject =
         Tappable("Item", object->transform(), itemPlacement, engine::Layers::TycoonComplete, {100, 80});
     FrameSprite(itemObject, itemPlacement, "station_plate", {100, 80});
+    Looks(itemObject->transform(), Member(itemPlacement, "looks"));
     place->Item = AddClass<TycoonGameSettingPlaceItem>(itemObject, station, scene, "itemClass");
     ChildParts(itemObject, itemPlacement);
     ChildParts(object, station);

@@ -4,11 +4,14 @@
 // the TycoonReady layer, the items they hand on on TycoonComplete. A "class" member picks a chapter
 // subclass registered for that kind of station; none gives the base. A registered class may read
 // members of its own ("dress") once the base's are built, and "itemClass" picks the class of a
-// cooker's items or of a serving place's item likewise; "parts" on a station or item adds named
-// child sprites.
+// cooker's items, of a serving place's item or of a creator's items likewise; "parts" on a station or
+// item adds named child sprites.
 //
 //   "cookers": [{"name": "Oven", "class": "FoodGame_Oven", "position": [0, -100, 0], "size": [120, 120],
 //                "soundPath": "Sounds/...", "items": [{"frames": ["meat_0", "meat_1", "meat_2"]}]}]
+//
+// A creator's and a serving place's "item" may carry "looks", a tree of named look objects under the
+// item (tycoon_scene::Looks), built before the item's class so that it finds them when it wakes.
 #include <functional>
 #include <map>
 #include <string>

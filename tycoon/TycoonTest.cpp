@@ -17,7 +17,7 @@ namespace {
 engine::Ref<TycoonTest> instance;
 }
 
-TycoonTest* TycoonTest::Instance() { return engine::CachedInstance(instance); }
+TycoonTest* TycoonTest::Instance() { return liveCount_ > 0 ? engine::CachedInstance(instance) : nullptr; }
 
 int TycoonTest::ChapterOfSceneIndex(TycoonGameType type) { return TycoonCV::GameSceneIndex(type); }
 

@@ -23,7 +23,13 @@ class TycoonTest : public engine::Component {
     bool operator==(const TycoonUpgradeTestType&) const = default;
   };
 
+  // Null at once while none exists: the stage's hot paths ask on every delivery.
   static TycoonTest* Instance();
+
+  TycoonTest() { ++liveCount_; }
+  ~TycoonTest() override { --liveCount_; }
+  TycoonTest(const TycoonTest&) = delete;
+  TycoonTest& operator=(const TycoonTest&) = delete;
 
   // The chapter's scene: the table of TycoonCV::GameSceneIndex; 0 for no chapter.
   static int ChapterOfSceneIndex(TycoonGameType type);
@@ -50,5 +56,6 @@ class TycoonTest : public engine::Component {
 
  private:
   engine::Routine LoadStageScene();
+  static inline int liveCount_ = 0;
 };
 #endif

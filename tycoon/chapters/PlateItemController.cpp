@@ -213,16 +213,8 @@ void PlateItemController::SetSettingPlace(const std::vector<PlateServingPlace*>&
   for (PlateServingPlace* place : list) {
     if (!place->ValidRelay(info)) continue;
     if (chapter_->guidePointer) GuideOff();
-    TycoonCompleteItemInfo* held = &info;
     // A side dish comes with no object; the outcome callbacks then have no one to tell.
-    place->Receive(info.type, info.data, [this, held, callbackObj](int answer) {
-      if (answer == 0) {
-        if (callbackObj) callbackObj->ReceiveSuccessCallback();
-        RemoveItemInfo(held);
-      } else if (answer == 1) {
-        if (callbackObj) callbackObj->ReceiveFailCallback();
-      }
-    });
+    place->Receive(info.type, info.data, PlaceAnswer(info, callbackObj));
     return;
   }
   if (info.ValidDrop()) {
