@@ -146,7 +146,7 @@ TEST_F(Lobby, PackageButtonsLineUpInTheServiceOrderAndAnOwnedPetHidesItsButton) 
   game_.Step();
   EXPECT_EQ(engine::CountObjectsOfType<Popup_SpecialSalePackage>(), 1u);
   auto* offer = engine::FindObjectOfType<Popup_SpecialSalePackage>();
-  EXPECT_EQ(offer->type, PT::Ostrich);
+  EXPECT_EQ(offer->MyEvtType, PT::Ostrich);
   EXPECT_EQ(offer->transform()->position().z, -900);
   EXPECT_TRUE(lobby_->IsShowSpecialPetPopup);
   game_.Press(offer, "Exit");
