@@ -37,7 +37,7 @@
 #include "shop/Popup_IntendAdvertise.h"
 #include "shop/Popup_NotenoughDecorationCurrency.h"
 #include "shop/Popup_UpgradeCash.h"
-#include "shop/Popup_QuillbitRoulette.h"
+#include "shop/QuillbitRoulette.h"
 #include "shop/Popup_ShowAdvertise.h"
 #include "shop/Popup_SpecialSale.h"
 #include "shop/Popup_SpecialSalePackage.h"
@@ -457,7 +457,7 @@ engine::GameObject* PopupAdministrator::CreatePopupShowAdvertise(engine::Vec3 cr
 }
 
 engine::GameObject* PopupAdministrator::CreateQuillbitRoulette(engine::Vec3 createPos) {
-  return MakePlain<Popup_QuillbitRoulette>(createPos);
+  return MakePlain<QuillbitRoulette>(createPos);
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupMission(engine::Vec3 createPos) {
