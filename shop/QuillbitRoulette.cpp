@@ -69,7 +69,7 @@ engine::GameObject* Build() {
     item.Sk_Reward->Initialize("EffectListObject");
     item.Text_Count = PopupTemplates::Text(slot->transform(), "Text_Count", {0, -40, -1}, 26, {}, true);
   }
-  auto* frame = Child(tf, "Sk_Frame", {-150, -10, -3});
+  auto* frame = Child(tf, "Sk_Frame", {-150, -10, -0.5f});  // the lights ring behind the wheel
   popup->Sk_Frame = frame->AddComponent<engine::SkeletonAnimation>();
   popup->Sk_Frame->Initialize("RouletteFrame");
   auto* needle = Child(tf, "Tf_Needle", {-150, 230, -4});
