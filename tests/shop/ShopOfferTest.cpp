@@ -22,19 +22,14 @@
 #include "shop/QuillbitEventManager.h"
 #include "shop/SpecialBuyBtn.h"
 #include "tests/house/LobbyTest.h"
+#include "tests/shop/ShopLobbyFixture.h"
 
 namespace {
 
 using PT = QuillbitPurchaseEventType;
 using sdk::ScriptedOutcome;
 
-template <typename T>
-T* Persistent(const char* name) {
-  auto* object = engine::GameObject::Create(name);
-  engine::DontDestroyOnLoad(object);
-  return object->AddComponent<T>();
-}
-
+using shop_test::Persistent;
 class ShopOffer : public LobbyTest {
  protected:
   ShopOffer() {

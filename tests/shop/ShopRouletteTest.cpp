@@ -21,21 +21,12 @@
 #include "shop/AdvertiseManager.h"
 #include "shop/QuillbitRoulette.h"
 #include "tests/house/LobbyTest.h"
+#include "tests/shop/ShopLobbyFixture.h"
 
 namespace {
 
-template <typename T>
-T* Persistent(const char* name) {
-  auto* object = engine::GameObject::Create(name);
-  engine::DontDestroyOnLoad(object);
-  return object->AddComponent<T>();
-}
-
-void SetOnline(bool online) {
-  engine::Application::internetReachability =
-      online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
-}
-
+using shop_test::Persistent;
+using shop_test::SetOnline;
 int Held(RewardType type) {
   const User& user = *UserManager::user;
   switch (type) {

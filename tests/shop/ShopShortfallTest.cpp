@@ -23,6 +23,7 @@
 #include "shop/Popup_UpgradeCash.h"
 #include "shop/Popup_Wallet.h"
 #include "tests/house/LobbyTest.h"
+#include "tests/shop/ShopLobbyFixture.h"
 #include "tests/support/AnalyticsLines.h"
 #include "tycoon/TycoonCV.h"
 
@@ -33,13 +34,8 @@ constexpr TycoonObjectType kStation = TycoonObjectType::REPAIR_wood;
 class ShopShortfall : public LobbyTest {
  protected:
   ShopShortfall() {
-    // The shell's managers outlive the scene loads, as the loading scene leaves them.
-    auto* back = engine::GameObject::Create("BackButtonManager");
-    engine::DontDestroyOnLoad(back);
-    back->AddComponent<BackButtonManager>();
-    auto* analytics = engine::GameObject::Create("Analytics");
-    engine::DontDestroyOnLoad(analytics);
-    test::ReadyAnalytics(analytics->AddComponent<AnalyticsManager>());
+    shop_test::Persistent<BackButtonManager>("BackButtonManager");
+    test::ReadyAnalytics(shop_test::Persistent<AnalyticsManager>("Analytics"));
     SetPlayer(5);
     DayAlreadyGreeted();
     User& user = *UserManager::user;
