@@ -11,7 +11,13 @@
 #include "house/TopInfoBar.h"
 #include "shell/PopupAdministrator.h"
 #include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_ShowAdvertise.h"
+#include "shop/Popup_SpecialSale.h"
 #include "shop/Popup_Store.h"
+#include "shop/InAppItemCV.h"
+#include "shop/QuillbitRoulette.h"
+#include "backend/BackendManager.h"
+#include "engine/Prefs.h"
 
 namespace app {
 
@@ -33,6 +39,26 @@ std::string OpenEnergy() {
   return engine::FindObjectOfType<Popup_BuyEnergy>() ? "" : "the energy popup did not open";
 }
 
+// The promotion as the lobby's daily sequence shows it: its end written first, then the popup.
+std::string OpenSale() {
+  MainUIManager* lobby = MainUIManager::Instance();
+  if (!lobby) return "no lobby";
+  const engine::DateTime end = BackendManager::DateTimeNow().AddSeconds(InAppItemCV::Special1ShowSecond);
+  engine::Prefs::SetString(Popup_SpecialSale::EndDateKey, end.ToString("yyyyMMddHHmmss"));
+  lobby->SetSpecialButtons();
+  PopupAdministrator::CreatePopupSpecialSale(MainUIManager::AutoPopupPosition);
+  return engine::FindObjectOfType<Popup_SpecialSale>() ? "" : "the promotion did not open";
+}
+
+// The lobby's button handler by name, then the popup it should have opened.
+template <typename T>
+std::string OpenFromLobby(const char* handler, const char* what) {
+  MainUIManager* lobby = MainUIManager::Instance();
+  if (!lobby) return "no lobby";
+  engine::CallHandler(lobby, handler);
+  return engine::FindObjectOfType<T>() ? "" : std::string(what) + " did not open";
+}
+
 }  // namespace
 
 // One line per screen.
@@ -40,6 +66,9 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
   static const std::vector<Entry> entries = {
       {"store", OpenStore},
       {"energy", OpenEnergy},
+      {"sale", OpenSale},
+      {"roulette", [] { return OpenFromLobby<QuillbitRoulette>("ShowRoulette", "the roulette"); }},
+      {"ladder", [] { return OpenFromLobby<Popup_ShowAdvertise>("ShowVideo", "the ad ladder"); }},
   };
   return entries;
 }

@@ -1,6 +1,9 @@
 // The store opened through the factory, its five pages shown (short and full jewel pages, the
 // boosters, short and full candy pages) without fades, closed, and the frame that removes it. The
 // product information is already cached, as after the start-up's one query.
+//
+// The roulette's frames: spins paid at once by the ads stand-in, one after another, each frame of
+// 1/30 s through turning, slowing, flashing and paying.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,18 +20,30 @@
 #include "shell/BackButtonManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
+#include "profile/Effect_GetReward.h"
+#include "profile/UserCV.h"
+#include "sdk/ads/RewardedVideoService.h"
+#include "shop/AdvertiseManager.h"
 #include "shop/InAppPurchaseService.h"
 #include "shop/Popup_Store.h"
+#include "shop/QuillbitRoulette.h"
+#include "backend/BackendManager.h"
 
 namespace {
 
-void BM_StoreOpenAllPages(benchmark::State& state) {
+// A quiet engine whose scene holds only the camera, the back-key manager and the currency bar.
+std::unique_ptr<engine::Engine> BareScene() {
   engine::Log::SetSink([](engine::LogType, const std::string&) {});
   engine::TestDefaults::Apply(1);
   auto eng = std::make_unique<engine::Engine>();
   engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
   engine::GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
   engine::GameObject::Create("TopInfoBar")->AddComponent<TopInfoBar>();
+  return eng;
+}
+
+void BM_StoreOpenAllPages(benchmark::State& state) {
+  auto eng = BareScene();
   auto* service = engine::GameObject::Create("InAppPurchaseService")->AddComponent<InAppPurchaseService>();
   Localization::Instance();
   PetManager::Pets.clear();
@@ -66,6 +81,54 @@ void BM_StoreOpenAllPages(benchmark::State& state) {
   engine::Log::SetSink({});
 }
 BENCHMARK(BM_StoreOpenAllPages)->Unit(benchmark::kMicrosecond);
+
+void BM_RouletteSpinFrame(benchmark::State& state) {
+  auto eng = BareScene();
+  Localization::Instance();
+  PetManager::Pets.clear();
+  UserManager::Load();
+  constexpr float kFrame = 1.0f / 30.0f;
+  // Videos load and show without waiting, so each spin is paid at once.
+  sdk::ads::RewardedVideoService& videos = sdk::ads::RewardedVideoService::Get();
+  videos.Reset();
+  engine::GameObject::Create("AdvertiseManager")->AddComponent<AdvertiseManager>();
+  // The first video loads.
+  for (int round = 0; round < 4; ++round) {
+    videos.Flush();
+    eng->StepFrame(kFrame);
+  }
+  engine::GameObject* object = PopupAdministrator::CreateQuillbitRoulette({0, 0, -900});
+  auto* wheel = object ? object->GetComponent<QuillbitRoulette>() : nullptr;
+  if (!wheel) {
+    state.SkipWithError("no roulette");
+    return;
+  }
+  long spins = 0;
+  bool paying = false;
+  for (auto _ : state) {
+    if (!wheel->isWheeling && !wheel->isReceiveEffecting) {
+      if (paying) {
+        paying = false;
+        ++spins;
+        // Past the two-hour wait at once, and the reward reveal put away.
+        UserManager::user->rouletteLastPlayedTime =
+            BackendManager::DateTimeNow().AddSeconds(-UserCV::RouletteWaitSeconds - 1);
+        for (Effect_GetReward* reveal : engine::FindObjectsOfType<Effect_GetReward>())
+          engine::Destroy(reveal->gameObject());
+      }
+      wheel->DoRoulette();
+      videos.Flush();
+    }
+    if (wheel->isWheeling) paying = true;
+    eng->StepFrame(kFrame);
+  }
+  if (spins == 0 && state.iterations() > 2000) state.SkipWithError("no spin was paid");
+  state.counters["spins"] = static_cast<double>(spins);
+  UserManager::user.reset();
+  eng.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_RouletteSpinFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -35,7 +35,9 @@
 #include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_DailyReward.h"
 #include "shop/Popup_IntendAdvertise.h"
-#include "shop/Popup_QuillbitRoulette.h"
+#include "shop/Popup_NotenoughDecorationCurrency.h"
+#include "shop/Popup_UpgradeCash.h"
+#include "shop/QuillbitRoulette.h"
 #include "shop/Popup_ShowAdvertise.h"
 #include "shop/Popup_SpecialSale.h"
 #include "shop/Popup_SpecialSalePackage.h"
@@ -454,7 +456,10 @@ engine::GameObject* PopupAdministrator::CreatePopupDailyReward(engine::Vec3 crea
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupSpecialSale(engine::Vec3 createPos) {
-  return MakePlain<Popup_SpecialSale>(createPos);
+  auto* popup = Make<Popup_SpecialSale>(Popup_SpecialSale::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize();
+  return popup->gameObject();
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupSpecialSalePackage(QuillbitPurchaseEventType type,
@@ -463,10 +468,7 @@ engine::GameObject* PopupAdministrator::CreatePopupSpecialSalePackage(QuillbitPu
                                                                       std::function<void()> DieCallback) {
   auto* popup = Make<Popup_SpecialSalePackage>(Popup_SpecialSalePackage::TemplatePath, createPos);
   if (!popup) return nullptr;
-  popup->type = type;
-  popup->startDate = start;
-  popup->endDate = end;
-  popup->Initialize(std::move(DieCallback));
+  popup->Initialize(type, start, end, std::move(DieCallback));
   return popup->gameObject();
 }
 
@@ -475,7 +477,7 @@ engine::GameObject* PopupAdministrator::CreatePopupShowAdvertise(engine::Vec3 cr
 }
 
 engine::GameObject* PopupAdministrator::CreateQuillbitRoulette(engine::Vec3 createPos) {
-  return MakePlain<Popup_QuillbitRoulette>(createPos);
+  return MakePlain<QuillbitRoulette>(createPos);
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupMission(engine::Vec3 createPos) {
@@ -498,5 +500,21 @@ engine::GameObject* PopupAdministrator::CreatePopupIntendAdvertise(engine::Vec3 
   auto* popup = Make<Popup_IntendAdvertise>(Popup_IntendAdvertise::TemplatePath, createPos);
   if (!popup) return nullptr;
   popup->Initialize(std::move(callback));
+  return popup->gameObject();
+}
+
+engine::GameObject* PopupAdministrator::CreateUpgradeCash(engine::Vec3 createPos, TycoonObjectType type,
+                                                          std::function<void()> buyCallback) {
+  auto* popup = Make<Popup_UpgradeCash>(Popup_UpgradeCash::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize(type, std::move(buyCallback));
+  return popup->gameObject();
+}
+
+engine::GameObject* PopupAdministrator::CreateNotenoughDecorationCurrencyPopup(const std::string& title,
+                                                                              engine::Vec3 createPos) {
+  auto* popup = Make<Popup_NotenoughDecorationCurrency>(Popup_NotenoughDecorationCurrency::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize(title);
   return popup->gameObject();
 }

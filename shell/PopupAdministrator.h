@@ -19,6 +19,7 @@
 #include "tycoon/TycoonGameMode.h"
 #include "tycoon/TycoonGameType.h"
 #include "tycoon/TycoonItemType.h"
+#include "tycoon/TycoonObjectType.h"
 #include "tycoon/TycoonRetryType.h"
 
 namespace engine {
@@ -144,6 +145,10 @@ struct PopupAdministrator {
   static engine::GameObject* CreatePopupDictionaryInformation(DictionaryType type, int index, engine::Vec3 createPos);
   // Whether the player wants to watch a video; the answer goes to callback.
   static engine::GameObject* CreatePopupIntendAdvertise(engine::Vec3 createPos, std::function<void(bool)> callback);
+  // The gold shortfall of a station's upgrade; buyCallback performs the upgrade once it is paid.
+  static engine::GameObject* CreateUpgradeCash(engine::Vec3 createPos, TycoonObjectType type,
+                                               std::function<void()> buyCallback);
+  static engine::GameObject* CreateNotenoughDecorationCurrencyPopup(const std::string& title, engine::Vec3 createPos);
 
   // Destroys every active popup at once, without sounds or close hooks, and empties the back-key
   // stack. The count goes to 0 and camera input comes back (unless a store or an open note book

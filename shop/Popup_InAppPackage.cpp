@@ -6,7 +6,9 @@
 #include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "pets/PetAnimation.h"
 #include "pets/PetCV.h"
+#include "pets/PetUIModel.h"
 #include "shell/FrequencyFunction.h"
 #include "shell/Localization.h"
 #include "shell/PopupTemplates.h"
@@ -49,6 +51,10 @@ void Popup_InAppPackage::Initialize(int product_index, const std::string& market
     Text_CandyCount->SetText(engine::Format("x{0:N0}", InAppItemCV::GetCandyValue(InAppItemType::Package, product_index)));
   if (Text_Price) Text_Price->SetText(market_price);
   const int pet = product_index == 5 ? InAppItemCV::Package5_PetIndex : InAppItemCV::Package6_PetIndex;
+  if (PetAnimation* figure = PetUIModel::Make(pet, Tf_CharacterPivot)) {
+    const float scale = product_index == 5 ? 320.f : 200.f;
+    figure->transform()->SetLocalScale({scale, scale, 1});
+  }
   if (Text_PetName) Text_PetName->SetText(PetCV::GetName(pet, false));
   AddBackKey("Exit");
   OpenPopup(true, true, nullptr);

@@ -1,9 +1,7 @@
 #pragma once
 // The pet bundle offer the candy page opens before buying: the bundle's name, candy and price, and a
-// buy button whose outcome goes back to the store.
-//
-// First version: the texts, buying and the outcome handed back; the pet's figure arrives with the
-// other offer popups.
+// buy button whose outcome goes back to the store, and the bundle's pet. It closes itself only after a
+// successful purchase.
 #include <functional>
 #include <string>
 

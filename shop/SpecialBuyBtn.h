@@ -1,8 +1,8 @@
 #pragma once
-// One offer button of the lobby with the time its offer has left.
-// First version: the countdown on the game clock and its text; the button hides itself at zero.
-// Its purchase panel arrives with the offers.
+// One offer button of the lobby with the time its offer has left, counted each second; at zero the
+// whole button hides. It starts once per enable: later starts are ignored until it is disabled.
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/TimeSpan.h"
 
 namespace engine {
@@ -12,13 +12,16 @@ class TextMesh;
 class SpecialBuyBtn : public engine::Component {
  public:
   engine::TextMesh* Text_Timer = nullptr;
-  // Seconds the offer has left.
-  double remainSeconds = 0;
+  // Days are shown for countdowns of a day or more.
+  bool showDayLevel = false;
+  int second = 0;
+  bool IsInit = false;
 
   void Initialize(engine::TimeSpan span, bool showSecondInHourLevel);
-  void Update() override;
+  void Initialize(int totalSeconds, bool showSecondInHourLevel);
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
-  void ShowTime();
-  bool showSecondInHourLevel_ = false;
+  engine::Routine Countdown(int totalSeconds, bool showSecondInHourLevel);
 };

@@ -77,12 +77,13 @@ TEST(CommandLine, UnattendedTitleOptionsAreForDeveloperBuildsOnly) {
 
 TEST(CommandLine, OpenTakesOneOfTheScreensItKnows) {
   const auto line = app::CommandLine::Parse({"--open", "store"});
-  const auto unknown = app::CommandLine::Parse({"--open", "roulette"});
+  const auto unknown = app::CommandLine::Parse({"--open", "attic"});
 #ifdef QUILLBIT_DEV_TOOLS
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_EQ(line.open, "store");
-  EXPECT_EQ(app::CommandLine::Parse({"--open", "energy"}).open, "energy");
-  EXPECT_NE(unknown.error.find("'roulette'"), std::string::npos) << unknown.error;
+  for (const char* name : {"energy", "sale", "roulette", "ladder"})
+    EXPECT_EQ(app::CommandLine::Parse({"--open", name}).open, name);
+  EXPECT_NE(unknown.error.find("'attic'"), std::string::npos) << unknown.error;
   EXPECT_NE(unknown.error.find("store"), std::string::npos) << "the error names what it knows";
   EXPECT_FALSE(app::CommandLine::Parse({"--open"}).error.empty());
   EXPECT_NE(app::CommandLine::Usage().find("--open NAME"), std::string::npos);

@@ -108,7 +108,7 @@ TEST_F(AutoPopups, EachInTurnUntilClosedThenTheIndicatorAndNoneOfTheDailyOnesAga
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* package = Next("Popup_SpecialSalePackage");
     ASSERT_NE(package, nullptr);
-    packages.push_back(package->GetComponent<Popup_SpecialSalePackage>()->type);
+    packages.push_back(package->GetComponent<Popup_SpecialSalePackage>()->MyEvtType);
     game_.RunFor(0.3);
     EXPECT_EQ(engine::CountObjectsOfType<Popup_SpecialSalePackage>(), 1u) << "one offer at a time";
     game_.Press(package->GetComponent<Popup_SpecialSalePackage>(), "Exit");

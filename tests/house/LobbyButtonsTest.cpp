@@ -146,7 +146,7 @@ TEST_F(Lobby, PackageButtonsLineUpInTheServiceOrderAndAnOwnedPetHidesItsButton) 
   game_.Step();
   EXPECT_EQ(engine::CountObjectsOfType<Popup_SpecialSalePackage>(), 1u);
   auto* offer = engine::FindObjectOfType<Popup_SpecialSalePackage>();
-  EXPECT_EQ(offer->type, PT::Ostrich);
+  EXPECT_EQ(offer->MyEvtType, PT::Ostrich);
   EXPECT_EQ(offer->transform()->position().z, -900);
   EXPECT_TRUE(lobby_->IsShowSpecialPetPopup);
   game_.Press(offer, "Exit");
@@ -165,7 +165,7 @@ TEST_F(Lobby, HandlersOpenTheirPopupsAtTheirDepth) {
   };
   const Case cases[] = {
       {"ShowOption", "Popup_Option", -900},
-      {"ShowVideo", "Popup_ShowAdvertise", -900},   {"ShowRoulette", "Popup_QuillbitRoulette", -900},
+      {"ShowVideo", "Popup_ShowAdvertise", -900},   {"ShowRoulette", "QuillbitRoulette", -900},
       {"ShowMission", "Popup_Mission", -900},       {"ShowSpecial1Popup", "Popup_SpecialSale", -900},
       {"ShowTreatDispenser", "Popup_TreatDispenser", -900},
       // The tycoon start chooses its screen by the player's stages.
@@ -256,7 +256,7 @@ TEST_F(Lobby, DelayedOpenersWaitForTheEndOfTheFrame) {
   lobby_->DelayOpenTargetPopup(MissionQuickStartType::Roulette, [&closed] { ++closed; }, 1);
   game_.Step();
   EXPECT_EQ(closed, 1);
-  EXPECT_NE(engine::GameObject::Find("Popup_QuillbitRoulette"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("QuillbitRoulette"), nullptr);
 }
 
 TEST_F(Lobby, ThreePetsWithUndoneCaresShowExactlyOneBubble) {
