@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -230,9 +231,17 @@ void SmtpSink::RunSession(int client) {
   const auto deadline = Clock::now() + kSessionLimit;
   Connection connection(client, deadline, stop_);
   Session session;
+  // A session is recorded as soon as its mail is accepted, before the reply that tells the client so:
+  // a client that has its answer may check the sink at once. Later commands update the same record.
+  std::optional<std::size_t> kept;
   auto keep = [&] {
     std::lock_guard lock(mutex_);
-    sessions_.push_back(session);
+    if (kept) {
+      sessions_[*kept] = session;
+    } else {
+      kept = sessions_.size();
+      sessions_.push_back(session);
+    }
   };
   if (options_.silent) {
     std::string ignored;
@@ -300,8 +309,10 @@ void SmtpSink::RunSession(int client) {
       }
       if (!ended) break;
       session.data = data;
+      keep();
       connection.Write("250 2.0.0 Ok: queued");
     } else if (verb == "QUIT") {
+      keep();
       connection.Write("221 2.0.0 Bye");
       break;
     } else if (verb == "RSET" || verb == "NOOP") {
