@@ -122,16 +122,12 @@ engine::Routine TycoonGameStartInformationUI::Show() {
         ->SetEase(engine::Ease::Linear)
         .OnStart([] { FrequencyFunction::OneShotAudio("Sounds/ui_out"); });
   if (Sk_Pet) engine::Tweens::LocalMoveX(Sk_Pet->transform(), width, SlideSeconds)->SetEase(engine::Ease::Linear);
-  // Shared with the tween, which may outlive this routine.
-  auto slid = std::make_shared<bool>(false);
-  if (Go_Information) {
+  // The slides last as long as this wait; waiting on the tween's own completion would keep a waiter in
+  // this routine's frame that the banner's destruction frees under it.
+  if (Go_Information)
     engine::Tweens::LocalMoveY(Go_Information->transform(), static_cast<float>(engine::Screen::height), SlideSeconds)
-        ->SetEase(engine::Ease::Linear)
-        .OnComplete([slid] { *slid = true; });
-    co_await engine::Until([slid] { return *slid; });
-  } else {
-    co_await engine::Seconds(SlideSeconds);
-  }
+        ->SetEase(engine::Ease::Linear);
+  co_await engine::Seconds(SlideSeconds);
   if (TycoonGameManager* session = TycoonGameManager::Instance()) session->GameStart();
   engine::Destroy(gameObject());
 }

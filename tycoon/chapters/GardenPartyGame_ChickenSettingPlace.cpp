@@ -49,30 +49,35 @@ void GardenPartyGame_ChickenSettingPlace::CheckValidRelay(TycoonCompleteItemType
 
 void GardenPartyGame_ChickenSettingPlace::ReceiveListener(TycoonCompleteItemType type, const std::string&,
                                                           const std::function<void(int)>& callback) {
-  auto answer = [&](int value) {
-    if (callback) callback(value);
-  };
-  auto garnish = [&](bool& flag, void (GardenPartyGame_ChickenSettingPlaceItem::*open)()) {
-    if (flag) return answer(1);
+  const int answer = Take(type);
+  if (answer >= 0 && callback) callback(answer);
+}
+
+// Puts the piece on the plate: 0 when it is taken, 1 when the plate already holds it (or cannot), -1 for
+// a piece this plate knows nothing of (no answer then).
+int GardenPartyGame_ChickenSettingPlace::Take(TycoonCompleteItemType type) {
+  GardenPartyGame_ChickenSettingPlaceItem* item = childItem;
+  auto garnish = [item](bool& flag, void (GardenPartyGame_ChickenSettingPlaceItem::*open)()) {
+    if (flag) return 1;
     flag = true;
-    if (childItem) (childItem->*open)();
-    answer(0);
+    if (item) (item->*open)();
+    return 0;
   };
   switch (type) {
     case C::Chicken_chapter6:
-      if (SetMain) return answer(1);
+      if (SetMain) return 1;
       SetMain = true;
-      if (childItem) childItem->OpenMainDish();
-      return answer(0);
+      if (item) item->OpenMainDish();
+      return 0;
     case C::ChickenGarnish1_chapter6:
-      if (SetGarnish1 || !Go_Garnish1 || !Go_Garnish1->IsExistAndReturnObj()) return answer(1);
+      if (SetGarnish1 || !Go_Garnish1 || !Go_Garnish1->IsExistAndReturnObj()) return 1;
       SetGarnish1 = true;
-      if (childItem) childItem->OpenGarnish1();
+      if (item) item->OpenGarnish1();
       Go_Garnish1->UseGarnish();
-      return answer(0);
+      return 0;
     case C::ChickenGarnish2_chapter6: return garnish(SetGarnish2, &GardenPartyGame_ChickenSettingPlaceItem::OpenGarnish2);
     case C::ChickenGarnish3_chapter6: return garnish(SetGarnish3, &GardenPartyGame_ChickenSettingPlaceItem::OpenGarnish3);
     case C::ChickenGarnish4_chapter6: return garnish(SetGarnish4, &GardenPartyGame_ChickenSettingPlaceItem::OpenGarnish4);
-    default: return;
+    default: return -1;
   }
 }

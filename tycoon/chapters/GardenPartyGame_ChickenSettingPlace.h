@@ -27,4 +27,7 @@ class GardenPartyGame_ChickenSettingPlace : public TycoonGameSettingPlace {
   void CheckValidRelay(TycoonCompleteItemType type) override;
   void ReceiveListener(TycoonCompleteItemType type, const std::string& data,
                        const std::function<void(int)>& callback) override;
+
+ private:
+  int Take(TycoonCompleteItemType type);
 };
