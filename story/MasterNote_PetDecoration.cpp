@@ -234,29 +234,29 @@ engine::GameObject* MasterNote_PetDecoration::Build() {
   pivot->transform()->SetLocalPosition({-200, -120, -5});
   page->Tf_PetPivot = pivot->transform();
   page->Text_PetName = PopupTemplates::Text(tf, "Text_PetName", {-200, 120, -1}, 32);
-  struct TabSpec {
+  struct TabEntry {
     const char* name;
     const char* handler;
     const char* sprite;
     engine::ui::PackedSprite** tag;
     engine::GameObject** alert;
   };
-  const TabSpec tabs[] = {
+  const TabEntry tabs[] = {
       {"Ps_HatTag", "SelectSkinList_Hat", "tab_hat", &page->Ps_HatTag, &page->Go_HatAlert},
       {"Ps_NecklaceTag", "SelectSkinList_Necklace", "tab_necklace", &page->Ps_NecklaceTag, &page->Go_NecklaceAlert},
       {"Ps_GlassesTag", "SelectSkinList_Glasses", "tab_glasses", &page->Ps_GlassesTag, &page->Go_GlassesAlert},
   };
   float x = 110;
-  for (const TabSpec& spec : tabs) {
-    auto* tab = PopupTemplates::Button(tf, spec.name, {x, 230, -1}, page, spec.handler, spec.sprite, {120, 60});
-    tab->AddAnimation({"off", {std::string(spec.sprite) + "_off"}});
-    tab->AddAnimation({"on", {std::string(spec.sprite) + "_on"}});
-    *spec.tag = tab;
-    auto* alert = engine::GameObject::Create(std::string(spec.name) + "_Alert", tab->transform());
+  for (const TabEntry& entry : tabs) {
+    auto* tab = PopupTemplates::Button(tf, entry.name, {x, 230, -1}, page, entry.handler, entry.sprite, {120, 60});
+    tab->AddAnimation({"off", {std::string(entry.sprite) + "_off"}});
+    tab->AddAnimation({"on", {std::string(entry.sprite) + "_on"}});
+    *entry.tag = tab;
+    auto* alert = engine::GameObject::Create(std::string(entry.name) + "_Alert", tab->transform());
     alert->transform()->SetLocalPosition({50, 25, -1});
     alert->AddComponent<engine::ui::PackedSprite>("icon_new", engine::Vec2{30, 30});
     alert->SetActive(false);
-    *spec.alert = alert;
+    *entry.alert = alert;
     x += 140;
   }
   auto* buy = PopupTemplates::Button(tf, "Go_BuyBtn", {-200, -280, -1}, page, "BuySkin", "btn_buy_candy", {220, 70});
