@@ -86,12 +86,14 @@ const engine::HandlerTable& Popup_DailyReward::Handlers() const {
 
 void Popup_DailyReward::CentreReceiveButton() {
   if (Go_DoubleBtn) Go_DoubleBtn->SetActive(false);
-  if (!Bound(Tf_NormalBtn, kScreen, "Tf_NormalBtn")) return;
+  if (!Tf_NormalBtn) return;
   const engine::Vec3 at = Tf_NormalBtn->localPosition();
   Tf_NormalBtn->SetLocalPosition({0, at.y, at.z});
 }
 
 void Popup_DailyReward::Initialize() {
+  Bound(Tf_NormalBtn, kScreen, "Tf_NormalBtn");
+  Bound(Go_DoubleBtn, kScreen, "Go_DoubleBtn");
   const AdvertiseManager* ads = AdvertiseManager::Instance();
   if (!ads || !ads->IsReadyToRewardAd()) CentreReceiveButton();
   const User* user = UserManager::user.get();

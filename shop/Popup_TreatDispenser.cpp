@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "backend/BackendManager.h"
 #include "engine/Camera.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-using tycoon_screen_parts::Bound;
 constexpr const char* kScreen = "Popup_TreatDispenser";
 // Where the level label sits beside its marker.
 constexpr engine::Vec3 kLevelPivotOffset{50, 15, -2};
@@ -159,10 +159,46 @@ const engine::HandlerTable& Popup_TreatDispenser::Handlers() const {
   return table;
 }
 
+void Popup_TreatDispenser::ReportMissingChildren() const {
+  const std::pair<const void*, const char*> children[] = {
+      {Go_MaxDispenserUI, "Go_MaxDispenserUI"},
+      {Go_JustCollectUI, "Go_JustCollectUI"},
+      {Go_ValidDispenserUI, "Go_ValidDispenserUI"},
+      {Text_MaxDispenserCount, "Text_MaxDispenserCount"},
+      {Text_CureOneCount, "Text_CureOneCount"},
+      {Text_Timer, "Text_Timer"},
+      {Sk_Treat, "Sk_Treat"},
+      {Tf_CollectBtn, "Tf_CollectBtn"},
+      {Text_TreatCount, "Text_TreatCount"},
+      {Tf_SkipBtn, "Tf_SkipBtn"},
+      {Text_SkipPrice, "Text_SkipPrice"},
+      {Go_ShowAd, "Go_ShowAd"},
+      {Go_WaitAd, "Go_WaitAd"},
+      {Ps_WaitAdBack, "Ps_WaitAdBack"},
+      {AdvertiseTimer, "AdvertiseTimer"},
+      {Go_MaxStorageUI, "Go_MaxStorageUI"},
+      {Go_StorageUI, "Go_StorageUI"},
+      {Tf_StorageLevelPivot, "Tf_StorageLevelPivot"},
+      {Text_StorageLevel, "Text_StorageLevel"},
+      {Text_MaxStorageLevelOfAmount, "Text_MaxStorageLevelOfAmount"},
+      {Text_CurStorageLevelOfAmount, "Text_CurStorageLevelOfAmount"},
+      {Text_NextStorageLevelOfAmount, "Text_NextStorageLevelOfAmount"},
+      {Text_StorageUpgradePrice, "Text_StorageUpgradePrice"},
+  };
+  for (const auto& [child, name] : children)
+    if (!child) tycoon_screen_parts::LogMissing(kScreen, name);
+  for (engine::GameObject* marker : Go_ProgressForStorage)
+    if (!marker || !marker->transform()->parent()) {
+      tycoon_screen_parts::LogMissing(kScreen, "Go_ProgressForStorage");
+      break;
+    }
+}
+
 void Popup_TreatDispenser::Initialize() {
+  ReportMissingChildren();
   if (UserManager::user) UserManager::user->UpdateTreatDispenserValues();
-  if (Bound(Ps_WaitAdBack, kScreen, "Ps_WaitAdBack")) Ps_WaitAdBack->material().SetFloat("_EffectAmount", 1.0f);
-  if (Bound(Tf_CollectBtn, kScreen, "Tf_CollectBtn")) collectBtnOriginalPosX = Tf_CollectBtn->localPosition().x;
+  if (Ps_WaitAdBack) Ps_WaitAdBack->material().SetFloat("_EffectAmount", 1.0f);
+  if (Tf_CollectBtn) collectBtnOriginalPosX = Tf_CollectBtn->localPosition().x;
   btnText_CollectTreatCount = Localization::Get("UI_CollectTreatCount");
   Subscribe();
   Refresh(false);
@@ -204,7 +240,7 @@ void Popup_TreatDispenser::Refresh(bool /*InitializeRefresh*/) {
   Show(Go_ValidDispenserUI, false);
 
   if (!IsFull(*user)) {
-    if (Bound(Sk_Treat, kScreen, "Sk_Treat")) Sk_Treat->state().SetAnimation(0, AnimFilling, true);
+    if (Sk_Treat) Sk_Treat->state().SetAnimation(0, AnimFilling, true);
     Show(Go_ValidDispenserUI, true);
     Show(Tf_CollectBtn, true);
     Show(Tf_SkipBtn, true);
@@ -224,12 +260,12 @@ void Popup_TreatDispenser::Refresh(bool /*InitializeRefresh*/) {
     if (AdvertiseTimer) AdvertiseTimer->StopTimer();
     IsPlayedAdvertiseTimer = false;
     if (user->dispenserTreatCount <= 0) {
-      if (Bound(Sk_Treat, kScreen, "Sk_Treat")) Sk_Treat->state().SetAnimation(0, AnimFullFromStock, false);
+      if (Sk_Treat) Sk_Treat->state().SetAnimation(0, AnimFullFromStock, false);
       Show(Go_MaxDispenserUI, true);
       Show(Tf_CollectBtn, false);
       SetText(Text_MaxDispenserCount, held);
     } else {
-      if (Bound(Sk_Treat, kScreen, "Sk_Treat")) Sk_Treat->state().SetAnimation(0, AnimJustCollect, false);
+      if (Sk_Treat) Sk_Treat->state().SetAnimation(0, AnimJustCollect, false);
       Show(Go_JustCollectUI, true);
       Show(Tf_CollectBtn, true);
       if (Tf_CollectBtn) {
@@ -244,8 +280,7 @@ void Popup_TreatDispenser::Refresh(bool /*InitializeRefresh*/) {
   const int last = StorageMarkerCount - 1;
   for (int i = 0; i < StorageMarkerCount; ++i) Show(Go_ProgressForStorage[static_cast<std::size_t>(i)], level >= i);
   engine::GameObject* marker = Go_ProgressForStorage[static_cast<std::size_t>(std::clamp(level, 0, last))];
-  if (Bound(Tf_StorageLevelPivot, kScreen, "Tf_StorageLevelPivot") && Bound(marker, kScreen, "Go_ProgressForStorage") &&
-      marker->transform()->parent()) {
+  if (Tf_StorageLevelPivot && marker && marker->transform()->parent()) {
     const engine::Vec3 at = marker->transform()->parent()->localPosition();
     Tf_StorageLevelPivot->SetLocalPosition(
         {at.x + kLevelPivotOffset.x, at.y + kLevelPivotOffset.y, at.z + kLevelPivotOffset.z});
@@ -303,7 +338,7 @@ void Popup_TreatDispenser::UpdateAdvertiseBtn() {
   }
   Show(Go_WaitAd, true);
   Show(Go_ShowAd, false);
-  if (!Bound(AdvertiseTimer, kScreen, "AdvertiseTimer")) return;
+  if (!AdvertiseTimer) return;
   IsPlayedAdvertiseTimer = true;
   AdvertiseTimer->Init(static_cast<int>(wait), [self = engine::Ref<Popup_TreatDispenser>(this)] {
     if (!self) return;

@@ -87,6 +87,8 @@ class Popup_TreatDispenser : public PopupManager {
   const engine::HandlerTable& Handlers() const override;
 
  private:
+  // One log line for each bound child the template lacks; the steps that use it are skipped.
+  void ReportMissingChildren() const;
   void Subscribe();
   void Unsubscribe();
   void ShowRewardEffect(int count);

@@ -8,6 +8,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -366,6 +367,26 @@ TEST_F(TreatDispenserTable, StatesAndStoragePanelFollowLevelHeldAndStored) {
     PopupAdministrator::AllKill();
     game_.Steps(2);
   }
+}
+
+TEST_F(TreatDispenserTable, ATemplateWithoutTheMachineOrTheSkipLogsThemAndWorksOn) {
+  timer->Initialize();
+  Dispenser(0, 0, 5);
+  auto* popup = engine::Resources::Instantiate<Popup_TreatDispenser>(Popup_TreatDispenser::TemplatePath);
+  ASSERT_NE(popup, nullptr);
+  engine::Destroy(popup->Sk_Treat->gameObject());
+  engine::Destroy(popup->Tf_SkipBtn->gameObject());
+  popup->Sk_Treat = nullptr;
+  popup->Tf_SkipBtn = nullptr;
+  popup->Initialize();
+  game_.Step();
+  EXPECT_TRUE(game_.Logged("Popup_TreatDispenser: the template has no Sk_Treat"));
+  EXPECT_TRUE(game_.Logged("Popup_TreatDispenser: the template has no Tf_SkipBtn"));
+  EXPECT_TRUE(Active(popup->Go_JustCollectUI));
+  game_.Press(popup, "CollectTreats");
+  EXPECT_EQ(Player().item_CureOne_count, 5);
+  game_.Press(popup, "SkipTreats");
+  EXPECT_EQ(engine::FindObjectOfType<Popup_Message>(), nullptr);
 }
 
 TEST_F(TreatDispenserTable, CollectingMoreThanTheRoomWarnsAndYesKeepsOnlyTheRoom) {
