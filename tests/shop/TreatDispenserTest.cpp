@@ -28,6 +28,7 @@
 #include "shop/AdvertiseManager.h"
 #include "shop/Popup_Store.h"
 #include "shop/Popup_TreatDispenser.h"
+#include "shop/QuillbitEventManager.h"
 #include "shop/TreatDispenserTimer.h"
 #include "tests/house/LobbyTest.h"
 #include "tests/shop/ShopLobbyFixture.h"
@@ -250,27 +251,39 @@ TEST_F(TreatDispenserRoad, StorageBoughtKeepsTheRunningPeriodUnlessTheDispenserW
 
 TEST_F(TreatDispenserRoad, SkipPaidRefusedAndShortOfJewels) {
   timer->Initialize();
+  auto* events = Persistent<QuillbitEventManager>("QuillbitEventManager");
   ASSERT_TRUE(Enter());
   struct Case {
     const char* name;
+    float questDiscount;  // 0: no price event runs
     int cash;
     bool yes;
-    int cashAfter, storedAfter;
+    int price, cashAfter, storedAfter;
     bool store;
   };
   const Case cases[] = {
-      {"paid", 100, true, 25, 5, false},
-      {"refused", 100, false, 100, 0, false},
-      {"too few jewels", 70, true, 70, 0, true},
+      {"paid", 0, 100, true, 75, 25, 5, false},
+      {"paid under the quest discount", 0.2f, 100, true, 60, 40, 5, false},
+      {"refused", 0, 100, false, 75, 100, 0, false},
+      {"too few jewels", 0, 70, true, 75, 70, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    events->events.clear();
+    if (c.questDiscount > 0) {
+      QuillbitEvent discount;
+      discount.type = QuillbitEventType::DiscountQuest;
+      discount.value = c.questDiscount;
+      discount.StartDate = Now().AddHours(-1);
+      discount.EndDate = Now().AddHours(1);
+      events->events = {discount};
+    }
     Dispenser(0, 0, 0, kWait - 4500);  // 4,500 s left: 15 steps of five jewels
     Player().cashCurrency = c.cash;
     Popup_TreatDispenser* popup = Open();
     ASSERT_NE(popup, nullptr);
     game_.RunFor(0.5);
-    EXPECT_EQ(Text(popup->Text_SkipPrice), "75");
+    EXPECT_EQ(Text(popup->Text_SkipPrice), std::to_string(c.price));
     test::ClearAnalytics();
     const engine::DateTime before = Player().treatDispenserLastChargingTime;
     ASSERT_TRUE(game_.PressButton("Popup_TreatDispenser/Machine/Tf_SkipBtn"));
@@ -281,7 +294,7 @@ TEST_F(TreatDispenserRoad, SkipPaidRefusedAndShortOfJewels) {
     EXPECT_EQ(Player().cashCurrency, c.cashAfter);
     EXPECT_EQ(Player().dispenserTreatCount, c.storedAfter);
     EXPECT_EQ(Player().treatDispenserLastChargingTime, c.storedAfter > 0 ? Now() : before);
-    EXPECT_EQ(Logged("Resource sink jewel 75 skip dispenser"), c.storedAfter > 0);
+    EXPECT_EQ(Logged(engine::Format("Resource sink jewel {0} skip dispenser", c.price)), c.storedAfter > 0);
     Popup_Store* store = engine::FindObjectOfType<Popup_Store>();
     EXPECT_EQ(store != nullptr, c.store);
     if (store) {
