@@ -98,9 +98,9 @@ engine::GameObject* Build() {
   auto* storage = PopupTemplates::Group(tf, "Storage", {230, 10, -1});
   engine::Transform* st = storage->transform();
   PopupTemplates::Text(st, "Text_StorageTitle", {0, 180, -1}, 32, "UI_TreatStorageTitle", true);
-  PopupTemplates::Sprite(st, "Ps_ProgressBack", {0, 110, -0.5f}, "popup_panel", {440, 24});
+  PopupTemplates::Sprite(st, "Ps_ProgressBack", {0, 110, -0.5f}, "popup_panel", {520, 24});
   for (int i = 0; i < Popup_TreatDispenser::StorageMarkerCount; ++i) {
-    auto* slot = PopupTemplates::Group(st, "Slot" + std::to_string(i), {-200 + 80.f * static_cast<float>(i), 110, -1});
+    auto* slot = PopupTemplates::Group(st, "Slot" + std::to_string(i), {-250 + 100.f * static_cast<float>(i), 110, -1});
     PopupTemplates::Sprite(slot->transform(), "Ps_Empty", {0, 0, 0}, "white", {30, 30})
         ->GetComponent<engine::ui::PackedSprite>()
         ->SetColor({0.55f, 0.5f, 0.45f, 1});
