@@ -64,7 +64,7 @@ MasterNote_Story* MasterNote_Story::Build(engine::Transform* parent) {
   for (int slot = 0; slot < CardSlotCount; ++slot) {
     auto* card = engine::Resources::Instantiate<QuestUIItemContainer>(QuestUIItemContainer::TemplatePath, tf);
     if (!card) break;
-    card->transform()->SetLocalPosition({0, -40, -10});
+    card->transform()->SetLocalPosition({0, 0, -10});
     card->gameObject()->SetActive(false);
     page->containers.push_back(card);
   }
@@ -197,7 +197,7 @@ void MasterNote_Story::AppearQuest(std::function<void()> callback) {
     card->gameObject()->SetActive(true);
     card->CheckTimerQuest();
     const engine::Vec3 at = card->transform()->localPosition();
-    card->transform()->SetLocalPosition({CardX(i, n), -40, at.z});
+    card->transform()->SetLocalPosition({CardX(i, n), at.y, at.z});
   }
 
   if (storyGoesOn) {

@@ -47,6 +47,9 @@
 #include "story/MasterNote_Story.h"
 #include "story/Popup_Mission.h"
 #include "story/QuestUIItemContainer.h"
+#include "story/QuillbitTutorialButton.h"
+#include "story/QuillbitTutorialManager.h"
+#include "engine/Camera.h"
 #include "tests/story/QuestSceneFixture.h"
 #include "tests/support/AnalyticsLines.h"
 #include "tests/support/PetRevealSteps.h"
@@ -299,6 +302,44 @@ TEST_F(MasterNoteTest, DieAndOpenPetClosesTheBookThenCareModeTurnsToThePet) {
   EXPECT_EQ(care->currentPetAI->GetMyPet()->Index, 6);
 }
 
+// The book's tutorial from the pets' stage: its big button walks the Adopt tab, the adopt point, the
+// Decoration tab, the accessory list and the close button, and each touch does what that part does.
+TEST_F(MasterNoteTest, TheBookTutorialWalksItsTabsAndClosesTheBook) {
+  EnterAt(5);
+  UserManager::user->ClearedTutorialList = {13, 15};
+  auto* overlay = engine::Resources::Instantiate<QuillbitTutorialManager>(QuillbitTutorialManager::TemplatePath);
+  ASSERT_NE(overlay, nullptr);
+  game_.Step();
+  OpenFromLobby();
+  MasterNote* note = Note();
+  ASSERT_TRUE(game_.RunUntil([&] { return overlay->DoingTutorial && overlay->CurrentPlayedIndex == 46; }, 2));
+  auto flat = [](engine::Vec3 p) { return engine::Vec2{p.x, p.y}; };
+  std::vector<engine::Vec2> visited;
+  std::vector<MasterNote::ClickMenuState> states;
+  for (int guard = 0; guard < 200 && note->IsOpen; ++guard) {
+    game_.RunFor(0.3);
+    if (states.empty() || states.back() != note->menuState) states.push_back(note->menuState);
+    if (!overlay->Btn_Big || !overlay->Btn_Big->gameObject()->activeInHierarchy()) {
+      game_.Touch(640, 360);  // a talk step goes on with any touch
+      continue;
+    }
+    const engine::Vec3 at = overlay->Btn_Big->transform()->position();
+    if (visited.empty() || visited.back() != flat(at)) visited.push_back(flat(at));
+    const engine::Vec3 screen = engine::Camera::ui()->WorldToScreenPoint(at);
+    game_.Touch(screen.x, screen.y);
+  }
+  EXPECT_FALSE(note->IsOpen) << "the last book step closes it";
+  const std::vector<engine::Vec2> points = {
+      flat(note->Tf_TutoTwoBtns->position()), flat(note->Ps_BuyBtnBack->transform()->position()),
+      flat(note->Tf_AdoptPoint->position()), flat(note->Ps_DecoBtnBack->transform()->position()),
+      flat(note->Tf_DecoItemPoint->position()), flat(note->Tf_ExitBtn->position())};
+  ASSERT_GE(visited.size(), points.size());
+  EXPECT_EQ(std::vector<engine::Vec2>(visited.begin(), visited.begin() + 6), points);
+  EXPECT_EQ(states, (std::vector<MasterNote::ClickMenuState>{MasterNote::ClickMenuState::Story,
+                                                            MasterNote::ClickMenuState::Adopt,
+                                                            MasterNote::ClickMenuState::Decoration}));
+}
+
 // ---- The story page ----
 
 class MasterNote_StoryTest : public NoteBook {
@@ -309,6 +350,8 @@ class MasterNote_StoryTest : public NoteBook {
     user.ReceiveRewardCount = tier;
     user.ReceiveRewardDoingCount = counted;
     engine::CheckedPrefs::SetInt("PastReceiveRewardDoingCount", shownBefore);
+    // As the quest's end leaves it: off the doing list, cleared, just before.
+    std::erase(user.DoingQuestIndexes, justCleared);
     user.JustBeforeClearQuestIndex = justCleared;
     user.ClearedQuestList.push_back(justCleared);
     user.NextQuestIndexes = std::move(next);
@@ -385,6 +428,30 @@ TEST_F(MasterNote_StoryTest, ANewPlayersFirstPaidQuestPaysThePetGiftAndBringsThe
   game_.PressBack();
   game_.Step();
   EXPECT_FALSE(Note()->IsOpen) << "closes once the turn is over";
+}
+
+// Switching tabs during the turn neither strands the turn nor loses its cards: the gift is paid,
+// the cards come, the Story tab shows them and the book closes again.
+TEST_F(MasterNote_StoryTest, ATabSwitchDuringTheTurnLetsItFinish) {
+  EnterAt(5, {5}, 0);
+  OpenAfterQuest(5, 1, 6, 2, {6});
+  game_.RunFor(0.3);
+  ASSERT_TRUE(game_.Press(Note(), "OpenDictionaryUI"));
+  ASSERT_FALSE(PageShown(Story()));
+  Effect_GetReward* overlay = nullptr;
+  ASSERT_TRUE(game_.RunUntil([&] { return (overlay = engine::FindObjectOfType<Effect_GetReward>()) != nullptr; }, 3));
+  overlay->Die();
+  ASSERT_TRUE(game_.RunUntil([&] { return turnEnded_; }, 3));
+  EXPECT_EQ(UserManager::user->ReceiveRewardCount, 2);
+  EXPECT_EQ(UserManager::user->ReceiveRewardDoingCount, 1);
+  ASSERT_TRUE(game_.Press(Note(), "OpenStoryUI"));
+  ASSERT_TRUE(game_.RunUntil([&] { return !Story()->IsCardRenewing; }, 1));
+  EXPECT_EQ(ShownQuests(), std::vector<int>{6});
+  EXPECT_TRUE(Story()->GetContainer(6)->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Story()->Text_Progress->text(), "1/7");
+  Note()->Exit();
+  game_.Step();
+  EXPECT_FALSE(Note()->IsOpen);
 }
 
 // Jewel gifts: the bar fills, the box opens with the reward overlay, the extra stars carry over and
