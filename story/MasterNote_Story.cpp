@@ -248,15 +248,14 @@ void MasterNote_Story::NewCardCheck(std::function<void()> callback) {
   engine::Ref<MasterNote_Story> self(this);
   for (std::size_t i = 0; i < n; ++i) {
     QuestUIItemContainer* card = currentContainer[i];
-    engine::Transform* tf = card->transform();
-    auto& move = engine::Tweens::LocalMoveX(tf, CardX(i, n), CardMoveSeconds)
+    auto& move = engine::Tweens::LocalMoveX(card->transform(), CardX(i, n), CardMoveSeconds)
                      ->SetEase(engine::Ease::OutBack)
                      .SetDelay(CardStagger * static_cast<float>(i))
-                     .OnStart([tf] {
-                       if (tf->position().x >= static_cast<float>(engine::Screen::width) * 0.5f)
+                     .OnStart([live = engine::Ref<QuestUIItemContainer>(card)] {
+                       if (live && live->transform()->position().x >= static_cast<float>(engine::Screen::width) * 0.5f)
                          FrequencyFunction::OneShotAudio("Sounds/ui_in");
                      });
-    move.SetTarget(tf);
+    move.SetTarget(card);
     if (i + 1 == n)
       move.OnComplete([self, done] {
         if (self) self->EndTurn(*done);

@@ -478,6 +478,11 @@ TEST_F(MasterNote_StoryTest, JewelGiftsCarryTheExtraStarsToTheNextTarget) {
     ASSERT_TRUE(game_.RunUntil([&] { return (box = engine::FindObjectOfType<Effect_OpenGiftBox>()) != nullptr; }, 3));
     EXPECT_EQ(Story()->Text_Progress->text(), c.full);
     EXPECT_EQ(UserManager::user->cashCurrency, jewels + c.jewels) << "paid before the box";
+    const auto lines = test::AnalyticsLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Resource source jewel " + std::to_string(c.jewels) + " reward storyProgression"),
+              1);
+    test::ClearAnalytics();
     EXPECT_EQ(UserManager::user->ReceiveRewardCount, c.tier + 1);
     EXPECT_EQ(Story()->Tf_QuestBarParent->position().z, -950);
     Effect_GetReward* overlay = nullptr;
@@ -571,7 +576,7 @@ TEST_F(MasterNote_StoryTest, FromTheLobbyTheCardsStandCentredWithoutATurn) {
 
 // Pictures of the four tabs and the mission popup at the pets' stage (written when
 // QUILLBIT_SHOTS_DIR is set); each tab shows its page.
-TEST_F(MasterNote_StoryTest, TheFourTabsAndTheMissionPopupOnScreen) {
+TEST_F(MasterNoteTest, TheFourTabsAndTheMissionPopupOnScreen) {
   EnterAt(5, {2, 5}, 5);
   for (int kind : {0, 6}) PetManager::Create(kind, false);
   OpenFromLobby();
