@@ -40,6 +40,7 @@
 #include "shell/FadeUpText.h"
 #include "shell/PopupAdministrator.h"
 #include "shell/Localization.h"
+#include "story/DictionaryManager.h"
 #include "story/MasterNote.h"
 #include "story/MasterNote_BuyingPet.h"
 #include "story/MasterNote_Dictionary.h"
@@ -160,6 +161,9 @@ TEST_F(MasterNoteTest, OpensFromTheLobbyClosesAndIsReusedWhereItStands) {
   EXPECT_EQ(back_->Count(), backEntries + 1);
   game_.RunFor(1);
 
+  // Closing refreshes the lobby's note badge: an entry not yet looked at shows it.
+  lobby_->Go_MasternoteAlert->SetActive(false);
+  DictionaryManager::Create(DictionaryType::Character, 1, false);
   test::ClearAnalytics();
   game_.PressBack();
   game_.Step();
@@ -168,6 +172,7 @@ TEST_F(MasterNoteTest, OpensFromTheLobbyClosesAndIsReusedWhereItStands) {
   EXPECT_FALSE(CameraManager::Instance()->IsBlockInput);
   EXPECT_EQ(back_->Count(), backEntries);
   EXPECT_FALSE(note->isOpenCounterFlag);
+  EXPECT_TRUE(lobby_->Go_MasternoteAlert->activeSelf());
   const auto lines = test::AnalyticsLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "LogEvent screenview_lobby"), lines.end()) << testing::PrintToString(lines);
 
@@ -237,6 +242,11 @@ TEST_F(MasterNoteTest, PetTabsWaitForThePetStage) {
       EXPECT_EQ(tab->currentAnimation(), tab == c.tab ? 1 : 0);
     EXPECT_TRUE(FloatingTexts().empty());
   }
+  ASSERT_TRUE(DictionaryManager::ConfirmCallback) << "the dictionary page listens while the book is open";
+  ASSERT_TRUE(game_.RunUntil([&] { return !note->StoryItems->IsCardRenewing; }, 1));
+  note->Exit();
+  game_.Step();
+  EXPECT_FALSE(DictionaryManager::ConfirmCallback) << "and stops when it closes";
 }
 
 // The lobby's decoration entry: the Decoration page with a dead grey Story tab; the Decoration tab
