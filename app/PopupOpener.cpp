@@ -16,6 +16,7 @@
 #include "shop/Popup_Store.h"
 #include "shop/InAppItemCV.h"
 #include "shop/QuillbitRoulette.h"
+#include "story/MasterNote.h"
 #include "backend/BackendManager.h"
 #include "engine/Prefs.h"
 
@@ -69,6 +70,7 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
       {"sale", OpenSale},
       {"roulette", [] { return OpenFromLobby<QuillbitRoulette>("ShowRoulette", "the roulette"); }},
       {"ladder", [] { return OpenFromLobby<Popup_ShowAdvertise>("ShowVideo", "the ad ladder"); }},
+      {"notebook", [] { return OpenFromLobby<MasterNote>("ShowMasternote", "the note book"); }},
   };
   return entries;
 }
