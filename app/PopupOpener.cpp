@@ -18,6 +18,7 @@
 #include "shop/Popup_Store.h"
 #include "shop/InAppItemCV.h"
 #include "shop/QuillbitRoulette.h"
+#include "story/MasterNote.h"
 #include "backend/BackendManager.h"
 #include "engine/Prefs.h"
 
@@ -80,6 +81,7 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
       {"ladder", [] { return OpenFromLobby<Popup_ShowAdvertise>("ShowVideo", "the ad ladder"); }},
       {"daily-reward", OpenDailyReward},
       {"dispenser", [] { return OpenFromLobby<Popup_TreatDispenser>("ShowTreatDispenser", "the treat dispenser"); }},
+      {"notebook", [] { return OpenFromLobby<MasterNote>("ShowMasternote", "the note book"); }},
   };
   return entries;
 }
