@@ -93,6 +93,10 @@ TEST_F(PriceEventOperator, AnEditedChartOnARunningServerReachesPricesAtTheNextMa
   ASSERT_TRUE(game.RunUntil([] { return LobbyOpen(); }, 5));
   QuillbitEventManager* events = QuillbitEventManager::Instance();
   ASSERT_NE(events, nullptr);
+  // The row holds an icon per event kind, in kind order.
+  const auto& icons = Lobby()->eventIconSpawner->Icons;
+  ASSERT_EQ(icons.size(), 7u);
+  for (std::size_t kind = 0; kind < icons.size(); ++kind) EXPECT_EQ(static_cast<std::size_t>(icons[kind].type), kind);
   // The seed's events, as a fresh service holds them: boosters 30 % off, double care candy.
   ASSERT_TRUE(game.RunUntil([&] { return events->IsAvailable(ET::DiscountItem); }, 3));
   EXPECT_EQ(events->ApplyPrice(ET::DiscountItem, 100), 70);

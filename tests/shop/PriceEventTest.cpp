@@ -11,7 +11,9 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/text/TextMesh.h"
+#include "house/FurnitureSkinBtnContainer.h"
 #include "shell/ResolutionController.h"
+#include "story/Popup_WaitQuest.h"
 #include "shell/TextMeshProTimer.h"
 #include "shop/QuillbitEventIconSpawner.h"
 #include "shop/QuillbitEventManager.h"
@@ -115,6 +117,29 @@ TEST_F(PriceEvent, TheChartIsReadUpToABadRowAndOnlyAWholeReadingRefreshes) {
     engine::DeviceClock::Set(engine::DateTime(2026, 12, 28, 11, 30), 0);
     game.ClearLogs();
   }
+}
+
+TEST_F(PriceEvent, AnAnswerRefreshesTheBadgesOfTheScreensThatExist) {
+  // A furniture skin button and the quest wait popup, as their screens left them.
+  auto* skin = engine::GameObject::Create("Skin")->AddComponent<FurnitureSkinBtnContainer>();
+  auto* wait = engine::GameObject::Create("Wait")->AddComponent<Popup_WaitQuest>();
+  for (auto [badge, text] : {std::pair{&skin->Go_Discount, &skin->Text_Discount}, {&wait->Go_Discount, &wait->Text_Discount}}) {
+    *badge = engine::GameObject::Create("Go_Discount");
+    *text = (*badge)->AddComponent<engine::TextMesh>();
+    (*badge)->SetActive(false);
+  }
+  const std::string start = Hour(Now().AddHours(-1)), end = Hour(Now().AddHours(3));
+  events->OnEventChart(Json::array({Row({{"type", "1"}, {"start", start}, {"end", end}, {"val", "0.25"}}),
+                                    Row({{"type", "3"}, {"start", start}, {"end", end}, {"val", "0.5"}})}));
+  EXPECT_TRUE(skin->Go_Discount->activeSelf());
+  EXPECT_EQ(skin->Text_Discount->text(), "-25%");
+  EXPECT_TRUE(wait->Go_Discount->activeSelf());
+  EXPECT_EQ(wait->Text_Discount->text(), "-50%");
+  // The next download's answer no longer holds the quest discount.
+  events->DownLoadValues();
+  events->OnEventChart(Json::array({Row({{"type", "1"}, {"start", start}, {"end", end}, {"val", "0.25"}})}));
+  EXPECT_TRUE(skin->Go_Discount->activeSelf());
+  EXPECT_FALSE(wait->Go_Discount->activeSelf());
 }
 
 TEST_F(PriceEvent, TheWatchDownloadsAgainAtTheEarliestEndOfARunningEvent) {
