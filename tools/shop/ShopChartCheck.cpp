@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendTime.h"
+#include "shop/LiveOpsData.h"
 #include "shop/QuillbitEventChart.h"
 #include "shop/QuillbitEventType.h"
 
@@ -100,13 +101,26 @@ void CheckPurchaseEvents(const Json& served, std::vector<std::string>& findings)
   Stopped(reading, served.size(), "", findings);
 }
 
+// "LiveOpsEvent": the live-ops event's own reader and its checks.
+void CheckLiveOps(const Json& served, std::vector<std::string>& findings) {
+  const LiveOpsData::ChartReading reading = LiveOpsData::ReadChart(served);
+  if (!reading.stop.empty()) {
+    findings.push_back("row 1: the game stops reading here: " + reading.stop + "; the event is not stored");
+    return;
+  }
+  if (!reading.data) findings.push_back("the chart has no row; the game keeps the event it had");
+  for (std::string& finding : LiveOpsData::CheckChart(served)) findings.push_back(std::move(finding));
+}
+
 }  // namespace
 
 std::string ShopChartCheck::Result::Summary() const {
   return std::to_string(rows) + " rows, " + std::to_string(findings.size()) + " findings";
 }
 
-bool ShopChartCheck::Knows(const std::string& name) { return name == "Event" || name == "PurchaseEvent"; }
+bool ShopChartCheck::Knows(const std::string& name) {
+  return name == "Event" || name == "PurchaseEvent" || name == "LiveOpsEvent";
+}
 
 ShopChartCheck::Result ShopChartCheck::Check(const std::string& name, const Json& rows, std::int64_t nowMs) {
   Result result;
@@ -121,13 +135,14 @@ ShopChartCheck::Result ShopChartCheck::Check(const std::string& name, const Json
   const Json served = AsServed(rows, nowMs);
   if (name == "Event") CheckEvents(served, result.findings);
   if (name == "PurchaseEvent") CheckPurchaseEvents(served, result.findings);
+  if (name == "LiveOpsEvent") CheckLiveOps(served, result.findings);
   return result;
 }
 
 int ShopChartCheck::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2 || !Knows(args[0])) {
     err << "usage: chart_check NAME FILE\n"
-           "  NAME: Event or PurchaseEvent; FILE: the chart's rows as a JSON array, or a seed file\n"
+           "  NAME: Event, PurchaseEvent or LiveOpsEvent; FILE: the chart's rows as a JSON array, or a seed file\n"
            "  (resources/backend/seed.json) whose chart NAME is checked.\n";
     return 2;
   }

@@ -17,7 +17,7 @@ struct ShopChartCheck {
     std::string Summary() const;
   };
 
-  // The charts it knows.
+  // The charts it knows: "Event", "PurchaseEvent", "LiveOpsEvent".
   static bool Knows(const std::string& name);
   // `rows` as the file holds them (plain values, as resources/backend/seed.json writes them). Relative
   // windows ("-24h", "+0d") are read as `chart load` would store them at `nowMs`.
