@@ -112,6 +112,7 @@ engine::GameObject* BuildRow(TycoonGameType chapter) {
   auto* effect = parts::Group(tf, "Sk_Effect", {0, 120, -2});
   row->Sk_Effect = effect->AddComponent<engine::SkeletonAnimation>();
   row->Sk_Effect->Initialize("TycoonUpgradeEffect");
+  row->Sk_Effect->SetVisible(false);
   row->Go_Recommand = parts::Sprite(tf, "Go_Recommand", {-110, 215, -2}, {"badge_upgrade_recommand"}, {70, 40})->gameObject();
   row->Go_Warnning = parts::Sprite(tf, "Go_Warnning", {-110, 215, -2}, {"badge_upgrade_warning"}, {70, 40})->gameObject();
   row->Text_Title = PopupTemplates::Text(tf, "Text_Title", {0, 215, -1}, 28, {}, true);
@@ -121,10 +122,12 @@ engine::GameObject* BuildRow(TycoonGameType chapter) {
     row->Ps_Stars[static_cast<std::size_t>(i)] = parts::Sprite(row->Go_StarParent->transform(), "Ps_Star" + std::to_string(i),
                                                                {-100.0f + 50.0f * i, 0, 0}, {"star_off", "star_on"}, {44, 44});
 
-  row->Go_ItemInfoParent = parts::Group(tf, "Go_ItemInfoParent", {0, -45, -1});
-  row->information[0] = ValueLine(row->Go_ItemInfoParent->transform(), "Information0", 22);
-  row->information[1] = ValueLine(row->Go_ItemInfoParent->transform(), "Information1", -22);
-  row->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, -110, -1}, 22);
+  // Two value lines stand about the block's place; one line alone moves to it (local y 0).
+  auto* values = parts::Group(tf, "Go_Values", {0, -60, -1});
+  row->Go_ItemInfoParent = parts::Group(values->transform(), "Go_ItemInfoParent", {0, 22, 0});
+  row->information[0] = ValueLine(row->Go_ItemInfoParent->transform(), "Information0", 0);
+  row->information[1] = ValueLine(row->Go_ItemInfoParent->transform(), "Information1", -44);
+  row->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, -125, -1}, 22);
 
   auto* buy = PopupTemplates::Button(tf, "BuyBtn", {0, -190, -1}, row, "NormalBuy", "btn_upgrade_buy", {220, 80});
   row->BuyBtn = buy;
@@ -359,7 +362,14 @@ void TycoonUpgradeItemOfGameType::NormalBuy() {
 void TycoonUpgradeItemOfGameType::BuySuccessAction() {
   if (Sk_Effect) {
     Sk_Effect->state().ClearTracks();
-    Sk_Effect->state().SetAnimation(0, "effect", false);
+    Sk_Effect->SetVisible(true);
+    // Shown for its one play only.
+    if (engine::TrackEntryPtr entry = Sk_Effect->state().SetAnimation(0, "effect", false)) {
+      engine::Ref<engine::SkeletonAnimation> effect(Sk_Effect);
+      entry->Complete.Add([effect](engine::TrackEntry&) {
+        if (effect) effect->SetVisible(false);
+      });
+    }
   }
   UserManager::TycoonUpgrade(MyType);
   Initialize(MyType);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/SceneTable.h"
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Handlers.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -46,6 +48,10 @@ engine::GameObject* Build() {
   auto* block = parts::Sprite(main, "Btn_Block", {0, 0, 5}, {"popup_backblack"},
                               {ResolutionController::ReferenceResolution.x * 2, ResolutionController::ReferenceResolution.y * 2});
   block->SetColor({0, 0, 0, 0.75f});
+  // Takes the touches meant for the screens beneath, so that only the rows and the exit answer.
+  block->gameObject()->SetLayer(engine::Layers::UI);
+  block->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(
+      {ResolutionController::ReferenceResolution.x * 2, ResolutionController::ReferenceResolution.y * 2, 0});
 
   // The title bar keeps its margin to the top on wide screens.
   auto* title = parts::Group(main, "Go_Title", {0, 230, -1});

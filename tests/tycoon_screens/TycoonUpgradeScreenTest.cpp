@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneTable.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
@@ -229,6 +231,31 @@ TEST_F(TycoonUpgradeScreen, RowStatesByStationLevelAndStage) {
   }
 }
 
+TEST_F(TycoonUpgradeScreen, PicturesFollowTheLevelExceptTheChickensWhichFollowsTheStagesGarnishes) {
+  for (int entered : {160, 175, 230}) {
+    SCOPED_TRACE(entered);
+    User& user = Cook(230, 0);
+    user.TycoonUpgradeInfo = {{TycoonGameType::GardenPartyGame, O::GARDENPARTY_chicken, 1},
+                              {TycoonGameType::GardenPartyGame, O::GARDENPARTY_chickenDish, 3},
+                              {TycoonGameType::GardenPartyGame, O::GARDENPARTY_shrimpCreator, 2}};
+    StaticSetting::EnteredStageIndex = entered;
+    TycoonUpgradeUI* screen = OpenScreen(TycoonGameType::GardenPartyGame);
+    auto look = [&](O station) {
+      Row* row = RowOf(screen, station);
+      for (const auto& item : row->Items)
+        if (item.type == station) return item.sprite->currentAnimation();
+      return -1;
+    };
+    EXPECT_EQ(look(O::GARDENPARTY_chicken), TycoonCV::GetChickenGarnishLevel(entered));
+    // The last chapters draw a picture for every level.
+    EXPECT_EQ(look(O::GARDENPARTY_chickenDish), 3);
+    EXPECT_EQ(look(O::GARDENPARTY_shrimpCreator), 2);
+    screen->Exit();
+    game().Step();
+  }
+  EXPECT_NE(TycoonCV::GetChickenGarnishLevel(160), TycoonCV::GetChickenGarnishLevel(230)) << "the cases differ";
+}
+
 TEST_F(TycoonUpgradeScreen, TheGoldIconSitsBesideThePriceButNeverLeftOfSeventy) {
   Cook(5, 0);
   TycoonUpgradeUI* screen = OpenScreen();
@@ -283,6 +310,9 @@ TEST_F(TycoonUpgradeScreen, ABuySpendsSavesAndMovesTheRowOn) {
   const auto lines = test::AnalyticsLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Resource sink gold 100 upgrade COOK_meat"), lines.end());
   EXPECT_EQ(row->Sk_Effect->state().GetCurrent(0)->animationName(), "effect");
+  EXPECT_TRUE(row->Sk_Effect->DrawVisible());
+  game().RunFor(1);
+  EXPECT_FALSE(row->Sk_Effect->DrawVisible()) << "the effect shows for its one play";
   EXPECT_EQ(Stars(row), (std::vector<int>{1, 1, 0, 0, 0}));
   EXPECT_EQ(Text(row->Text_BtnPrice), "200");
   // Saved: the reloaded profile has the level and the gold.
@@ -363,6 +393,43 @@ TEST_F(TycoonUpgradeScreen, ExitGivesTheBarBackSilencesAChapterSceneAndNamesWher
               (std::vector<std::string>{"LogEvent screenview_upgrade",
                                         fromStart ? "LogEvent screenview_startpopup" : "LogEvent screenview_result_fail"}));
   }
+}
+
+TEST_F(TycoonUpgradeScreen, InTheHouseExitGoesBackToTheLobbyMusic) {
+  Cook(5, 0);
+  // A bare house scene: only the music player.
+  engine::SceneManager::Register(app::kHouseScene, "House", [] {
+    engine::GameObject::Create("BGMManager")->AddComponent<BGMManager>();
+  });
+  engine::SceneManager::LoadScene(app::kHouseScene);
+  game().Step();
+  ASSERT_EQ(engine::SceneManager::GetActiveSceneBuildIndex(), app::kHouseScene);
+  StaticSetting::IsBGM = true;
+  TycoonUpgradeUI* screen = OpenScreen();
+  game().RunFor(1);
+  EXPECT_EQ(BGMManager::Instance()->As_BGM->clip()->path, "Sounds/BGM/bgm_upgrade");
+  screen->Exit();
+  game().RunFor(1);
+  EXPECT_EQ(BGMManager::Instance()->As_BGM->clip()->path, "Sounds/BGM/bgm_lobby01");
+  EXPECT_TRUE(BGMManager::Instance()->As_BGM->isPlaying());
+}
+
+TEST_F(TycoonUpgradeScreen, TapsMeantForTheStartScreenBeneathAreTakenByTheScreen) {
+  Cook(5, 0);
+  StageFiles(5, Stage());
+  TycoonGameStart* start = Open(5);
+  ASSERT_NE(start, nullptr);
+  start->GameUpgrade();
+  game().Step();
+  auto* close = start->transform()->Find("Go_StartObjects/Btn_Close");
+  ASSERT_NE(close, nullptr);
+  const engine::Vec2 at = ScreenPoint(close->position());
+  engine::Input::InjectTouch(0, at, engine::TouchPhase::Began);
+  game().Step();
+  engine::Input::InjectTouch(0, at, engine::TouchPhase::Ended);
+  game().RunFor(0.5);
+  EXPECT_NE(engine::FindObjectOfType<TycoonGameStart>(), nullptr) << "the start screen's close button was not reached";
+  EXPECT_EQ(close->gameObject()->GetComponent<engine::ui::Button>()->pressCount(), 0);
 }
 
 TEST_F(TycoonUpgradeScreen, TheListIsAsWideAsTheScreenAtItsScale) {
