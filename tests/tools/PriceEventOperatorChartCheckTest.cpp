@@ -15,6 +15,16 @@ using engine::Json;
 // 2026-12-28 10:20 UTC, on a device clock at UTC.
 constexpr std::int64_t kNow = 1798453200000;
 
+// No finding, or exactly one that begins with `finding`.
+void ExpectOnly(const ShopChartCheck::Result& result, const std::string& finding) {
+  if (finding.empty()) {
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front();
+    return;
+  }
+  ASSERT_EQ(result.findings.size(), 1u) << (result.findings.empty() ? "" : result.findings.back());
+  EXPECT_EQ(result.findings[0].rfind(finding, 0), 0u) << result.findings[0];
+}
+
 TEST(PriceEventOperatorChartCheck, EachKindOfBadRowIsOneLineNamingItsRow) {
   engine::DeviceClock::Set(engine::DateTime(2026, 12, 28, 10, 20), 0);
   const struct {
@@ -52,12 +62,37 @@ TEST(PriceEventOperatorChartCheck, EachKindOfBadRowIsOneLineNamingItsRow) {
     const Json second = Json::parse(c.row);
     const ShopChartCheck::Result result = ShopChartCheck::Check(c.chart, Json::array({first, second}), kNow);
     EXPECT_EQ(result.rows, 2u);
-    if (std::string(c.finding).empty()) {
-      EXPECT_TRUE(result.findings.empty()) << result.findings.front();
-      continue;
-    }
-    ASSERT_EQ(result.findings.size(), 1u) << (result.findings.empty() ? "" : result.findings.back());
-    EXPECT_EQ(result.findings[0].rfind(c.finding, 0), 0u) << result.findings[0];
+    ExpectOnly(result, c.finding);
+  }
+  engine::DeviceClock::UseSystemClock();
+}
+
+TEST(PriceEventOperatorChartCheck, TheLiveEventIsCheckedThroughItsOwnReader) {
+  engine::DeviceClock::Set(engine::DateTime(2026, 12, 28, 10, 20), 0);
+  auto row = [](const char* start, const char* end, const char* day1) {
+    return Json{{"start", start}, {"end", end}, {"day1", day1}, {"day2", "2-1+1|1|300"}, {"day3", "3-1+1|13|300"},
+                {"day4", "4-1+1|0|50"}, {"day5", "5-1+0|7|2"}};
+  };
+  const struct {
+    Json rows;
+    const char* finding;  // "" when the chart is good
+  } cases[] = {
+      {Json::array({row("+0d", "+5d", "1-1|1-2+1|0|100")}), ""},
+      {Json::array({row("today", "+5d", "1-1+1|0|100")}), "row 1: the game stops reading here: the window"},
+      {Json::array({row("+0d", "+5d", "1-1|1-2")}), "row 1: the game stops reading here: day1"},
+      {Json::array({row("+0d", "+5d", "1-x+1|0|100")}), "row 1: the game stops reading here: day1"},
+      {Json::array({row("+0d", "+4d", "1-1+1|0|100")}), "the window is shorter than five days"},
+      {Json::array({row("+7h", "+7d", "1-1+1|0|100")}), "the window starts at hour 17"},
+      {Json::array({row("+0d", "+5d", "1-1|1-2|1-3|2-1|2-2|2-3|3-1+1|0|100")}), "day1 has 7 levels but the board has 6 spots"},
+      {Json::array({row("+0d", "+5d", "241-1+1|0|100")}), "day1 names stage 241-1, which has no shipped stage file"},
+      {Json::array({row("+0d", "+5d", "1-1+1|11|999")}), "day1's reward names pet kind 999"},
+      {Json::array({row("+0d", "+5d", "1-1+1|0|0")}), "day1's reward pays an amount of 0"},
+      {Json::array({row("+0d", "+5d", "1-1+1|0|100"), row("+0d", "+5d", "1-1+1|0|100")}), "row 2 is ignored"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.dump());
+    const ShopChartCheck::Result result = ShopChartCheck::Check("LiveOpsEvent", c.rows, kNow);
+    ExpectOnly(result, c.finding);
   }
   engine::DeviceClock::UseSystemClock();
 }

@@ -10,6 +10,7 @@
 #include "shop/LiveOpsData.h"
 #include "shop/QuillbitEventChart.h"
 #include "shop/QuillbitEventType.h"
+#include "tools/ToolLogLines.h"
 
 namespace {
 
@@ -162,6 +163,8 @@ int ShopChartCheck::Run(const std::vector<std::string>& args, std::ostream& out,
       return 1;
     }
   }
+  // The readers' own log lines (a stage file that is missing) are findings already.
+  ToolLogLines quiet;
   const Result result = Check(args[0], rows, sdk::BackendTime::SystemNowMs());
   for (const std::string& finding : result.findings) out << finding << "\n";
   out << result.Summary() << "\n";
