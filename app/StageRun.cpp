@@ -24,6 +24,7 @@
 #include "tycoon/TycoonGameScoreManager.h"
 #include "tycoon/TycoonTest.h"
 #include "tycoon/Tycoon_Receiver.h"
+#include "tycoon_screens/TycoonGameRetry.h"
 
 namespace app {
 
@@ -280,6 +281,12 @@ void StageRun::Observe() {
   } else if (session->Ended()) {
     outcome_.ended = true;
     outcome_.cleared = session->EndedCleared();
+    over_ = true;
+  } else if ((outcome_.limitKind == 0 ? score->ClockTime <= 0 : score->CurrentCustomerCount <= 0) &&
+             engine::FindObjectOfType<TycoonGameRetry>()) {
+    // The limit ran out short of the goal and the continue offer is up (under the harness the game
+    // does not pause for it): a player without boosters ends there.
+    outcome_.ended = true;
     over_ = true;
   } else if (outcome_.gameSeconds > kGiveUpSeconds) {
     outcome_.gaveUp = true;

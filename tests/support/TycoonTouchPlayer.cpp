@@ -226,7 +226,7 @@ void TycoonTouchPlayer::BeforeFrame() {
     engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
     if (onTouch) onTouch({point_.x, point_.y}, engine::TouchPhase::Ended);
     touching_ = false;
-    wait_ = SettleFrames;
+    wait_ = settleFrames;
     return;
   }
   if (wait_ > 0) {

@@ -119,6 +119,8 @@ class TycoonTouchPlayer {
   // Call before every frame: ends the touch of the last frame, or begins the next one.
   void BeforeFrame();
 
+  // Frames this finger leaves (SettleFrames unless told): a slower finger plays at a person's pace.
+  int settleFrames = SettleFrames;
   // Told of every touch the finger hands to the input, as it hands it (a recorder keeps them).
   std::function<void(engine::Vec2, engine::TouchPhase)> onTouch;
 

@@ -13,6 +13,10 @@ namespace tycoon_bot {
 
 namespace {
 
+// A good player's pace: a touch, its lift and this many frames before the next, about three and a
+// half touches a second (a double touch still falls well inside its half second).
+constexpr int kSettleFrames = 15;
+
 std::string ChapterName(int chapter) {
   for (const auto& [name, value] : EnumNames(TycoonGameType{}))
     if (static_cast<int>(value) == chapter) return std::string(name);
@@ -45,6 +49,7 @@ BotRow PlayStage(int stageIndex, int subIndex, std::uint32_t seed, app::StageRep
   {
     app::StageRun run(stageIndex, subIndex, seed);
     test::TycoonTouchPlayer finger;
+    finger.settleFrames = kSettleFrames;
     if (record) {
       *record = app::StageReplay{};
       record->stageIndex = stageIndex;

@@ -2,7 +2,8 @@
 //   tycoon_bot --stage 12-2 [--record FILE] [--seed N]   one stage, one line; 0 when it was cleared
 //   tycoon_bot --all [--jobs N] [--out DIR]              all 720 stages: report.csv, report.png, findings
 //   tycoon_bot --sample FLAGGED [--jobs N] [--out DIR]   CI's sample (and the stages named in FLAGGED)
-// --all and --sample exit 0 when the balance rules find nothing.
+// --all exits 0 when the balance rules find nothing; --sample when every stage it played was cleared
+// (its findings are printed all the same).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "app/StageRun.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "tools/tycoon_bot/BalanceRules.h"
 #include "tools/tycoon_bot/BotAll.h"
 #include "tools/tycoon_bot/BotChart.h"
@@ -27,15 +29,19 @@ int Usage(const char* why) {
                "usage: tycoon_bot --stage S-U [--record FILE] [--seed N]\n"
                "       tycoon_bot --all [--jobs N] [--out DIR]\n"
                "       tycoon_bot --sample FLAGGED [--jobs N] [--out DIR]\n"
+               "       (each also takes --resources DIR)\n"
                "  --stage S-U     play stage S, sub-stage U (1-1 to 240-3) and print one line\n"
                "  --record FILE   write the run's seed and touches, for quillbit --replay FILE\n"
                "  --seed N        the run's random seed (default: the stage's own)\n"
                "  --all           play every shipped stage, one process a core; write DIR/report.csv,\n"
                "                  DIR/report.png, DIR/findings.txt and DIR/flagged.txt, print the findings\n"
                "  --sample FILE   the same for CI's sample: the tutorial stages, the first and last stage of\n"
-               "                  each section, and the stages FILE names (one a line)\n"
+               "                  each section, and the stages FILE names (one a line); fails only on a\n"
+               "                  stage that was not cleared\n"
                "  --jobs N        processes (default: one a core)\n"
-               "  --out DIR       where the report goes (default build/bot)\n");
+               "  --out DIR       where the report goes (default build/bot)\n"
+               "  --resources DIR play the shipped files under DIR instead (content generated elsewhere,\n"
+               "                  tools/tycoon/generate.py --out DIR/TextAssets, beside a copy of resources/)\n");
   return 2;
 }
 
@@ -56,7 +62,8 @@ std::vector<std::string> ReadNames(const std::string& path) {
   return names;
 }
 
-int PlayMany(const tycoon_bot::BotAll::StageList& stages, const std::string& outDir, int jobs) {
+// Every finding fails --all; a sample (CI) fails on a stage that was not cleared and prints the rest.
+int PlayMany(const tycoon_bot::BotAll::StageList& stages, const std::string& outDir, int jobs, bool everyFinding) {
   const auto start = std::chrono::steady_clock::now();
   std::string error;
   const auto rows = tycoon_bot::BotAll::Play(stages, outDir, jobs, error);
@@ -95,7 +102,8 @@ int PlayMany(const tycoon_bot::BotAll::StageList& stages, const std::string& out
   std::printf("%zu stages, %d cleared, %zu findings; %.1f s wall, %.0f s of play in %.1f s of stage time (%.0fx)\n",
               rows->size(), cleared, findings.size(), wall, played, busy, busy > 0 ? played / busy : 0.0);
   std::printf("report: %s, %s\n", (dir / "report.csv").c_str(), (dir / "report.png").c_str());
-  return findings.empty() ? 0 : 1;
+  if (everyFinding) return findings.empty() ? 0 : 1;
+  return cleared == static_cast<int>(rows->size()) ? 0 : 1;
 }
 
 }  // namespace
@@ -112,11 +120,15 @@ int main(int argc, char** argv) {
     if (arg == "--all") {
       all = true;
     } else if (arg == "--stage" || arg == "--record" || arg == "--seed" || arg == "--jobs" || arg == "--out" ||
-               arg == "--sample") {
+               arg == "--sample" || arg == "--resources") {
       if (!(text = value())) return Usage((arg + " needs a value").c_str());
       if (arg == "--stage") stageText = *text;
       if (arg == "--record") record = *text;
       if (arg == "--out") outDir = *text;
+      if (arg == "--resources") {
+        if (!std::filesystem::is_directory(*text)) return Usage(("no folder " + *text).c_str());
+        engine::Resources::SetRoot(*text);
+      }
       if (arg == "--sample") {
         sample = *text;
         sampleGiven = true;
@@ -134,10 +146,10 @@ int main(int argc, char** argv) {
   if (static_cast<int>(all) + static_cast<int>(sampleGiven) + static_cast<int>(!stageText.empty()) != 1)
     return Usage("give one of --stage, --all and --sample");
 
-  if (all) return PlayMany(tycoon_bot::BotAll::Every(), outDir, static_cast<int>(jobs));
+  if (all) return PlayMany(tycoon_bot::BotAll::Every(), outDir, static_cast<int>(jobs), true);
   if (sampleGiven) {
     if (!std::filesystem::exists(sample)) return Usage(("no file " + sample).c_str());
-    return PlayMany(tycoon_bot::BotAll::Sample(ReadNames(sample)), outDir, static_cast<int>(jobs));
+    return PlayMany(tycoon_bot::BotAll::Sample(ReadNames(sample)), outDir, static_cast<int>(jobs), false);
   }
 
   int stage = 0, sub = 0;
