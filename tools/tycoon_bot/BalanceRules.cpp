@@ -30,6 +30,7 @@ std::vector<BalanceRules::Finding> BalanceRules::Check(std::vector<BotRow> rows)
       const std::string why = row.why == "goal"    ? "the limit ran out at " + std::to_string(row.score) + " of " + std::to_string(row.goal)
                               : row.why == "start" ? "it did not start"
                               : row.why == "time"  ? "it never ended"
+                              : row.why == "crash" ? "its process died before it ended"
                                                    : "failed by " + row.why;
       findings.push_back({row.Name(), "cleared", std::string(row.bonus ? "a bonus stage" : "a stage") + " not cleared: " + why});
       continue;

@@ -96,12 +96,19 @@ BotRow PlayStage(int stageIndex, int subIndex, std::uint32_t seed, app::StageRep
 }
 
 std::string Line(const BotRow& row) {
-  char text[512];
   const char* unit = row.limitKind == 0 ? "s" : "customers";
-  std::string state = row.cleared ? "cleared" : "failed (" + std::string(row.why == "goal" ? "goal missed" : row.why == "start" ? "did not start" : row.why == "time" ? "never ended" : row.why) + ")";
-  std::string left = row.leftAtGoal >= 0 ? std::to_string(row.leftAtGoal) + " " + unit + " of " + std::to_string(row.limit) + " left at the goal"
-                                         : "goal not reached in " + std::to_string(row.limit) + " " + unit;
+  const std::string why = row.why == "goal"    ? "goal missed"
+                          : row.why == "start" ? "did not start"
+                          : row.why == "time"  ? "never ended"
+                          : row.why == "crash" ? "its process died"
+                                               : row.why;
+  const std::string state = row.cleared ? "cleared" : "failed (" + why + ")";
+  std::string left = row.leftAtGoal >= 0
+                         ? std::to_string(row.leftAtGoal) + " " + unit + " of " + std::to_string(row.limit) +
+                               " left at the goal"
+                         : "goal not reached in " + std::to_string(row.limit) + " " + unit;
   if (row.bonus) left = "bonus, " + std::to_string(row.limit) + " " + unit;
+  char text[512];
   std::snprintf(text, sizeof text, "%s %s %s: score %d/%d, %s, %d of %d customers lost, gold %d, %lld frames, %.2f s",
                 row.Name().c_str(), ChapterName(row.chapter).c_str(), state.c_str(), row.score, row.goal, left.c_str(),
                 row.lost, row.arrived, row.gold, static_cast<long long>(row.frames), row.wallSeconds);

@@ -28,7 +28,8 @@ struct BotRow {
   int goal = 0;
   bool cleared = false;
   // Why it was not cleared: "Leave", "Drop", "Broken" (the failure that stopped it), "goal" (the limit
-  // ran out first), "start" (it never started), "time" (it never ended); empty when cleared.
+  // ran out first), "start" (it never started), "time" (it never ended), "crash" (its process died
+  // before it finished, in a run of many); empty when cleared.
   std::string why;
   int score = 0;
   int gold = 0;
