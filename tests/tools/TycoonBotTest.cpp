@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/StageRun.h"
-#include "engine/Input.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/TempFolder.h"
 #include "tools/tycoon_bot/BalanceRules.h"
@@ -26,20 +25,6 @@ namespace {
 
 using tycoon_bot::BalanceRules;
 using tycoon_bot::BotRow;
-
-// Plays a record back in a run of its own, the way `quillbit --replay` does headless.
-app::StageRun::Outcome PlayBack(const app::StageReplay& replay) {
-  app::StageRun run(replay.stageIndex, replay.subIndex, replay.seed);
-  std::size_t next = 0;
-  while (!run.Over()) {
-    while (next < replay.touches.size() && replay.touches[next].frame <= run.frame()) {
-      engine::Input::InjectTouch(0, replay.touches[next].point, replay.touches[next].phase);
-      ++next;
-    }
-    run.Step();
-  }
-  return run.outcome();
-}
 
 TEST(TycoonBotReplay, ARecordedFirstStageReplaysToTheSameScoreGoldAndEndFrame) {
   app::StageReplay record;
@@ -55,18 +40,16 @@ TEST(TycoonBotReplay, ARecordedFirstStageReplaysToTheSameScoreGoldAndEndFrame) {
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->touches, record.touches) << "touch points survive the text exactly";
 
-  const app::StageRun::Outcome again = PlayBack(*read);
-  EXPECT_TRUE(again.cleared);
-  EXPECT_EQ(again.frames, record.endFrame);
-  EXPECT_EQ(again.score, record.score);
-  EXPECT_EQ(again.gold, record.gold);
+  // The game's own playback compares the frame it ends on, cleared or not, the score and the gold.
+  EXPECT_EQ(app::PlayReplay(*read, false), 0);
+  app::StageReplay changed = *read;
+  ++changed.gold;
+  EXPECT_EQ(app::PlayReplay(changed, false), 1) << "a record whose gold differs is not the same end";
 
-  // The touches are what made the score: without them the same seed earns nothing.
+  // The touches are what made the score: without them the same seed ends elsewhere.
   app::StageReplay untouched = *read;
   untouched.touches.clear();
-  const app::StageRun::Outcome idle = PlayBack(untouched);
-  EXPECT_EQ(idle.gold, 0);
-  EXPECT_FALSE(idle.cleared);
+  EXPECT_EQ(app::PlayReplay(untouched, false), 1);
 }
 
 TEST(TycoonBotReplay, RecordsThatAreNotTheBotsAreRefusedWithTheirLine) {
@@ -171,6 +154,24 @@ TEST(TycoonBotReport, TheSampleHoldsTheTutorialsTheSectionEdgesAndTheFlaggedStag
   EXPECT_FALSE(has(8, 1));
   EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
   EXPECT_EQ(std::adjacent_find(sample.begin(), sample.end()), sample.end()) << "each stage once";
+}
+
+TEST(TycoonBotReport, ChildProcessesPlayTheListAndTheirRowsComeBackInStageOrder) {
+  testing_support::TempFolder folder;
+  // A replay left by an earlier run must not read as this one's.
+  std::ofstream(folder.Path() / "replay-9-9.txt") << "old";
+  std::string error;
+  const auto rows = tycoon_bot::BotAll::Play({{1, 0}, {0, 1}, {0, 0}}, folder.Path().string(), 2, error);
+  ASSERT_TRUE(rows) << error;
+  std::vector<std::string> names;
+  for (const BotRow& row : *rows) {
+    names.push_back(row.Name());
+    EXPECT_TRUE(row.cleared) << tycoon_bot::Line(row);
+    EXPECT_GT(row.frames, 0);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"1-1", "1-2", "2-1"}));
+  // Cleared stages leave no replay, and the children's row files are gone.
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST(TycoonBotReport, TheChartDrawsEachStageInItsColour) {
