@@ -195,6 +195,7 @@ bool TycoonTouchPlayer::Refresh() {
 void TycoonTouchPlayer::Begin(engine::Vec3 screen) {
   point_ = screen;
   engine::Input::InjectTouch(0, {screen.x, screen.y}, engine::TouchPhase::Began);
+  if (onTouch) onTouch({screen.x, screen.y}, engine::TouchPhase::Began);
   touching_ = true;
   ++touches_;
 }
@@ -223,8 +224,9 @@ bool TycoonTouchPlayer::TouchOverlay() {
 void TycoonTouchPlayer::BeforeFrame() {
   if (touching_) {
     engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
+    if (onTouch) onTouch({point_.x, point_.y}, engine::TouchPhase::Ended);
     touching_ = false;
-    wait_ = SettleFrames;
+    wait_ = settleFrames;
     return;
   }
   if (wait_ > 0) {

@@ -11,12 +11,14 @@
 // own (TouchPlan<Chapter>.cpp) with a static TouchPlans::Registrar; a chapter without one is played by
 // the generic plan, which knows the station bases only. The lists the player reads are found once per
 // stage and reused, so a frame allocates nothing.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "tycoon/TycoonGameType.h"
@@ -116,6 +118,11 @@ class TycoonTouchPlayer {
 
   // Call before every frame: ends the touch of the last frame, or begins the next one.
   void BeforeFrame();
+
+  // Frames this finger leaves (SettleFrames unless told): a slower finger plays at a person's pace.
+  int settleFrames = SettleFrames;
+  // Told of every touch the finger hands to the input, as it hands it (a recorder keeps them).
+  std::function<void(engine::Vec2, engine::TouchPhase)> onTouch;
 
   int Touches() const { return touches_; }
   int OverlayTouches() const { return overlayTouches_; }
