@@ -3,7 +3,9 @@
 #ifdef QUILLBIT_DEV_TOOLS
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "house/MainUIManager.h"
 #include "house/QuillbitGameManager.h"
 #include "profile/UserManager.h"
+#include "sdk/backend/BackendClient.h"
 #include "sdk/backend/BackendHttpServer.h"
 #include "sdk/backend/BackendOperatorTool.h"
 #include "sdk/backend/BackendSeed.h"
@@ -59,6 +62,17 @@ class PriceEventOperator : public ::testing::Test {
     serving.join();
   }
 
+  // The server answers on its own thread in real time while the harness steps game time: a frame with
+  // requests still out waits a little for them, so a loaded machine does not run the game's waits out
+  // before the answers come.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
+    return game.RunUntil([&] {
+      if (sdk::BackendClient* client = BackendConnection::Client(); client && client->PendingCount() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return done();
+    }, seconds);
+  }
+
   static MainUIManager* Lobby() { return MainUIManager::Instance(); }
   static bool LobbyOpen() {
     const MainUIManager* lobby = Lobby();
@@ -83,14 +97,14 @@ class PriceEventOperator : public ::testing::Test {
 TEST_F(PriceEventOperator, AnEditedChartOnARunningServerReachesPricesAtTheNextMainScreen) {
   ASSERT_TRUE(app::ReturningPlayer::SeedWhenMissing());
   game.LoadScene(0);
-  ASSERT_TRUE(game.RunUntil([] { return Scene() == 3; }, 40));
-  ASSERT_TRUE(game.RunUntil([] {
+  ASSERT_TRUE(RunUntil([] { return Scene() == 3; }, 40));
+  ASSERT_TRUE(RunUntil([] {
     if (auto* thanks = engine::FindObjectOfType<Popup_PreorderReward>(); thanks && thanks->isOpenCounterFlag)
       engine::CallHandler(thanks, "Yes");
     return Lobby() && !Lobby()->MainTitleSceneBlock;
   }, 5));
   app::TitleTapper::Install();
-  ASSERT_TRUE(game.RunUntil([] { return LobbyOpen(); }, 5));
+  ASSERT_TRUE(RunUntil([] { return LobbyOpen(); }, 5));
   QuillbitEventManager* events = QuillbitEventManager::Instance();
   ASSERT_NE(events, nullptr);
   // The row holds an icon per event kind, in kind order.
@@ -98,7 +112,7 @@ TEST_F(PriceEventOperator, AnEditedChartOnARunningServerReachesPricesAtTheNextMa
   ASSERT_EQ(icons.size(), 7u);
   for (std::size_t kind = 0; kind < icons.size(); ++kind) EXPECT_EQ(static_cast<std::size_t>(icons[kind].type), kind);
   // The seed's events, as a fresh service holds them: boosters 30 % off, double care candy.
-  ASSERT_TRUE(game.RunUntil([&] { return events->IsAvailable(ET::DiscountItem); }, 3));
+  ASSERT_TRUE(RunUntil([&] { return events->IsAvailable(ET::DiscountItem); }, 3));
   EXPECT_EQ(events->ApplyPrice(ET::DiscountItem, 100), 70);
   EXPECT_EQ(events->ApplyPrice(ET::IncreasePetCareCandy, 10), 20);
   EXPECT_FALSE(events->IsAvailable(ET::DiscountFurniture)) << "the furniture sale comes later";
@@ -112,14 +126,14 @@ TEST_F(PriceEventOperator, AnEditedChartOnARunningServerReachesPricesAtTheNextMa
                               {"type": "1", "start": "2026030200", "end": "2026030400", "val": "0.2"}])";
   std::ostringstream out, err;
   ASSERT_EQ(sdk::BackendOperatorTool::Run({"--db", db, "chart", "load", "Event", chart}, out, err), 0) << err.str();
-  game.RunFor(2);
+  RunUntil([] { return false; }, 2);
   EXPECT_EQ(events->ApplyPrice(ET::DiscountItem, 100), 70) << "nothing reads the chart before the main screen opens";
 
   // Back into the house (as from a chapter): the main screen opens and reads the chart again.
   engine::SceneManager::LoadScene(3);
   game.Step();
-  ASSERT_TRUE(game.RunUntil([] { return LobbyOpen(); }, 10));
-  ASSERT_TRUE(game.RunUntil([&] { return events->IsAvailable(ET::DiscountFurniture); }, 3));
+  ASSERT_TRUE(RunUntil([] { return LobbyOpen(); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return events->IsAvailable(ET::DiscountFurniture); }, 3));
   EXPECT_EQ(events->ApplyPrice(ET::DiscountItem, 100), 50);
   EXPECT_EQ(events->ApplyPrice(ET::DiscountFurniture, 250), 200);
   EXPECT_FALSE(events->IsAvailable(ET::IncreasePetCareCandy));
