@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "backend/BackendManager.h"
 #include "engine/Camera.h"
@@ -113,6 +114,17 @@ void LiveOpsManager::Start() {
     LiveOpsEventEndCallback();
     return;
   }
+  // A scene without one of its parts still runs; the steps that use the part are skipped.
+  const std::pair<const void*, const char*> parts[] = {
+      {charManager, "charManager"},       {blockSprite, "blockSprite"},     {remainTimeText, "remainTimeText"},
+      {Go_Tutorial, "Go_Tutorial"},       {Go_PlayBtn, "Go_PlayBtn"},       {Timer_NextDay, "Timer_NextDay"},
+      {Text_Date, "Text_Date"},           {changeTextEffect, "changeTextEffect"}, {rewardUI, "rewardUI"},
+      {effect_Cash, "effect_Cash"},
+  };
+  for (const auto& [part, name] : parts)
+    if (!part) engine::Log::Warning(std::string("LiveOpsManager: the scene has no ") + name + "; its steps are skipped");
+  for (std::size_t i = 0; i < dailyRewardUI.size(); ++i)
+    if (!dailyRewardUI[i]) engine::Log::Warning("LiveOpsManager: the scene has no day item " + std::to_string(i + 1));
   if (StaticSetting::IsEnterLiveOpsToGame)
     if (BGMManager* music = BGMManager::Instance()) music->PlaySmooth("Sounds/BGM/bgm_lobby01", 0.5f, 1);
   if (TopInfoBar* bar = TopInfoBar::Instance()) {

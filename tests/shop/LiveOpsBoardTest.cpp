@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/TextMesh.h"
@@ -174,6 +175,16 @@ TEST_F(LiveOpsBoard, ALevelWithoutAStageRecordOpensNoPopup) {
   EXPECT_EQ(Open(2), nullptr);
   EXPECT_EQ(engine::FindObjectOfType<TycoonGameLiveOpsStart>(), nullptr);
   EXPECT_TRUE(game().Logged("no stage record"));
+}
+
+TEST_F(LiveOpsBoard, ABoardMissingItsPartsLogsEachAndStillTakesTaps) {
+  engine::SceneManager::Register(8, "LiveOps", [] { engine::GameObject::Create("LiveOpsManager")->AddComponent<LiveOpsManager>(); });
+  EnterBoard();
+  for (const char* part : {"charManager", "Go_PlayBtn", "Text_Date", "effect_Cash", "day item 5"})
+    EXPECT_TRUE(game().Logged(std::string("the scene has no ") + part)) << part;
+  game().Press(LiveOpsManager::Instance(), "PlayLiveOpsMode");
+  game().Step();
+  EXPECT_NE(engine::FindObjectOfType<TycoonGameLiveOpsStart>(), nullptr);
 }
 
 TEST_F(LiveOpsBoard, ThePetJumpsOneSpotAndStopsAtTheEndOfThePath) {
