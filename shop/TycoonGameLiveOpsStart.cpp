@@ -79,6 +79,7 @@ engine::GameObject* Build() {
 
   popup->Sk_Character = parts::Skeleton(tf, "Sk_Character", "TycoonStartHost", {-500, -650, -3});
   popup->Sk_Pet = parts::Skeleton(tf, "Sk_Pet", "TycoonStartPet", {-500, -650, -6});
+  popup->PlaceFigures();
   return root;
 }
 ENGINE_TEMPLATE(TycoonGameLiveOpsStart::TemplatePath, Build);
@@ -101,7 +102,7 @@ const engine::HandlerTable& TycoonGameLiveOpsStart::Handlers() const {
   return table;
 }
 
-void TycoonGameLiveOpsStart::Awake() {
+void TycoonGameLiveOpsStart::PlaceFigures() {
   // The figures stand at the screen's left edge whatever its width.
   const float scaleX = transform()->localScale().x;
   const float half = static_cast<float>(engine::Screen::width) / (scaleX != 0 ? scaleX : 1.0f) * 0.5f - 500.0f;

@@ -55,7 +55,8 @@ class TycoonGameLiveOpsStart : public PopupManager {
   engine::GameObject* Go_GoalInfoTarget = nullptr;
   bool IsOpenItemInfoUI = false;
 
-  void Awake() override;
+  // Places the host and the pet by the screen's width; done when the popup is made.
+  void PlaceFigures();
   // Fills and opens the popup; false (nothing opened) without a profile or a stage record.
   bool Initialize(int stageIndex, int stageSubIndex);
   void SetGoalUIPosition(int layout);

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/TextMesh.h"
@@ -89,6 +90,10 @@ TEST_F(LiveOpsBoard, TheDrawnFailConditionIsKeptUntilPlayedAndPlantsNeverDrop) {
   const int drawn = engine::CheckedPrefs::GetInt(TycoonGameLiveOpsStart::FailTypeKey, -1);
   EXPECT_TRUE(Shown(popup->Go_Limit_Customer));
   EXPECT_EQ(popup->Ps_Limit_Customer->frameIndex(), drawn);
+  // The figures stand by the screen's left edge.
+  const float half = static_cast<float>(engine::Screen::width) / popup->transform()->localScale().x * 0.5f - 500;
+  EXPECT_FLOAT_EQ(popup->Sk_Character->transform()->localPosition().x, -0.3f * half - 500);
+  EXPECT_FLOAT_EQ(popup->Sk_Pet->transform()->localPosition().x, -0.75f * half - 500);
   // Every booster is open whatever the player's progress.
   for (TycoonItemSettingUI* slot : {popup->Item0, popup->Item1, popup->Item2}) EXPECT_TRUE(slot->IsOpen);
   Close(popup);
