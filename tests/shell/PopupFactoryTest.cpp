@@ -138,11 +138,11 @@ TEST_F(PopupFactory, NoteBookIsReusedWhereItStands) {
   ASSERT_NE(note, nullptr);
   note->Exit();
   EXPECT_EQ(Count(), 0);
-  EXPECT_FALSE(note->Go_Pages->activeSelf());
+  EXPECT_FALSE(note->Go_AllItems->activeSelf());
   PopupAdministrator::CreateMasterNote({0, 0, -700}, false, false, false);
   EXPECT_EQ(MasterNote::MySingleton(), note);
   EXPECT_EQ(note->transform()->position().z, -600);
-  EXPECT_TRUE(note->Go_Pages->activeSelf());
+  EXPECT_TRUE(note->Go_AllItems->activeSelf());
   EXPECT_EQ(Count(), 1);  // a reopened note book is counted again
   EXPECT_EQ(back_->Count(), 1);
 }
