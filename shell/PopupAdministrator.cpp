@@ -32,6 +32,7 @@
 #include "shell/Popup_Message.h"
 #include "shell/Popup_Option.h"
 #include "shell/Popup_StarRate.h"
+#include "shop/TycoonGameLiveOpsStart.h"
 #include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_DailyReward.h"
 #include "shop/Popup_IntendAdvertise.h"
@@ -217,6 +218,17 @@ void PopupAdministrator::CreateGameGuide(bool isRankMode, engine::Vec3 createPos
 
 void PopupAdministrator::CreatePopupSelectSection(engine::Vec3 spawnPos) {
   if (auto* popup = Make<Popup_SelectSection>("Prefabs/Popup/Popup_SelectSection", spawnPos)) popup->Initialize();
+}
+
+TycoonGameLiveOpsStart* PopupAdministrator::CreatePopupTycoonGameLiveOpsStart(int stageIndex, int stageSubIndex,
+                                                                              engine::Vec3 position) {
+  auto* popup = Make<TycoonGameLiveOpsStart>(TycoonGameLiveOpsStart::TemplatePath, position);
+  if (!popup) return nullptr;
+  if (!popup->Initialize(stageIndex, stageSubIndex)) {
+    engine::Destroy(popup->gameObject());
+    return nullptr;
+  }
+  return popup;
 }
 
 void PopupAdministrator::CreateTycoonGameStart(engine::Vec3 createPos, int stageIndex, bool isResultScene) {

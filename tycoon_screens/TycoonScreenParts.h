@@ -7,13 +7,18 @@
 
 #include "engine/Math.h"
 
+#include "tycoon/TycoonItemType.h"
+
 namespace engine {
 class GameObject;
+class SkeletonAnimation;
+class TextMesh;
 class Transform;
 namespace ui {
 class PackedSprite;
 }
 }  // namespace engine
+class TycoonItemSettingUI;
 
 namespace tycoon_screen_parts {
 
@@ -23,6 +28,13 @@ engine::ui::PackedSprite* Sprite(engine::Transform* parent, std::string name, en
                                  std::initializer_list<const char*> frames, engine::Vec2 size = {100, 100});
 // Gives a sprite already made (a button) its numbered frames.
 void Frames(engine::ui::PackedSprite* sprite, std::initializer_list<const char*> frames);
+
+// A skeleton child of that model.
+engine::SkeletonAnimation* Skeleton(engine::Transform* parent, const char* name, const char* model, engine::Vec3 local);
+// One information bubble above its block, collapsed.
+engine::GameObject* Bubble(engine::Transform* parent, const char* name, const char* textName, engine::TextMesh** text);
+// A pre-game booster slot of the start screens, with its icon, badges, information button and lock bubble.
+TycoonItemSettingUI* Slot(engine::Transform* parent, const char* name, TycoonItemType type, float x);
 
 // True when the bound child is there; otherwise one log line naming the screen and the child.
 template <typename T>

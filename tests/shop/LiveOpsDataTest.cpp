@@ -8,6 +8,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Json.h"
 #include "engine/Prefs.h"
+#include "sdk/backend/BackendSeed.h"
 #include "shop/LiveOpsData.h"
 #include "shop/LiveOpsUserData.h"
 #include "tests/support/GameHarness.h"
@@ -112,6 +113,31 @@ TEST(LiveOpsDataTables, TheCheckNamesWhatTheGameWouldMisreadInSilence) {
     ASSERT_EQ(findings.size(), c.says.size()) << (findings.empty() ? "" : findings.front());
     for (std::size_t i = 0; i < findings.size(); ++i) EXPECT_NE(findings[i].find(c.says[i]), std::string::npos) << findings[i];
   }
+}
+
+TEST(LiveOpsDataTables, TheShippedSeedsEventChecksClean) {
+  test::GameHarness game;
+  Json seed;
+  ASSERT_TRUE(sdk::BackendSeed::ReadJsonFile(std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json", seed).isSuccess);
+  Json rows;
+  for (const Json& chart : seed["charts"])
+    if (chart["name"] == "LiveOpsEvent") rows = chart["rows"];
+  ASSERT_EQ(rows.size(), 1u);
+  const std::int64_t now = 1798452000000;  // 2026-12-28 10:00 UTC
+  for (const char* column : {"start", "end"})
+    rows[0][column] = *sdk::BackendSeed::ResolveWindow(rows[0][column].get<std::string>(), now);
+  EXPECT_EQ(rows[0]["start"], "2026122800");
+  EXPECT_EQ(LiveOpsData::CheckChart(rows), std::vector<std::string>{});
+  const auto reading = LiveOpsData::ReadChart(rows);
+  ASSERT_TRUE(reading.data.has_value());
+  // Four chapters' stages; a skin, a pet and three currencies.
+  std::vector<LiveOpsRewardData> rewards;
+  for (int day = 0; day < LiveOpsData::FullDateCount; ++day) rewards.push_back(reading.data->GetOpsInfo(day).Reward);
+  EXPECT_EQ(rewards, (std::vector<LiveOpsRewardData>{{LiveOpsRewardType::NormalReward, 0, 100},
+                                                     {LiveOpsRewardType::NormalReward, 1, 3000},
+                                                     {LiveOpsRewardType::NormalReward, 13, 500},
+                                                     {LiveOpsRewardType::NormalReward, 11, 12},
+                                                     {LiveOpsRewardType::Furniture, 7, 2}}));
 }
 
 class LiveOpsProgress : public ::testing::Test {
