@@ -205,4 +205,30 @@ TEST_F(LiveOpsProgress, SetLiveOpsUserDataMovesTheRecordAsTheCalendarAllows) {
   }
 }
 
+// A game closed on the way back from a level leaves the scene owing that level's coins, and for the
+// day's last level its reward: the house start and the chart answer leave the record for the scene.
+TEST_F(LiveOpsProgress, LevelsTheSceneHasNotShownKeepTheRecordWhereItIs) {
+  const DateTime s = event.StartDate, e = event.EndDate;
+  struct Case {
+    const char* name;
+    LiveOpsUserData before;
+    int savedPoint;
+    LiveOpsUserData after;
+  };
+  const Case cases[] = {
+      {"the day's last level not shown", LiveOpsUserData(0, 2, s, e), 1, LiveOpsUserData(0, 2, s, e)},
+      {"both levels not shown", LiveOpsUserData(0, 2, s, e), 0, LiveOpsUserData(0, 2, s, e)},
+      {"shown: the day moves on", LiveOpsUserData(0, 2, s, e), 2, LiveOpsUserData(1, 0, s, e)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    At(DateTime(2024, 5, 2, 12, 0, 0));
+    engine::Prefs::SetInt("Ops_SavedPoint", c.savedPoint);
+    LiveOpsUserData record = c.before;
+    record.SetLiveOpsUserData(event);
+    EXPECT_EQ(record, c.after);
+    EXPECT_EQ(engine::Prefs::GetInt("Ops_SavedPoint"), c.after == c.before ? c.savedPoint : 0);
+  }
+}
+
 }  // namespace
