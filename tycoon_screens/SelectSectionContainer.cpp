@@ -16,6 +16,7 @@
 #include "engine/ui/PackedSprite.h"
 #include "engine/ui/ProgressBar.h"
 #include "house/MainUIManager.h"
+#include "platform/AnalyticsCatalog.h"
 #include "platform/AnalyticsManager.h"
 #include "profile/Effect_GetReward.h"
 #include "profile/Effect_OpenGiftBox.h"
@@ -37,16 +38,6 @@ void Show(engine::GameObject* object, bool shown) {
 
 void Grey(engine::ui::PackedSprite* sprite, bool grey) {
   if (sprite) sprite->material().SetFloat("_EffectAmount", grey ? 1.0f : 0.0f);
-}
-
-// The analytics name of a currency a section can pay; empty for everything else.
-const char* CurrencyName(RewardType type) {
-  switch (type) {
-    case RewardType::Currency_Cash: return "jewel";
-    case RewardType::Currency_Upgrade: return "gold";
-    case RewardType::Currency_Decoration: return "candy";
-    default: return "";
-  }
 }
 
 engine::GameObject* Build() {
@@ -124,7 +115,7 @@ void SelectSectionContainer::ReceiveReward() {
   const EffectListItem reward = TycoonCV::SectionClearReward(MySectionLevel);
   UserManager::SetReceiveSectionReward(MySectionLevel);
   UserManager::AddItemForRewardType(reward.type, reward.count, "reward", "sectionAllClear", true, true);
-  const std::string currency = CurrencyName(reward.type);
+  const std::string currency(AnalyticsCatalog::CurrencyName(reward.type));
   if (AnalyticsManager* analytics = AnalyticsManager::Instance(); analytics && !currency.empty())
     analytics->GA_ResourceEvent(false, currency, static_cast<float>(reward.count), "reward", "sectionAllClear");
   Show(Go_Alert, false);

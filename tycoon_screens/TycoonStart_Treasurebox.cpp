@@ -11,6 +11,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "house/TopInfoBar.h"
+#include "platform/AnalyticsCatalog.h"
 #include "platform/AnalyticsManager.h"
 #include "profile/CurrencyEffect.h"
 #include "profile/User.h"
@@ -162,7 +163,7 @@ void TycoonStart_Treasurebox::OpenBox(TycoonGameScrollList* list) {
   UserManager::AddCashCurrency(reward, false);
   UserManager::IncreaseSectionLevel();
   if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-    analytics->GA_ResourceEvent(false, "jewel", static_cast<float>(reward), "reward", "treasureBoxOpen");
+    analytics->GA_ResourceEvent(false, std::string(AnalyticsCatalog::CurrencyName(CurrencyType::Cash)), static_cast<float>(reward), "reward", "treasureBoxOpen");
 
   SetText(Text_Title, Localization::Get("UI_Reward"));
   if (parts::Bound(Sk_Box, kScreen, "Sk_Box")) {
