@@ -16,6 +16,7 @@
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonStageDataLoader.h"
 #include "tycoon_screens/TycoonGameListItemContainer.h"
+#include "tycoon_screens/TycoonScreenParts.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void TycoonGameScrollList::Initialize(int targetIndex, bool initToTreasurebox) {
   if (!IsSet) {
     IsSet = true;
     ScList_Level = GetComponent<engine::ui::ScrollList>();
+    // Without its scroll list the entries still stand under the list, unscrolled.
+    tycoon_screen_parts::Bound(ScList_Level, "TycoonGameScrollList", "ScList_Level");
     const engine::Vec3 at = transform()->position();
     transform()->SetPosition({at.x, 0, at.z});
     const float scale = ResolutionController::Scale();

@@ -122,16 +122,18 @@ void TycoonStart_Treasurebox::Process() {
 
 void TycoonStart_Treasurebox::Collect() {
   engine::Ref<TycoonStart_Treasurebox> self(this);
-  auto landed = [self] {
+  auto landed = [self, pastLayer = pastTopInfoBarZLayer] {
     TycoonStart_Treasurebox* box = self.get();
-    if (!box) return;
-    TycoonGameScrollList* shownList = StageList();
+    TycoonGameScrollList* shownList = box ? StageList() : nullptr;
+    // The bar goes back even when the screen was closed while the icon flew.
+    if (!box || shownList) {
+      if (TopInfoBar* bar = TopInfoBar::Instance()) {
+        bar->ShowPastType();
+        bar->SetLayer(pastLayer);
+      }
+    }
     if (!shownList) return;
     if (TycoonGameListItemContainer* entry = shownList->GetTreasureboxContainer()) entry->ShowTreasureboxAnimation(false);
-    if (TopInfoBar* bar = TopInfoBar::Instance()) {
-      bar->ShowPastType();
-      bar->SetLayer(box->pastTopInfoBarZLayer);
-    }
     if (box->OnTycoonGameStartRefresh) box->OnTycoonGameStartRefresh(UserManager::CurStageIndex());
     shownList->Clear();
     shownList->Initialize(UserManager::CurStageIndex(), false);
@@ -163,7 +165,8 @@ void TycoonStart_Treasurebox::OpenBox(TycoonGameScrollList* list) {
   UserManager::AddCashCurrency(reward, false);
   UserManager::IncreaseSectionLevel();
   if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-    analytics->GA_ResourceEvent(false, std::string(AnalyticsCatalog::CurrencyName(CurrencyType::Cash)), static_cast<float>(reward), "reward", "treasureBoxOpen");
+    analytics->GA_ResourceEvent(false, std::string(AnalyticsCatalog::CurrencyName(CurrencyType::Cash)),
+                                static_cast<float>(reward), "reward", "treasureBoxOpen");
 
   SetText(Text_Title, Localization::Get("UI_Reward"));
   if (parts::Bound(Sk_Box, kScreen, "Sk_Box")) {

@@ -196,6 +196,20 @@ TEST_F(TycoonStageList, SelectionEnlargesOneEntryAndScrollsToIt) {
   EXPECT_GT(list->ScList_Level->scrollOffset(), 0);
 }
 
+TEST_F(TycoonStageList, AListWithoutItsScrollListSaysSoAndStillLists) {
+  PlayerAt(5, 0, 1);
+  BuildSections();
+  auto* list = engine::GameObject::Create("gameList")->AddComponent<TycoonGameScrollList>();
+  game().ClearLogs();
+  list->Initialize(5, false);
+  list->Initialize(7, false);
+  int lines = 0;
+  for (const auto& line : game().Logs()) lines += line.text.find("ScList_Level") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(list->items.size(), 21u);
+  EXPECT_EQ(Enlarged(list), 7);
+}
+
 // Touching the entries of the list on an open start screen.
 class TycoonStageListEntryTaps : public StageListFixture {
  protected:
@@ -212,6 +226,9 @@ TEST_F(TycoonStageListEntryTaps, EachKindDoesItsOwnThing) {
   TycoonGameStart* start = OpenSettled(25);
   TycoonGameScrollList* list = start->gameList;
 
+  // The replay tutorial's handler touches the stage before the player's.
+  list->TutoGoOtherLevel();
+  EXPECT_EQ(start->MyStageIndex, 24);
   list->GetItemContainer(22)->Process();
   EXPECT_EQ(start->MyStageIndex, 22) << "open: the start screen shows it";
   EXPECT_EQ(Enlarged(list), 3);
