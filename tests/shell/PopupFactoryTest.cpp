@@ -107,13 +107,14 @@ TEST_F(PopupFactory, UpgradeScreenIsReusedAndMovesTheBar) {
   auto* screen = engine::FindObjectOfType<TycoonUpgradeUI>();
   EXPECT_EQ(engine::CountObjectsOfType<TycoonUpgradeUI>(), 1u);
   EXPECT_EQ(screen->transform()->position().z, -1050);
-  EXPECT_EQ(screen->gameType, TycoonGameType::FixGame);
+  EXPECT_EQ(screen->GameType, TycoonGameType::CookGame) << "a second opening while open changes nothing";
   EXPECT_EQ(BarZ(), -1090);
   EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::Upgrade, C::Cash}));
   EXPECT_EQ(back_->Count(), 1);
   screen->Exit();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(back_->Count(), 0);
+  EXPECT_FALSE(screen->IsOpen);
 }
 
 TEST_F(PopupFactory, FixedDepthsOfRetryAndWaitQuest) {
