@@ -1,6 +1,7 @@
-// A player's road out of a finished section: the lobby's tycoon button offers the section's box, the
-// player opens and collects it and walks into the next section, then takes the finished section's
-// reward in the chooser; all of it is in the save.
+// A player's road out of a finished section: the lobby's tycoon button offers the section's box; the
+// player looks back at the section's last stage and buys a station level for its chapter, opens and
+// collects the box, walks into the next section and takes the finished section's reward in the
+// chooser; all of it is in the save.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,12 +22,15 @@
 #include "shell/ResolutionController.h"
 #include "tests/support/GameHarness.h"
 #include "tycoon/TycoonCV.h"
+#include "tycoon_screens/Popup_FindValidStage.h"
 #include "tycoon_screens/Popup_SelectSection.h"
 #include "tycoon_screens/SelectSectionContainer.h"
 #include "tycoon_screens/TycoonGameListItemContainer.h"
 #include "tycoon_screens/TycoonGameScrollList.h"
 #include "tycoon_screens/TycoonGameStart.h"
 #include "tycoon_screens/TycoonStart_Treasurebox.h"
+#include "tycoon_screens/TycoonUpgradeItemOfGameType.h"
+#include "tycoon_screens/TycoonUpgradeUI.h"
 
 namespace {
 
@@ -46,6 +50,7 @@ class TycoonStageListRoad : public ::testing::Test {
     user.PlayedStageInfo.emplace_back(20, 0);
     user.sectionLevel = 0;
     user.cashCurrency = 300;
+    user.upgradeCurrency = 100000;
     user.gamePlayCurrency = 5;
     user.ClearedTutorialList = {3, 19, 11, 16, 48};
     for (int kind = 0; kind < 2; ++kind) PetManager::Create(kind, false);
@@ -76,7 +81,7 @@ class TycoonStageListRoad : public ::testing::Test {
   test::GameHarness game;
 };
 
-TEST_F(TycoonStageListRoad, OpenTheBoxWalkOnAndTakeTheSectionsReward) {
+TEST_F(TycoonStageListRoad, UpgradeOpenTheBoxWalkOnAndTakeTheSectionsReward) {
   const int keys = UserManager::user->keyCurrency;
   ASSERT_GT(keys, 0);
   TycoonGameStart* start = TapTycoon();
@@ -84,7 +89,47 @@ TEST_F(TycoonStageListRoad, OpenTheBoxWalkOnAndTakeTheSectionsReward) {
   TycoonStart_Treasurebox* box = start->TresureboxPopup;
   ASSERT_EQ(start->MyStageIndex, -1) << "the factory offers the section's box";
   ASSERT_TRUE(box->IsValidOpenBox);
+  TycoonGameScrollList* list = start->gameList;
+
+  // First a look back: the last stage of the finished section, found through its entry, and a
+  // level bought for its chapter on the upgrade screen.
   game.RunFor(1.5);
+  list->GetItemContainer(19)->Process();
+  game.Step();
+  auto* find = engine::FindObjectOfType<Popup_FindValidStage>();
+  ASSERT_NE(find, nullptr);
+  ASSERT_TRUE(game.Press(find, "FindLevel"));
+  game.Step();
+  ASSERT_EQ(start->MyStageIndex, 19);
+  ASSERT_TRUE(game.Press(start, "GameUpgrade"));
+  game.Step();
+  auto* upgrade = engine::FindObjectOfType<TycoonUpgradeUI>();
+  ASSERT_NE(upgrade, nullptr);
+  ASSERT_TRUE(upgrade->IsOpen);
+  TycoonUpgradeItemOfGameType* row = nullptr;
+  // The first station open for it whose next level is open at this stage.
+  for (auto& each : upgrade->MyUpgradeItems)
+    if (each && !each->IsBlockUpgrade && each->BuyBtn->gameObject()->activeSelf() &&
+        UserManager::CurStageIndex() >= TycoonCV::GetTycoonObjectOpenStage(each->MyType, 0)) {
+      row = each.get();
+      break;
+    }
+  ASSERT_NE(row, nullptr);
+  const TycoonObjectType station = row->MyType;
+  const int level = UserManager::GetTycoonUpgradeLevel(station, false);
+  ASSERT_TRUE(game.Press(row, "NormalBuy"));
+  game.Step();
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(station, false), level + 1);
+  const int gold = UserManager::user->upgradeCurrency;
+  EXPECT_LT(gold, 100000);
+  ASSERT_TRUE(game.Press(upgrade, "Exit"));
+  game.Step();
+  EXPECT_FALSE(upgrade->IsOpen);
+
+  // Back to the box through its entry.
+  list->GetTreasureboxContainer()->Process();
+  game.Step();
+  ASSERT_EQ(start->MyStageIndex, -1);
 
   // Open, wait for the lid, collect.
   ASSERT_TRUE(game.Press(box, "Process"));
@@ -96,7 +141,6 @@ TEST_F(TycoonStageListRoad, OpenTheBoxWalkOnAndTakeTheSectionsReward) {
   EXPECT_EQ(UserManager::user->cashCurrency, 350);
 
   // Stages 21 to 40 are listed, with the next box at the end.
-  TycoonGameScrollList* list = start->gameList;
   game.RunFor(1.5);
   ASSERT_EQ(list->items.size(), 21u);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(list->items[static_cast<std::size_t>(i)]->CurrentStageIndex, 20 + i);
@@ -110,16 +154,16 @@ TEST_F(TycoonStageListRoad, OpenTheBoxWalkOnAndTakeTheSectionsReward) {
   game.Step();
   auto* chooser = engine::FindObjectOfType<Popup_SelectSection>();
   ASSERT_NE(chooser, nullptr);
-  auto* row = chooser->ScList->GetItem(0)->GetComponent<SelectSectionContainer>();
-  ASSERT_TRUE(row->Go_Receive->activeSelf());
-  ASSERT_TRUE(game.Press(row, "ReceiveReward"));
-  ASSERT_TRUE(game.Press(row, "ReceiveReward"));
+  auto* sectionRow = chooser->ScList->GetItem(0)->GetComponent<SelectSectionContainer>();
+  ASSERT_TRUE(sectionRow->Go_Receive->activeSelf());
+  ASSERT_TRUE(game.Press(sectionRow, "ReceiveReward"));
+  ASSERT_TRUE(game.Press(sectionRow, "ReceiveReward"));
   for (int tap = 0; tap < 6; ++tap) {
     game.RunFor(1);
     if (auto* reveal = engine::FindObjectOfType<Effect_GetReward>()) reveal->Touch();
   }
   game.RunFor(1);
-  EXPECT_TRUE(row->Go_Check->activeSelf());
+  EXPECT_TRUE(sectionRow->Go_Check->activeSelf());
   EXPECT_EQ(UserManager::user->cashCurrency, 550);
   ASSERT_TRUE(game.Press(chooser, "Exit"));
   game.Step();
@@ -132,6 +176,8 @@ TEST_F(TycoonStageListRoad, OpenTheBoxWalkOnAndTakeTheSectionsReward) {
   EXPECT_EQ(saved.keyCurrency, 0);
   EXPECT_EQ(saved.cashCurrency, 550);
   EXPECT_TRUE(UserManager::IsReceivedSectionReward(0));
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(station, false), level + 1);
+  EXPECT_EQ(saved.upgradeCurrency, gold);
 }
 
 }  // namespace
