@@ -31,14 +31,8 @@
 namespace {
 
 namespace parts = tycoon_screen_parts;
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Grey(engine::ui::PackedSprite* sprite, bool grey) {
-  if (sprite) sprite->material().SetFloat("_EffectAmount", grey ? 1.0f : 0.0f);
-}
+using parts::Show;
+using parts::Grey;
 
 engine::GameObject* Build() {
   auto* root = engine::GameObject::Create("SelectSectionContainer");

@@ -27,16 +27,10 @@
 namespace {
 
 namespace parts = tycoon_screen_parts;
+using parts::Show;
+using parts::Grey;
 
 constexpr engine::Vec2 kEntrySize{180, 120};
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Grey(engine::ui::PackedSprite* sprite, bool grey) {
-  if (sprite) sprite->material().SetFloat("_EffectAmount", grey ? 1.0f : 0.0f);
-}
 
 engine::GameObject* Build() {
   auto* root = engine::GameObject::Create("TycoonGameListItemContainer");

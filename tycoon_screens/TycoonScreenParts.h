@@ -24,6 +24,11 @@ engine::ui::PackedSprite* Sprite(engine::Transform* parent, std::string name, en
 // Gives a sprite already made (a button) its numbered frames.
 void Frames(engine::ui::PackedSprite* sprite, std::initializer_list<const char*> frames);
 
+// Shows or hides a bound child that may be missing.
+void Show(engine::GameObject* object, bool shown);
+// The greyed look ("_EffectAmount" 1) or the normal one (0) of a sprite that may be missing.
+void Grey(engine::ui::PackedSprite* sprite, bool grey);
+
 // True when the bound child is there; otherwise one log line naming the screen and the child.
 template <typename T>
 bool Bound(const T* child, std::string_view screen, std::string_view name);

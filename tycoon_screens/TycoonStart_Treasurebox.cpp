@@ -29,11 +29,8 @@
 namespace {
 
 namespace parts = tycoon_screen_parts;
+using parts::Show;
 constexpr const char* kScreen = "TresureboxPopup";
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SetText(engine::TextMesh* text, const std::string& value) {
   if (text) text->SetText(value);
