@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PackedSprite.h"
+#include "engine/ui/ScrollList.h"
 #include "house/CameraManager.h"
 #include "house/MainUIManager.h"
 #include "house/TopInfoBar.h"
@@ -167,18 +168,10 @@ engine::GameObject* Build() {
   screen->Sk_GarlandLeft = parts::Skeleton(st, "Sk_GarlandLeft", "TycoonStartGarland", {-300, 250, -1});
   screen->Sk_GarlandRight = parts::Skeleton(st, "Sk_GarlandRight", "TycoonStartGarland", {300, 250, -1});
 
-  auto* box = parts::Group(tf, "TresureboxPopup", {0, 0, -1});
-  screen->TresureboxPopup = box->AddComponent<TycoonStart_Treasurebox>();
-  parts::Sprite(box->transform(), "Ps_Box", {0, 40, 0}, {"treasure_box"}, {300, 260});
-  screen->TresureboxPopup->Text_KeyCount = PopupTemplates::Text(box->transform(), "Text_KeyCount", {0, -120, -1}, 32, {}, true);
-  screen->TresureboxPopup->Go_FindKeyFace = parts::Group(box->transform(), "Go_FindKeyFace", {0, 0, -1});
-  screen->TresureboxPopup->Go_OpenFace = parts::Group(box->transform(), "Go_OpenFace", {0, 0, -1});
-  auto* boxButton = PopupTemplates::Button(box->transform(), "Btn_Process", {0, -200, -1}, screen->TresureboxPopup, "Process");
-  screen->TresureboxPopup->Go_FindKeyBtnText =
-      PopupTemplates::Text(boxButton->transform(), "Go_FindKeyBtnText", {0, 0, -1}, 30, "UI_FindKey", true)->gameObject();
-  box->SetActive(false);
+  screen->TresureboxPopup = TycoonStart_Treasurebox::Build(tf);
 
   auto* list = parts::Group(tf, "gameList", {570, 0, -3});
+  list->AddComponent<engine::ui::ScrollList>();
   screen->gameList = list->AddComponent<TycoonGameScrollList>();
   screen->Sk_Character = parts::Skeleton(tf, "Sk_Character", "TycoonStartHost", {-542, -650, -3});
   screen->Sk_Pet = parts::Skeleton(tf, "Sk_Pet", "TycoonStartPet", {-605, -650, -6});
@@ -473,12 +466,8 @@ void TycoonGameStart::SetSectionButton(bool show) {
   Show(Go_SelectSectionBtn, show);
   if (!show || !UserManager::user) return;
   for (int section = 0; section < TycoonCV::GetSectionFullCount(); ++section) {
-    const int first = TycoonCV::GetMySectionOfFirstLevelIndex(section);
-    const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, section);
-    int medals = 0;
-    for (const StageInfo& info : UserManager::user->PlayedStageInfo)
-      if (info.StageIndex >= first && info.StageIndex <= last) medals += info.SubStageIndex;
-    if (medals >= TycoonCV::GetSectionOfMedalFullCount(section) && !UserManager::IsReceivedSectionReward(section)) {
+    if (UserManager::GetSectionMedalCount(section) >= TycoonCV::GetSectionOfMedalFullCount(section) &&
+        !UserManager::IsReceivedSectionReward(section)) {
       Show(Go_SelectSectionAlert, true);
       break;
     }

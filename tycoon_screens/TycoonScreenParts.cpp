@@ -35,6 +35,14 @@ engine::ui::PackedSprite* Sprite(engine::Transform* parent, std::string name, en
   return sprite;
 }
 
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Grey(engine::ui::PackedSprite* sprite, bool grey) {
+  if (sprite) sprite->material().SetFloat("_EffectAmount", grey ? 1.0f : 0.0f);
+}
+
 bool LogMissing(std::string_view screen, std::string_view name) {
   engine::Log::Warning(std::string(screen) + ": the template has no " + std::string(name) + "; that step is skipped");
   return false;

@@ -35,6 +35,10 @@ engine::SkeletonAnimation* Skeleton(engine::Transform* parent, const char* name,
 engine::GameObject* Bubble(engine::Transform* parent, const char* name, const char* textName, engine::TextMesh** text);
 // A pre-game booster slot of the start screens, with its icon, badges, information button and lock bubble.
 TycoonItemSettingUI* Slot(engine::Transform* parent, const char* name, TycoonItemType type, float x);
+// Shows or hides a bound child that may be missing.
+void Show(engine::GameObject* object, bool shown);
+// The greyed look ("_EffectAmount" 1) or the normal one (0) of a sprite that may be missing.
+void Grey(engine::ui::PackedSprite* sprite, bool grey);
 
 // True when the bound child is there; otherwise one log line naming the screen and the child.
 template <typename T>
