@@ -197,7 +197,8 @@ def parse_range(text, cast=float):
 
 
 def parse_design(path):
-    design = {'settings': {}, 'sections': {}, 'curves': {}, 'marks': {}, 'tutorials': {}, 'stations': {}}
+    design = {'settings': {}, 'sections': {}, 'curves': {}, 'marks': {}, 'tutorials': {}, 'stations': {},
+              'tunes': {}}
     with open(path, encoding='utf-8') as f:
         for number, raw in enumerate(f, 1):
             fields = raw.split('#', 1)[0].split()
@@ -232,6 +233,15 @@ def parse_design(path):
                         'first': [int(n) for n in keys['first'].split(',')] if 'first' in keys else None,
                         'goal': keys.get('goal'), 'fail': keys.get('fail'), 'limit': keys.get('limit'),
                         'mix': keys.get('mix') == '1'}
+                elif kind == 'tune':
+                    stage, _, sub = args[0].partition('-')
+                    place = (int(stage) - 1, int(sub) - 1)
+                    if not (0 <= place[0] < STAGES and 0 <= place[1] < len(SUBS)) or place in design['tunes']:
+                        raise DesignError('tune %s: no such stage, or tuned twice' % args[0])
+                    factor = float(keys['limit'])
+                    if len(keys) != 1 or not 0.5 <= factor <= 1.5:
+                        raise DesignError('tune %s: a limit= factor from 0.5 to 1.5' % args[0])
+                    design['tunes'][place] = factor
                 elif kind == 'station':
                     if args[0] not in STATIONS:
                         raise DesignError('unknown station ' + args[0])
@@ -477,7 +487,21 @@ class Content:
             busiest[order.timed] = busiest.get(order.timed, 0.0) + self.station_work(order, levels)
         pass_seconds = pause_total + max(self.curve_value(curve, 'pace', local) * sum(work),
                                          self.settings['station_room'] * max(busiest.values(), default=0.0))
-        limit_value = len(customers) if limit == 'c' else min(240, max(30, 5 * math.ceil(pass_seconds / 5)))
+        # A tuned stage's limit: the seconds before they are rounded, or the customers that come (never
+        # more than its sequence has; the rest of the sequence then never comes).
+        tune = design['tunes'].get((stage, sub), 1.0)
+        if limit == 'c':
+            limit_value = round(len(customers) * tune)
+            if not 1 <= limit_value <= len(customers):
+                raise DesignError('%d-%d: a customer limit is tuned to 1 to %d customers'
+                                  % (stage + 1, sub + 1, len(customers)))
+            given = {'s': sum(golds[:limit_value]), 'l': limit_value,
+                     'r': sum(len(c) for c in customers[:limit_value])}[goal]
+            if given < goal_value:
+                raise DesignError('%d-%d: the %d customers of its limit cannot reach its goal'
+                                  % (stage + 1, sub + 1, limit_value))
+        else:
+            limit_value = min(240, max(30, 5 * math.ceil(pass_seconds * tune / 5)))
 
         reward = 2 if sub == 0 else (1 if key else 0)
         columns = [stage + 1, sub + 1, CHAPTERS[chapter], 0 if limit == 't' else 1, limit_value,
@@ -486,7 +510,8 @@ class Content:
         digits = ''.join(str(levels[s]) for s in DIGITS[chapter])
         self.files[(stage, sub)] = '|'.join(str(c) for c in columns) + '+' + digits
         self.facts[(stage, sub)] = {
-            'figure': figure(), 'goal': goal, 'share': share, 'pay': pay, 'customers': customers,
+            'figure': figure(), 'goal': goal, 'share': share, 'pay': pay, 'pass_seconds': pass_seconds,
+            'customers': customers,
             'patience': patience, 'floor': floor, 'levels': dict(levels), 'fail': fail, 'bonus': bonus, 'key': key}
         return figure(), pay
 

@@ -2,8 +2,8 @@
 //   tycoon_bot --stage 12-2 [--record FILE] [--seed N]   one stage, one line; 0 when it was cleared
 //   tycoon_bot --all [--jobs N] [--out DIR]              all 720 stages: report.csv, report.png, findings
 //   tycoon_bot --sample FLAGGED [--jobs N] [--out DIR]   CI's sample (and the stages named in FLAGGED)
-// --all exits 0 when the balance rules find nothing; --sample when every stage it played was cleared
-// (its findings are printed all the same).
+// --all and --sample exit 0 when every stage they played was cleared and the balance rules find
+// nothing in what was played.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +36,8 @@ int Usage(const char* why) {
                "  --all           play every shipped stage, one process a core; write DIR/report.csv,\n"
                "                  DIR/report.png, DIR/findings.txt and DIR/flagged.txt, print the findings\n"
                "  --sample FILE   the same for CI's sample: the tutorial stages, the first and last stage of\n"
-               "                  each section, and the stages FILE names (one a line); fails only on a\n"
-               "                  stage that was not cleared\n"
+               "                  each section, and the stages FILE names (one a line); fails on a\n"
+               "                  finding, a stage that was not cleared among them\n"
                "  --jobs N        processes (default: one a core)\n"
                "  --out DIR       where the report goes (default build/bot)\n"
                "  --resources DIR play the shipped files under DIR instead (content generated elsewhere,\n"
@@ -62,8 +62,8 @@ std::vector<std::string> ReadNames(const std::string& path) {
   return names;
 }
 
-// Every finding fails --all; a sample (CI) fails on a stage that was not cleared and prints the rest.
-int PlayMany(const tycoon_bot::BotAll::StageList& stages, const std::string& outDir, int jobs, bool everyFinding) {
+// Every finding fails the run, a stage that was not cleared among them.
+int PlayMany(const tycoon_bot::BotAll::StageList& stages, const std::string& outDir, int jobs) {
   const auto start = std::chrono::steady_clock::now();
   std::string error;
   const auto rows = tycoon_bot::BotAll::Play(stages, outDir, jobs, error);
@@ -102,8 +102,7 @@ int PlayMany(const tycoon_bot::BotAll::StageList& stages, const std::string& out
   std::printf("%zu stages, %d cleared, %zu findings; %.1f s wall, %.0f s of play in %.1f s of stage time (%.0fx)\n",
               rows->size(), cleared, findings.size(), wall, played, busy, busy > 0 ? played / busy : 0.0);
   std::printf("report: %s, %s\n", (dir / "report.csv").c_str(), (dir / "report.png").c_str());
-  if (everyFinding) return findings.empty() ? 0 : 1;
-  return cleared == static_cast<int>(rows->size()) ? 0 : 1;
+  return findings.empty() && cleared == static_cast<int>(rows->size()) ? 0 : 1;
 }
 
 }  // namespace
@@ -146,10 +145,10 @@ int main(int argc, char** argv) {
   if (static_cast<int>(all) + static_cast<int>(sampleGiven) + static_cast<int>(!stageText.empty()) != 1)
     return Usage("give one of --stage, --all and --sample");
 
-  if (all) return PlayMany(tycoon_bot::BotAll::Every(), outDir, static_cast<int>(jobs), true);
+  if (all) return PlayMany(tycoon_bot::BotAll::Every(), outDir, static_cast<int>(jobs));
   if (sampleGiven) {
     if (!std::filesystem::exists(sample)) return Usage(("no file " + sample).c_str());
-    return PlayMany(tycoon_bot::BotAll::Sample(ReadNames(sample)), outDir, static_cast<int>(jobs), false);
+    return PlayMany(tycoon_bot::BotAll::Sample(ReadNames(sample)), outDir, static_cast<int>(jobs));
   }
 
   int stage = 0, sub = 0;
