@@ -335,6 +335,9 @@ void TycoonUpgradeItemOfGameType::NormalBuy() {
     ShowBlockUpgradeInformation();
     return;
   }
+  // Only a row whose buy button stands has a level to pay for: a station not open yet, or at its last
+  // level, would take the gold and gain nothing (a tutorial or a handler call can reach it).
+  if (!BuyBtn || !BuyBtn->gameObject()->activeSelf()) return;
   const int price = TycoonCV::TycoonUpgradePrice(MyType, UserManager::GetTycoonUpgradeLevel(MyType, false));
   const int gold = UserManager::user ? UserManager::user->upgradeCurrency : 0;
   engine::Ref<TycoonUpgradeItemOfGameType> self(this);

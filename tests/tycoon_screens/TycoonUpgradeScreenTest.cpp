@@ -321,6 +321,24 @@ TEST_F(TycoonUpgradeScreen, ABuySpendsSavesAndMovesTheRowOn) {
   EXPECT_EQ(UserManager::user->upgradeCurrency, 50);
 }
 
+// A buy called by name (a tutorial step, a handler) on a row without its buy button pays nothing.
+TEST_F(TycoonUpgradeScreen, ABuyOnARowWithoutItsButtonTakesNoGold) {
+  Cook(5, 500, {{O::COOK_meatCreator, 2}, {O::COOK_oven, 0}});
+  TycoonUpgradeUI* screen = OpenScreen();
+  for (const O type : {O::COOK_oven, O::COOK_meatCreator}) {
+    SCOPED_TRACE(std::string(TycoonObjectTypeName(type)));
+    Row* row = RowOf(screen, type);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->BuyBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(game().Press(row, "NormalBuy"));
+    game().RunFor(0.5);
+    EXPECT_EQ(UserManager::user->upgradeCurrency, 500);
+    EXPECT_EQ(engine::FindObjectOfType<Popup_Message>(), nullptr) << "no confirmation asked";
+  }
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(O::COOK_meatCreator, false), 2);
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(O::COOK_oven, false), 0);
+}
+
 TEST_F(TycoonUpgradeScreen, GoldOneShortOpensTheShortfallPopupWhosePurchaseRaisesTheRow) {
   Cook(5, 99, {{O::COOK_meat, 0}});
   UserManager::user->cashCurrency = 100;
