@@ -386,6 +386,8 @@ TEST_F(MasterNote_StoryTest, ANewPlayersFirstPaidQuestPaysThePetGiftAndBringsThe
   Shot("notebook_story_before");
 
   PlayFromCard(2);
+  story = Story();  // the book the quest's end opens
+  ASSERT_NE(story, nullptr);
   EXPECT_TRUE(story->IsCardRenewing);
   // The 3 stars paid reach the target; nothing carries over, and the gift is not paid yet.
   EXPECT_EQ(UserManager::user->ReceiveRewardDoingCount, 0);
