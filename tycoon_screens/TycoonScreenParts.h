@@ -7,6 +7,8 @@
 
 #include "engine/Math.h"
 
+class ObjectPunchScale;
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -23,6 +25,10 @@ engine::ui::PackedSprite* Sprite(engine::Transform* parent, std::string name, en
                                  std::initializer_list<const char*> frames, engine::Vec2 size = {100, 100});
 // Gives a sprite already made (a button) its numbered frames.
 void Frames(engine::ui::PackedSprite* sprite, std::initializer_list<const char*> frames);
+
+// The endless pulse of a button the screen advises (an upgrade, a booster), added to the target's
+// object and started.
+ObjectPunchScale* AdvicePulse(engine::Transform* target);
 
 // True when the bound child is there; otherwise one log line naming the screen and the child.
 template <typename T>
