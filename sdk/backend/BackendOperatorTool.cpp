@@ -33,7 +33,9 @@ constexpr const char* kUsage =
     "      admin mail carrying one reward: --item ITEM with --count N (default 0; for P the pet kind,\n"
     "      for IE seconds), deleted after --days D (default 7). --to ACCOUNT (an inDate that\n"
     "      \"accounts\" lists) sends it to one player; without it every player gets it.\n"
-    "  chart load NAME FILE      replaces the chart NAME with the rows of the JSON array in FILE.\n"
+    "  chart load NAME FILE      replaces the chart NAME with the rows of the JSON array in FILE. A\n"
+    "      \"start\" or \"end\" cell may be relative to now: \"-24h\", \"+72h\" (hours from this hour) or\n"
+    "      \"+0d\", \"+5d\" (days from today at 00); it is stored as the yyyyMMddHH it names.\n"
     "  neighbour add NICKNAME LASTLOGIN FILE\n"
     "                            a neighbour account whose public row is the JSON object in FILE.\n"
     "  status set 0|1|2          server status: 0 online, 1 offline, 2 maintenance.\n"
@@ -151,7 +153,7 @@ int BackendOperatorTool::Run(const std::vector<std::string>& args, std::ostream&
     Json rows;
     BackendResult read = BackendSeed::ReadJsonFile(w[3], rows);
     if (!read.isSuccess) return Report(read, out, err);
-    return Report(service.LoadChart(w[2], rows), out, err);
+    return Report(BackendSeed::LoadChart(service, w[2], rows), out, err);
   }
   if (command == "neighbour add" && w.size() == 5) {
     Json row;

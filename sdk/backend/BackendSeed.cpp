@@ -1,7 +1,10 @@
 #include "sdk/backend/BackendSeed.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "engine/DateTime.h"
 
 #include "sdk/backend/BackendService.h"
 #include "sdk/backend/BackendTime.h"
@@ -15,6 +18,37 @@ using engine::Json;
 BackendResult Bad(const std::string& message) { return BackendResult::Fail("400", "BadParameterException", message); }
 
 }  // namespace
+
+std::optional<std::string> BackendSeed::ResolveWindow(std::string_view text, std::int64_t nowMs) {
+  if (text.size() < 3 || (text.front() != '+' && text.front() != '-')) return std::nullopt;
+  const char unit = text.back();
+  if (unit != 'h' && unit != 'd') return std::nullopt;
+  const std::string_view digits = text.substr(1, text.size() - 2);
+  int amount = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+  if (error != std::errc() || end != digits.data() + digits.size() || amount > 100000) return std::nullopt;
+  if (text.front() == '-') amount = -amount;
+  // The same local wall time the game makes of the server's clock.
+  const auto now = engine::DateTime::ParseIsoToLocal(BackendTime::Iso(nowMs));
+  if (!now) return std::nullopt;
+  const engine::DateTime hour = now->Date().AddHours(now->Hour());
+  const engine::DateTime moment = unit == 'h' ? hour.AddHours(amount) : now->Date().AddDays(amount);
+  return moment.ToString("yyyyMMddHH");
+}
+
+BackendResult BackendSeed::LoadChart(BackendService& service, const std::string& name, const Json& rows) {
+  if (!rows.is_array()) return service.LoadChart(name, rows);
+  const std::int64_t now = service.Clock().NowMs();
+  Json resolved = rows;
+  for (auto& row : resolved) {
+    if (!row.is_object()) continue;
+    for (const char* column : {"start", "end"}) {
+      if (!row.contains(column) || !row[column].is_string()) continue;
+      if (auto moment = ResolveWindow(row[column].get<std::string>(), now)) row[column] = *moment;
+    }
+  }
+  return service.LoadChart(name, resolved);
+}
 
 BackendResult BackendSeed::ReadJsonFile(const std::string& path, Json& out) {
   std::ifstream file(path, std::ios::binary);
@@ -38,7 +72,7 @@ BackendResult BackendSeed::Load(BackendService& service, const Json& seed) {
     if (!result.isSuccess) return result;
   }
   for (const auto& chart : json::Get(seed, "charts")) {
-    BackendResult result = service.LoadChart(json::GetString(chart, "name"), json::Get(chart, "rows"));
+    BackendResult result = LoadChart(service, json::GetString(chart, "name"), json::Get(chart, "rows"));
     if (!result.isSuccess) return result;
   }
   for (const auto& coupon : json::Get(seed, "coupons")) {

@@ -31,7 +31,11 @@
 #include "tycoon/Tycoon_Receiver.h"
 #include "pets/PetAnimation.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/UIInput.h"
+#include "shell/Popup_Message.h"
+#include "engine/Transform.h"
 #include "tycoon_screens/TycoonGameResult.h"
 #include "tycoon_screens/TycoonGameRetry.h"
 
@@ -324,6 +328,35 @@ bool TycoonSessionKit::Answer(bool yes) {
   TycoonGameRetry* offer = Offer();
   if (!offer) return false;
   offer->Answer(yes);
+  harness_->Step();
+  return true;
+}
+
+namespace {
+bool Fire(engine::GameObject* object) {
+  auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+  return button && !engine::ui::UIInput::IsBlocked() && button->Fire();
+}
+engine::GameObject* CloseButtonOf(TycoonGameRetry* offer) {
+  engine::Transform* close = offer->transform()->Find("Btn_Close");
+  return close ? close->gameObject() : nullptr;
+}
+}  // namespace
+
+bool TycoonSessionKit::ContinueByButton() {
+  TycoonGameRetry* offer = Offer();
+  if (!offer || !Fire(offer->Go_RetryBtn)) return false;
+  harness_->Step();
+  if (auto* confirm = harness_->FindComponent<Popup_Message>()) {
+    confirm->Yes();
+    harness_->Step();
+  }
+  return true;
+}
+
+bool TycoonSessionKit::DeclineByButton() {
+  TycoonGameRetry* offer = Offer();
+  if (!offer || !Fire(CloseButtonOf(offer))) return false;
   harness_->Step();
   return true;
 }

@@ -227,8 +227,12 @@ class TycoonSessionKit {
   std::string LimitText() const;
   bool Warning() const;
   TycoonGameRetry* Offer() const;
-  // Answers the open continue offer; false when none is open.
+  // Answers the open continue offer directly, without its price; false when none is open.
   bool Answer(bool yes);
+  // A player's answers through the offer's buttons: continue (a booster, or the jewels with the
+  // confirmation answered yes) and decline. False when no offer is open or its button did not fire.
+  bool ContinueByButton();
+  bool DeclineByButton();
   TycoonGameResult* Result() const;
   // The tutorial the session picked (number, delay), if any.
   std::optional<std::pair<int, float>> Tutorial() const;

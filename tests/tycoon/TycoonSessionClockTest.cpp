@@ -59,7 +59,7 @@ TEST(TycoonSessionClock, ATimeContinueGivesThirtySecondsMore) {
   ASSERT_TRUE(kit.Start());
   kit.Deliver(30);
   ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Offer() != nullptr; }, 4));
-  EXPECT_EQ(kit.Offer()->retryType, TycoonRetryType::TimeOut);
+  EXPECT_EQ(kit.Offer()->MyType, TycoonRetryType::TimeOut);
   EXPECT_EQ(kit.Offer()->remainCount, 70);
   ASSERT_TRUE(kit.Answer(true));
   EXPECT_EQ(kit.LimitText(), "30");
@@ -102,7 +102,7 @@ TEST(TycoonSessionClock, PenaltyRetryOffersWhileALimitIsLeftAndOnlyResumesOnceBo
   kit.score()->PenaltyRetry(TycoonGameFailType::Drop, [&](bool yes) { answers.push_back(yes); });
   TycoonGameRetry* offer = kit.Offer();
   ASSERT_TRUE(offer);
-  EXPECT_EQ(offer->retryType, TycoonRetryType::Penalty);
+  EXPECT_EQ(offer->MyType, TycoonRetryType::Penalty);
   EXPECT_EQ(offer->failType, TycoonGameFailType::Drop);
   EXPECT_EQ(offer->remainCount, 0);
   ASSERT_TRUE(kit.Answer(true));

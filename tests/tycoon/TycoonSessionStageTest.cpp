@@ -89,7 +89,7 @@ TEST(TycoonSessionStage, CustomerRelayStageMissingItsGoalContinuesOnceThenFails)
 
   TycoonGameRetry* offer = kit.Offer();
   ASSERT_TRUE(offer);
-  EXPECT_EQ(offer->retryType, TycoonRetryType::CustomerOut);
+  EXPECT_EQ(offer->MyType, TycoonRetryType::CustomerOut);
   EXPECT_EQ(offer->mode, TycoonGameMode::RelayMode);
   EXPECT_EQ(offer->failType, TycoonGameFailType::Normal);
   EXPECT_EQ(offer->remainCount, 7);

@@ -91,7 +91,7 @@ TEST(TycoonStageEndFailure, TwoLeaversShowOneSpotlightAndOneOfferAndAContinueGiv
   EXPECT_EQ(Offers(), 0);
   ASSERT_TRUE(kit.harness().RunUntil([&] { return kit.Offer() != nullptr; }, 0.3));
   EXPECT_FALSE(spotlight.IsShown());
-  EXPECT_EQ(kit.Offer()->retryType, TycoonRetryType::Penalty);
+  EXPECT_EQ(kit.Offer()->MyType, TycoonRetryType::Penalty);
   EXPECT_EQ(kit.Offer()->failType, TycoonGameFailType::Leave);
   kit.Run(1);
   EXPECT_EQ(Offers(), 1) << "one offer for both";

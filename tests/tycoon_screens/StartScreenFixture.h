@@ -4,6 +4,7 @@
 // energy and jewels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -17,6 +18,8 @@
 #include "shell/BackButtonManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
+#include "shell/Popup_Message.h"
+#include "tests/support/AnalyticsLines.h"
 #include "tests/support/TycoonSessionKit.h"
 #include "tycoon_screens/TycoonGameStart.h"
 
@@ -50,6 +53,19 @@ class StartScreenFixture : public ::testing::Test {
     return engine::FindObjectOfType<TycoonGameStart>();
   }
   static std::string Text(const engine::TextMesh* text) { return text ? text->text() : "<none>"; }
+  // Answers the open yes/no confirmation; false when none is open.
+  bool Confirm(bool yes) {
+    auto* message = engine::FindObjectOfType<Popup_Message>();
+    if (!message) return false;
+    yes ? message->Yes() : message->No();
+    game().Step();
+    return true;
+  }
+  // Whether an analytics line holding `part` was recorded.
+  static bool HasLine(const std::string& part) {
+    const auto lines = test::AnalyticsLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
   static bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
   test::TycoonSessionKit kit;

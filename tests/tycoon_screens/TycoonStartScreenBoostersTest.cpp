@@ -45,18 +45,6 @@ class TycoonStartScreenBoosters : public StartScreenFixture {
     return "";
   }
   Popup_TycoonItemPurchase* Purchase() const { return engine::FindObjectOfType<Popup_TycoonItemPurchase>(); }
-  // Answers the open yes/no confirmation.
-  bool Confirm(bool yes) {
-    auto* message = engine::FindObjectOfType<Popup_Message>();
-    if (!message) return false;
-    yes ? message->Yes() : message->No();
-    game().Step();
-    return true;
-  }
-  static bool HasLine(const std::string& part) {
-    const auto lines = test::AnalyticsLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
-  }
 };
 
 TEST_F(TycoonStartScreenBoosters, SlotStatesUnderSetAndTouch) {

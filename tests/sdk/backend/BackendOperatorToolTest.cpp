@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/DeviceClock.h"
 #include "sdk/backend/BackendOperatorTool.h"
 #include "sdk/backend/BackendSeed.h"
 #include "tests/sdk/backend/BackendTestWorld.h"
@@ -100,6 +101,75 @@ TEST_F(BackendOperatorToolTest, ChartFromFileAndBadChartFilesChangeNothing) {
     player->GetChartContents(json::TypedString(list.body["rows"][0], "selectedChartFileId"), done);
   });
   EXPECT_EQ(rows.body["rows"][0]["val"], (Json{{"S", "0.5"}}));
+}
+
+// Windows relative to the loading moment become the hour texts the game reads, in its local time.
+TEST(BackendSeedWindows, RelativeTextsNameHoursAndDaysOnTheLocalClock) {
+  struct Case {
+    const char* text;
+    int utcOffsetMinutes;
+    const char* expected;  // nullptr: left as written
+  } cases[] = {
+      {"-24h", 0, "2026122612"},  {"+72h", 0, "2026123012"}, {"+0h", 0, "2026122712"},
+      {"+0d", 0, "2026122700"},   {"+5d", 0, "2027010100"},  {"-1d", 0, "2026122600"},
+      // 12:00 UTC is 21:00 at UTC+9 and 03:00 the same day at UTC-9.
+      {"+0d", 540, "2026122700"}, {"+3h", 540, "2026122800"}, {"-4h", -540, "2026122623"},
+      {"2027010100", 0, nullptr}, {"+72", 0, nullptr}, {"72h", 0, nullptr}, {"+h", 0, nullptr},
+      {"+7x", 0, nullptr},        {"+1.5h", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    engine::DeviceClock::Set(engine::DateTime(2026, 12, 27, 12, 0, 0).AddMinutes(c.utcOffsetMinutes), c.utcOffsetMinutes);
+    const auto resolved = BackendSeed::ResolveWindow(c.text, kNoon + 15 * 60 * 1000);  // 12:15 UTC
+    if (c.expected)
+      EXPECT_EQ(resolved.value_or("none"), c.expected) << c.text << " at " << c.utcOffsetMinutes;
+    else
+      EXPECT_FALSE(resolved.has_value()) << c.text;
+  }
+  engine::DeviceClock::UseSystemClock();
+}
+
+TEST_F(BackendOperatorToolTest, RelativeWindowsAreStoredAsTheHoursTheyName) {
+  engine::DeviceClock::Set(engine::DateTime(2026, 12, 27, 12, 0, 0), 0);
+  {
+    BackendTestWorld world(db);
+    ASSERT_TRUE(BackendSeed::LoadFile(world.service, kSeed).isSuccess);
+    Player player = world.Signed("device-1");
+    const BackendResult list = BackendTestWorld::Await(player, [&](auto done) { player->GetChartList(done); });
+    std::map<std::string, Json> charts;
+    for (const auto& row : list.body["rows"]) {
+      charts[json::TypedString(row, "chartName")] = BackendTestWorld::Await(player, [&](auto done) {
+        player->GetChartContents(json::TypedString(row, "selectedChartFileId"), done);
+      }).body["rows"];
+    }
+    // Seeded at noon: two price events running from yesterday, a furniture sale ahead, and the first
+    // pet package on sale now.
+    ASSERT_EQ(charts["Event"].size(), 3u);
+    EXPECT_EQ(json::TypedString(charts["Event"][0], "start"), "2026122612");
+    EXPECT_EQ(json::TypedString(charts["Event"][0], "end"), "2026123012");
+    EXPECT_EQ(json::TypedString(charts["Event"][2], "start"), "2026123012");
+    EXPECT_EQ(json::TypedString(charts["PurchaseEvent"][0], "start"), "2026122612");
+    EXPECT_EQ(json::TypedString(charts["PurchaseEvent"][1], "start"), "2026123012");
+  }
+  engine::DeviceClock::UseSystemClock();
+  // The operator's tool reads the same texts, on its own clock; other cells are kept as written.
+  const std::string relative = File("chart-relative.json", R"([{"start": "+0d", "end": "+5d", "day1": "-1d"}])");
+  ASSERT_EQ(Tool({"chart", "load", "LiveOpsEvent", relative}), 0) << err;
+  BackendTestWorld world(db);
+  Player player = world.Signed("device-2");
+  const BackendResult list = BackendTestWorld::Await(player, [&](auto done) { player->GetChartList(done); });
+  Json rows;
+  for (const auto& row : list.body["rows"])
+    if (json::TypedString(row, "chartName") == "LiveOpsEvent")
+      rows = BackendTestWorld::Await(player, [&](auto done) {
+        player->GetChartContents(json::TypedString(row, "selectedChartFileId"), done);
+      }).body["rows"];
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string start = json::TypedString(rows[0], "start"), end = json::TypedString(rows[0], "end");
+  ASSERT_EQ(start.size(), 10u);
+  EXPECT_EQ(start.substr(8), "00");
+  EXPECT_EQ(end.substr(8), "00");
+  EXPECT_LT(start, end);
+  EXPECT_EQ(json::TypedString(rows[0], "day1"), "-1d");
 }
 
 TEST_F(BackendOperatorToolTest, UsageErrors) {
