@@ -57,10 +57,9 @@ class ResultScreenFixture : public ::testing::Test {
     return kit().Result();
   }
   static int Scene() { return engine::SceneManager::GetActiveSceneBuildIndex(); }
-  // The screen's own Exit button, then the frames until the house has loaded.
+  // Through the screen's buttons, then the frames until the house has loaded.
   bool Leave(double limitSeconds = 10) {
-    if (!game().PressButton("TycoonGameResult/Go_ExitBtn")) return false;
-    return game().RunUntil([] { return Scene() == 3; }, limitSeconds);
+    return kit().LeaveResultByButton(limitSeconds) && game().RunUntil([] { return Scene() == 3; }, 1);
   }
   static std::string Text(const engine::TextMesh* text) { return text ? text->text() : "<none>"; }
   static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
