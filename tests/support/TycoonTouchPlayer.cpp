@@ -194,9 +194,19 @@ bool TycoonTouchPlayer::Refresh() {
 
 void TycoonTouchPlayer::Begin(engine::Vec3 screen) {
   point_ = screen;
-  engine::Input::InjectTouch(0, {screen.x, screen.y}, engine::TouchPhase::Began);
+  if (finger_)
+    finger_(screen, true);
+  else
+    engine::Input::InjectTouch(0, {screen.x, screen.y}, engine::TouchPhase::Began);
   touching_ = true;
   ++touches_;
+}
+
+void TycoonTouchPlayer::Lift() {
+  if (finger_)
+    finger_(point_, false);
+  else
+    engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
 }
 
 bool TycoonTouchPlayer::TouchOverlay() {
@@ -222,7 +232,7 @@ bool TycoonTouchPlayer::TouchOverlay() {
 
 void TycoonTouchPlayer::BeforeFrame() {
   if (touching_) {
-    engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
+    Lift();
     touching_ = false;
     wait_ = SettleFrames;
     return;

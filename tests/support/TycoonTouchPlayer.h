@@ -11,6 +11,7 @@
 // own (TouchPlan<Chapter>.cpp) with a static TouchPlans::Registrar; a chapter without one is played by
 // the generic plan, which knows the station bases only. The lists the player reads are found once per
 // stage and reused, so a frame allocates nothing.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +118,11 @@ class TycoonTouchPlayer {
   // Call before every frame: ends the touch of the last frame, or begins the next one.
   void BeforeFrame();
 
+  // How a touch reaches the game: a screen point pressed (down) or lifted. By default the engine's
+  // input gets a touch; a window test clicks the mouse there instead.
+  using Finger = std::function<void(engine::Vec3 screen, bool down)>;
+  void SetFinger(Finger finger) { finger_ = std::move(finger); }
+
   int Touches() const { return touches_; }
   int OverlayTouches() const { return overlayTouches_; }
   const TouchBoard& Board() const { return board_; }
@@ -126,7 +132,10 @@ class TycoonTouchPlayer {
   bool TouchOverlay();
   void Begin(engine::Vec3 screen);
 
+  void Lift();
+
   std::unique_ptr<TouchPlan> plan_;
+  Finger finger_;
   TouchBoard board_;
   engine::Ref<TycoonGameManager> session_;
   bool touching_ = false;
