@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Handlers.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -142,25 +143,27 @@ engine::GameObject* TycoonGameResult::Build() {
   screen->Text_Title = PopupTemplates::Text(tf, "Text_Title", {0, 250, -2}, 38, {}, true);
   screen->Sk_GarlandLeft = Skeleton(tf, "Sk_GarlandLeft", "TycoonStartGarland", {-300, 255, -1});
   screen->Sk_GarlandRight = Skeleton(tf, "Sk_GarlandRight", "TycoonStartGarland", {300, 255, -1});
-  screen->Ps_RewardBackColor = parts::Sprite(tf, "Ps_RewardBackColor", {0, -90, -0.5f}, {"result_reward_back"}, {680, 150});
-  screen->Go_RewardTitle = PopupTemplates::Text(tf, "Go_RewardTitle", {0, -15, -1}, 26, "UI_ResultRewards", true)->gameObject();
+  screen->Ps_RewardBackColor = parts::Sprite(tf, "Ps_RewardBackColor", {0, -88, -0.5f}, {"result_reward_back"}, {680, 140});
+  screen->Go_RewardTitle = PopupTemplates::Text(tf, "Go_RewardTitle", {0, 2, -1}, 26, "UI_ResultRewards", true)->gameObject();
 
   // Success: the host, the reward panel, the video button and Next.
   auto* success = parts::Group(tf, "Go_SuccessItems", {0, 0, -1});
   screen->Go_SuccessItems = success;
   engine::Transform* st = success->transform();
-  screen->Sk_SuccessJane = Skeleton(st, "Sk_SuccessJane", "TycoonResultHost", {-520, -80, -2});
-  auto* panel = parts::Group(st, "effector", {0, 110, -1});
+  screen->Sk_SuccessJane = Skeleton(st, "Sk_SuccessJane", "TycoonResultHost", {-500, -60, -2});
+  auto* panel = parts::Group(st, "effector", {0, 122, -1});
   auto* effector = panel->AddComponent<TycoonGameResultRewardEffector>();
   screen->effector = effector;
-  effector->Go_CircleBack = parts::Sprite(panel->transform(), "Go_CircleBack", {0, 0, 0.5f}, {"result_circle_back"}, {210, 210})
+  effector->Go_CircleBack = parts::Sprite(panel->transform(), "Go_CircleBack", {0, 0, 0.5f}, {"result_circle_back"}, {180, 180})
                                 ->gameObject();
   effector->effect_Star = Icon(panel->transform(), "effect_Star", {0, 0, -1});
   effector->Sk_Pet = Skeleton(panel->transform(), "Sk_Pet", "TycoonResultPet", {0, -10, -1});
   effector->Sk_Tresurebox = Skeleton(panel->transform(), "Sk_Tresurebox", "TycoonResultTreasureBox", {0, 0, -1});
-  auto* keyIcon = parts::Sprite(panel->transform(), "Tf_KeyIcon", {-45, -95, -2}, {"icon_key"}, {44, 44});
+  // The key count stands under the box and goes with it.
+  engine::Transform* box = effector->Sk_Tresurebox->transform();
+  auto* keyIcon = parts::Sprite(box, "Tf_KeyIcon", {-45, -70, -1}, {"icon_key"}, {40, 40});
   effector->Tf_KeyIcon = keyIcon->transform();
-  effector->Text_KeyCounter = PopupTemplates::Text(panel->transform(), "Text_KeyCounter", {20, -95, -2}, 30, {}, true);
+  effector->Text_KeyCounter = PopupTemplates::Text(box, "Text_KeyCounter", {20, -70, -1}, 28, {}, true);
   auto* video = PopupTemplates::Button(st, "Go_RewardBtn", {0, -250, -2}, screen, "ShowReward", "btn_video", {260, 90});
   PopupTemplates::Text(video->transform(), "Text_Reward", {20, 0, -1}, 26, "UI_ResultDoubleGold", true);
   screen->Go_RewardBtn = video->gameObject();
@@ -172,9 +175,9 @@ engine::GameObject* TycoonGameResult::Build() {
   auto* fail = parts::Group(tf, "Go_FailItems", {0, 0, -1});
   screen->Go_FailItems = fail;
   engine::Transform* ft = fail->transform();
-  screen->Sk_FailJane = Skeleton(ft, "Sk_FailJane", "TycoonResultHost", {-520, -80, -2});
+  screen->Sk_FailJane = Skeleton(ft, "Sk_FailJane", "TycoonResultHost", {-500, -60, -2});
   screen->Sk_FailIcon = Skeleton(ft, "Sk_FailIcon", "TycoonResultFailIcon", {-420, 150, -3});
-  auto* goalBox = parts::Group(ft, "Go_GoalBox", {0, 110, -1});
+  auto* goalBox = parts::Group(ft, "Go_GoalBox", {0, 120, -1});
   auto* goal = parts::Group(goalBox->transform(), "Tf_GoalParent", {0, 45, -1});
   screen->Tf_GoalParent = goal->transform();
   screen->Ps_GoalModeIcon = parts::Sprite(goal->transform(), "Ps_GoalModeIcon", {-90, 0, -1},
@@ -198,10 +201,12 @@ engine::GameObject* TycoonGameResult::Build() {
   screen->Go_UpgradeAlert = parts::Sprite(upgrade->transform(), "Go_UpgradeAlert", {95, 35, -1}, {"badge_alert"}, {36, 36})->gameObject();
   screen->Go_UpgradeWarning =
       parts::Sprite(upgrade->transform(), "Go_UpgradeWarning", {95, 35, -1}, {"badge_warning"}, {36, 36})->gameObject();
+  screen->Go_UpgradeAlert->SetActive(false);
+  screen->Go_UpgradeWarning->SetActive(false);
   screen->Go_ExitBtn = PopupTemplates::Button(tf, "Go_ExitBtn", {350, 250, -3}, screen, "Exit", "btn_home", {80, 80})->gameObject();
 
   // The currency rows, laid out in one centred line by the screen.
-  auto* rows = parts::Group(tf, "Go_CurrencyRows", {0, -90, -2});
+  auto* rows = parts::Group(tf, "Go_CurrencyRows", {0, -80, -2});
   engine::Transform* rt = rows->transform();
   screen->Go_CashCurrency = Row(rt, "Go_CashCurrency");
   screen->effect_CashCurrency = Icon(screen->Go_CashCurrency->transform(), "effect_CashCurrency", {-40, 0, -1});
@@ -218,7 +223,7 @@ engine::GameObject* TycoonGameResult::Build() {
   RowText(screen->Go_KeyCurrency, "Text_KeyCurrency")->SetText("1");
 
   // The video bonus row and the combo pop-up above the gold row.
-  auto* bonus = parts::Group(tf, "Go_BonusUpgradeCurrency", {0, -160, -3});
+  auto* bonus = parts::Group(tf, "Go_BonusUpgradeCurrency", {0, -138, -3});
   screen->Go_BonusUpgradeCurrency = bonus;
   screen->effect_UpgradeCurrency_ForAds = Icon(bonus->transform(), "effect_UpgradeCurrency_ForAds", {-40, 0, -1});
   screen->Text_BonusUpgradeCurrencyCount = RowText(bonus, "Text_BonusUpgradeCurrencyCount");
@@ -230,6 +235,8 @@ engine::GameObject* TycoonGameResult::Build() {
   screen->comboCurrencyEffect->Text_Gold = PopupTemplates::Text(scaler->transform(), "Text_Gold", {0, 0, -1}, 34, {}, true);
   screen->comboCurrencyEffect->Ps_GoldIcon =
       parts::Sprite(scaler->transform(), "Ps_GoldIcon", {0, 0, -2}, {"icon_gold"}, {78.5f, 78.5f});
+  // A chapter scene's UI camera sees the UI layer only.
+  root->SetLayerRecursively(engine::Layers::UI);
   return root;
 }
 ENGINE_TEMPLATE(TycoonGameResult::TemplatePath, TycoonGameResult::Build);

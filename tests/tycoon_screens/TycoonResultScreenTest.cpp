@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Screen.h"
@@ -158,6 +159,10 @@ TEST_F(TycoonResultScreenLook, TheHostWearsTheChapterAndTheEnergyIconShowsOnlyWi
   Enter(8, 0);
   TycoonGameResult* result = Open(false, 30, 0, 45);
   ASSERT_NE(result, nullptr);
+  // The chapter scene's UI camera sees the UI layer alone; the whole screen stands on it.
+  ASSERT_NE(engine::Camera::ui(), nullptr);
+  for (const engine::GameObject* part : {result->Text_Title->gameObject(), result->Go_FailItems, result->Text_Goal->gameObject()})
+    EXPECT_TRUE(engine::Camera::ui()->Sees(part->layer())) << part->name();
   EXPECT_TRUE(Shown(result->Sk_FailIcon->gameObject()));
   EXPECT_EQ(test::SkeletonAnimationName(result->Sk_FailIcon->gameObject()), "start");
   EXPECT_EQ(test::SkeletonAnimationName(result->Sk_FailJane->gameObject()), "fail_start");
