@@ -11,11 +11,14 @@
 #include "house/TopInfoBar.h"
 #include "shell/PopupAdministrator.h"
 #include "shop/Popup_BuyEnergy.h"
+#include "shop/Popup_DailyReward.h"
+#include "shop/Popup_TreatDispenser.h"
 #include "shop/Popup_ShowAdvertise.h"
 #include "shop/Popup_SpecialSale.h"
 #include "shop/Popup_Store.h"
 #include "shop/InAppItemCV.h"
 #include "shop/QuillbitRoulette.h"
+#include "story/MasterNote.h"
 #include "backend/BackendManager.h"
 #include "engine/Prefs.h"
 
@@ -50,6 +53,13 @@ std::string OpenSale() {
   return engine::FindObjectOfType<Popup_SpecialSale>() ? "" : "the promotion did not open";
 }
 
+// The board as the lobby's daily sequence opens it, whether or not today's reward is taken.
+std::string OpenDailyReward() {
+  if (!MainUIManager::Instance()) return "no lobby";
+  PopupAdministrator::CreatePopupDailyReward(MainUIManager::AutoPopupPosition);
+  return engine::FindObjectOfType<Popup_DailyReward>() ? "" : "the daily reward board did not open";
+}
+
 // The lobby's button handler by name, then the popup it should have opened.
 template <typename T>
 std::string OpenFromLobby(const char* handler, const char* what) {
@@ -69,6 +79,9 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
       {"sale", OpenSale},
       {"roulette", [] { return OpenFromLobby<QuillbitRoulette>("ShowRoulette", "the roulette"); }},
       {"ladder", [] { return OpenFromLobby<Popup_ShowAdvertise>("ShowVideo", "the ad ladder"); }},
+      {"daily-reward", OpenDailyReward},
+      {"dispenser", [] { return OpenFromLobby<Popup_TreatDispenser>("ShowTreatDispenser", "the treat dispenser"); }},
+      {"notebook", [] { return OpenFromLobby<MasterNote>("ShowMasternote", "the note book"); }},
   };
   return entries;
 }

@@ -239,8 +239,9 @@ class BackendManager : public engine::Component {
   // name, or an answer that does not read); the callback runs exactly once, at once when offline.
   using ChartCallback = std::function<void(const engine::Json&)>;
   void GetChart(const std::string& chartName, ChartCallback loadedDataCallback);
-  // The live-ops event from the first row of "LiveOpsEvent"; a null answer, no row or a window that
-  // does not read keeps what was there.
+  // The live-ops event from the first row of "LiveOpsEvent" (read by LiveOpsData::ReadChart), then
+  // the player's progress brought up to it and the lobby's button refreshed. A null answer or a row
+  // that does not read changes nothing; no row keeps the event that was there.
   void DownloadLiveOpsData();
   std::optional<LiveOpsData> liveOpsData;
 

@@ -75,18 +75,16 @@ void BackendManager::DownloadLiveOpsData() {
   engine::Ref<BackendManager> self(this);
   GetChart("LiveOpsEvent", [self](const engine::Json& rows) {
     BackendManager* manager = self.get();
-    if (!manager || !rows.is_array() || rows.empty()) return;
-    const engine::Json& first = rows.front();
-    std::array<std::string, LiveOpsData::FullDateCount> days;
-    for (int day = 0; day < LiveOpsData::FullDateCount; ++day)
-      days[static_cast<std::size_t>(day)] = json::TypedString(first, "day" + std::to_string(day + 1));
-    auto data = LiveOpsData::FromTexts(json::TypedString(first, "start"), json::TypedString(first, "end"),
-                                       std::move(days));
-    if (!data) {
-      engine::Log::Error(std::string(LogPrefix) + "the live-ops window does not read: " + first.dump());
+    if (!manager || !rows.is_array()) return;
+    LiveOpsData::ChartReading reading = LiveOpsData::ReadChart(rows);
+    if (!reading.stop.empty()) {
+      engine::Log::Error(std::string(LogPrefix) + "the live-ops event does not read (" + reading.stop +
+                         "); the one we had stays");
       return;
     }
-    manager->liveOpsData = std::move(data);
+    // No rows keep the event we had; the progress still follows it.
+    if (reading.data) manager->liveOpsData = std::move(reading.data);
+    if (manager->liveOpsData && UserManager::user) UserManager::user->liveOpsData.SetLiveOpsUserData(*manager->liveOpsData);
     if (MainUIManager* lobby = MainUIManager::Instance()) lobby->SetLiveOpsBtn();
   });
 }

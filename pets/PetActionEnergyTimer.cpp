@@ -8,51 +8,26 @@ engine::Ref<PetActionEnergyTimer> PetActionEnergyTimer::cache_;
 
 PetActionEnergyTimer* PetActionEnergyTimer::Instance() { return engine::CachedInstance(cache_); }
 
-void PetActionEnergyTimer::Initialize() {
-  if (!UserManager::user) return;
-  Subscribe();
-  ProfileRefillTimer::Initialize();
-}
-
-void PetActionEnergyTimer::ForcedRefresh() {
-  StopTicking();
-  Unsubscribe();
-  if (!UserManager::user) return;
-  UserManager::user->UpdatePetActionCurrencyValues();
-  Subscribe();
-  ProfileRefillTimer::Initialize();
-}
-
-void PetActionEnergyTimer::Subscribe() {
-  Unsubscribe();
-  User* user = UserManager::user.get();
-  if (!user) return;
+void PetActionEnergyTimer::Listen(User& user) {
   engine::Ref<PetActionEnergyTimer> self(this);
-  updateId_ = user->OnPetActionCurrencyTimerUpdate.Add([self](int count, int seconds) {
+  updateId_ = user.OnPetActionCurrencyTimerUpdate.Add([self](int count, int seconds) {
     if (PetActionEnergyTimer* timer = self.get()) timer->OnPetActionCurrencyTimerUpdate(count, seconds);
   });
-  useId_ = user->OnUsePetAtionCurrency.Add([self] {
+  useId_ = user.OnUsePetAtionCurrency.Add([self] {
     if (PetActionEnergyTimer* timer = self.get()) timer->OnUsePetAtionCurrency();
   });
-  listened_ = user;
 }
 
-void PetActionEnergyTimer::Unsubscribe() {
-  // A record that was replaced is gone with its listeners; only the live one is left.
-  if (listened_ && listened_ == UserManager::user.get()) {
-    listened_->OnPetActionCurrencyTimerUpdate.Remove(updateId_);
-    listened_->OnUsePetAtionCurrency.Remove(useId_);
-  }
-  listened_ = nullptr;
+void PetActionEnergyTimer::StopListening(User& user) {
+  user.OnPetActionCurrencyTimerUpdate.Remove(updateId_);
+  user.OnUsePetAtionCurrency.Remove(useId_);
 }
-
-void PetActionEnergyTimer::OnDestroy() { Unsubscribe(); }
 
 void PetActionEnergyTimer::OnPetActionCurrencyTimerUpdate(int updatedCount, int remainSeconds) {
   OnUpdatePetActionCurrency.Invoke(updatedCount, remainSeconds);
 }
 
-void PetActionEnergyTimer::OnUsePetAtionCurrency() { ProfileRefillTimer::Initialize(); }
+void PetActionEnergyTimer::OnUsePetAtionCurrency() { StartTicking(); }
 
 void PetActionEnergyTimer::Refill() { UserManager::user->UpdatePetActionCurrencyValues(); }
 

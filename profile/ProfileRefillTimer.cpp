@@ -3,6 +3,12 @@
 #include "profile/UserManager.h"
 
 void ProfileRefillTimer::Initialize() {
+  if (!UserManager::user) return;
+  Subscribe();
+  StartTicking();
+}
+
+void ProfileRefillTimer::StartTicking() {
   if (!UserManager::user || running_) return;
   StartCoroutine(Tick());
 }
@@ -15,9 +21,35 @@ void ProfileRefillTimer::StopTicking() {
 
 void ProfileRefillTimer::ForcedRefresh() {
   StopTicking();
-  if (UserManager::user) Refill();
-  Initialize();
+  // The one update runs unheard; the routine's first tick reports straight after it.
+  Unsubscribe();
+  if (!UserManager::user) return;
+  Refill();
+  Subscribe();
+  StartTicking();
 }
+
+bool ProfileRefillTimer::ListensToLoadedProfile() const {
+  const User* user = UserManager::user.get();
+  return listened_ && listened_ == user && user->serial == listenedSerial_;
+}
+
+void ProfileRefillTimer::Subscribe() {
+  Unsubscribe();
+  User* user = UserManager::user.get();
+  if (!user) return;
+  Listen(*user);
+  listened_ = user;
+  listenedSerial_ = user->serial;
+}
+
+void ProfileRefillTimer::Unsubscribe() {
+  // A profile replaced since is gone with its listeners; only the live one is left.
+  if (ListensToLoadedProfile()) StopListening(*listened_);
+  listened_ = nullptr;
+}
+
+void ProfileRefillTimer::OnDestroy() { Unsubscribe(); }
 
 engine::Routine ProfileRefillTimer::Tick() {
   running_ = true;

@@ -417,7 +417,7 @@ void PopupAdministrator::CreatePetSummonConfirmPopup(int summonLevel, std::funct
 
 void PopupAdministrator::CreateTreatDispenser(engine::Vec3 createPos) {
   if (BackendManager::IsConnectedInternet()) {
-    if (auto* popup = Make<Popup_TreatDispenser>("Prefabs/Popup/Popup_TreatDispenser", createPos)) popup->Initialize();
+    if (auto* popup = Make<Popup_TreatDispenser>(Popup_TreatDispenser::TemplatePath, createPos)) popup->Initialize();
     return;
   }
   CreateYesNoPopup("", Localization::Get("UI_CheckInternet"), Localization::Get("UI_Yes"), Localization::Get("UI_No"),
@@ -452,7 +452,10 @@ engine::GameObject* MakePlain(engine::Vec3 createPos, std::function<void()> dieC
 }  // namespace
 
 engine::GameObject* PopupAdministrator::CreatePopupDailyReward(engine::Vec3 createPos) {
-  return MakePlain<Popup_DailyReward>(createPos);
+  auto* popup = Make<Popup_DailyReward>(Popup_DailyReward::TemplatePath, createPos);
+  if (!popup) return nullptr;
+  popup->Initialize();
+  return popup->gameObject();
 }
 
 engine::GameObject* PopupAdministrator::CreatePopupSpecialSale(engine::Vec3 createPos) {

@@ -22,6 +22,19 @@ engine::GameObject* PopupTemplates::Root(std::string name) {
   return root;
 }
 
+engine::GameObject* PopupTemplates::Group(engine::Transform* parent, std::string name, engine::Vec3 local) {
+  auto* object = engine::GameObject::Create(std::move(name), parent);
+  object->transform()->SetLocalPosition(local);
+  return object;
+}
+
+engine::GameObject* PopupTemplates::Sprite(engine::Transform* parent, std::string name, engine::Vec3 local,
+                                           std::string sprite, engine::Vec2 size) {
+  auto* object = Group(parent, std::move(name), local);
+  object->AddComponent<engine::ui::PackedSprite>(std::move(sprite), size);
+  return object;
+}
+
 engine::TextMesh* PopupTemplates::Text(engine::Transform* parent, std::string name, engine::Vec3 local, float size,
                                        std::string_view key, bool outline) {
   auto* object = engine::GameObject::Create(std::move(name), parent);

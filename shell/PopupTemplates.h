@@ -29,6 +29,11 @@ struct PopupTemplates {
 
   // A popup root at the origin with a full-screen dark backdrop child "Go_BackBlack" behind it.
   static engine::GameObject* Root(std::string name);
+  // An empty child at a local place.
+  static engine::GameObject* Group(engine::Transform* parent, std::string name, engine::Vec3 local);
+  // A child drawing a packed sprite of that size.
+  static engine::GameObject* Sprite(engine::Transform* parent, std::string name, engine::Vec3 local,
+                                    std::string sprite, engine::Vec2 size);
   // A text child with the font changer; `key` (when given) localizes it.
   static engine::TextMesh* Text(engine::Transform* parent, std::string name, engine::Vec3 local, float size,
                                 std::string_view key = {}, bool outline = false);

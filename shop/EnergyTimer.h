@@ -2,8 +2,6 @@
 // The energy refill timer: once a second, while energy is below its maximum, it runs the profile's
 // refill rule and passes every report on as its own event, which the currency bar and the energy
 // popup show. At the maximum it reports (energy, 0) and stops; spending energy starts it again.
-#include <cstdint>
-
 #include "engine/Event.h"
 #include "profile/ProfileRefillTimer.h"
 
@@ -13,12 +11,6 @@ class EnergyTimer : public ProfileRefillTimer {
  public:
   static EnergyTimer* Instance();
 
-  // Nothing without a loaded profile; else listens to it and starts ticking.
-  void Initialize();
-  // Stops, runs one refill step, listens to the profile now loaded (a cloud load may have replaced
-  // it) and starts ticking again.
-  void ForcedRefresh();
-
   void OnGamePlayCurrencyTimerUpdate(int updatedCount, int remainSeconds);
   // Energy was spent: ticking starts again unless it runs.
   void OnUseGamePlayCurrency();
@@ -26,19 +18,14 @@ class EnergyTimer : public ProfileRefillTimer {
   // (energy, seconds to the next unit).
   engine::Event<int, int> OnUpdateGamePlayCurrencyTimer;
 
-  void OnDestroy() override;
-
  protected:
   void Refill() override;
   bool NeedsTicking() const override;
   void TickingEnded() override;
+  void Listen(User& user) override;
+  void StopListening(User& user) override;
 
  private:
-  void Subscribe();
-  void Unsubscribe();
-
-  User* listened_ = nullptr;
-  std::uint64_t listenedSerial_ = 0;
   int updateId_ = 0;
   int useId_ = 0;
   static engine::Ref<EnergyTimer> cache_;

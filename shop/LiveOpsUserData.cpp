@@ -3,23 +3,35 @@
 #include "backend/BackendManager.h"
 #include "engine/Prefs.h"
 
+int LiveOpsUserData::ElapsedDays(const LiveOpsData& data) {
+  return static_cast<int>((BackendManager::DateTimeNow() - data.StartDate).TotalDays());
+}
+
 bool LiveOpsUserData::IsValidPlayDate(const LiveOpsData& data) const {
-  const int elapsedDays = static_cast<int>((BackendManager::DateTimeNow() - data.StartDate).TotalDays());
-  return PlayedDay <= elapsedDays && PlayedDay < LiveOpsData::FullDateCount;
+  return ElapsedDays(data) >= PlayedDay && LiveOpsData::FullDateCount >= PlayedDay;
+}
+
+bool LiveOpsUserData::IsValidPlayDateOfTomorrow(const LiveOpsData& data) const {
+  return ElapsedDays(data) >= PlayedDay + 1 && LiveOpsData::FullDateCount >= PlayedDay + 1;
 }
 
 void LiveOpsUserData::SetLiveOpsUserData(const LiveOpsData& data) {
-  const auto startOver = [this, &data] {
-    evtStartTime = data.StartDate;
-    evtEndTime = data.EndDate;
-    PlayedDay = 0;
-    SucceedCount = 0;
-    engine::Prefs::SetInt("isReceiveThisEventForUniqueItem", 0);
-  };
   if (data.IsThisTimeInEventPeriod(BackendManager::DateTimeNow())) {
-    if (data.StartDate > evtEndTime) startOver();
+    if (data.StartDate > evtEndTime) InitializedData(data);
+    if (IsValidPlayDate(data) && SucceedCount >= data.GetDayOfLevelCount(PlayedDay)) {
+      SucceedCount = 0;
+      ++PlayedDay;
+    }
   } else {
-    startOver();
+    InitializedData(data);
   }
   if (IsValidPlayDate(data)) engine::Prefs::SetInt("Ops_SavedPoint", SucceedCount);
+}
+
+void LiveOpsUserData::InitializedData(const LiveOpsData& data) {
+  evtStartTime = data.StartDate;
+  evtEndTime = data.EndDate;
+  SucceedCount = 0;
+  PlayedDay = 0;
+  engine::Prefs::SetInt("isReceiveThisEventForUniqueItem", 0);
 }

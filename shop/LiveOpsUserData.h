@@ -1,5 +1,7 @@
 #pragma once
-// The player's progress in the live-ops event.
+// The player's progress in the live-ops event: the event's window it belongs to, the current day
+// (0 = day 1; 5 once all are done) and the levels cleared in that day. It lives in the profile and
+// is saved with it.
 #include "engine/DateTime.h"
 #include "shop/LiveOpsData.h"
 
@@ -14,12 +16,19 @@ class LiveOpsUserData {
   int PlayedDay = 0;
   int SucceedCount = 0;
 
-  // Follows the downloaded event: a new event (or none running) starts the record over, and the
-  // success count is kept under "Ops_SavedPoint" while the player's day is valid. The move to the
-  // next day arrives with the days' levels.
-  void SetLiveOpsUserData(const LiveOpsData& data);
-  // The player's day is not ahead of the event's elapsed days nor beyond its length.
+  // Whole days since the event started on the server clock, truncated toward zero.
+  static int ElapsedDays(const LiveOpsData& data);
+  // The current day has opened (and is not past the fifth).
   bool IsValidPlayDate(const LiveOpsData& data) const;
+  // The day after the current one has opened too.
+  bool IsValidPlayDateOfTomorrow(const LiveOpsData& data) const;
+
+  // Brings the progress up to the event: a later event, or none running, starts it over; a
+  // complete day moves on once the calendar allows; while the day is open, "Ops_SavedPoint" takes
+  // the success count. Nothing is saved here; the next profile save carries it.
+  void SetLiveOpsUserData(const LiveOpsData& data);
+  // Fresh progress for the event, and its unique reward not yet granted.
+  void InitializedData(const LiveOpsData& data);
 
   bool operator==(const LiveOpsUserData&) const = default;
 };

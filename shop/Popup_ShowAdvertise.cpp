@@ -30,36 +30,24 @@
 
 namespace {
 
-engine::GameObject* Child(engine::Transform* parent, const std::string& name, engine::Vec3 local) {
-  auto* object = engine::GameObject::Create(name, parent);
-  object->transform()->SetLocalPosition(local);
-  return object;
-}
-
-engine::GameObject* Sprite(engine::Transform* parent, const std::string& name, engine::Vec3 local, const char* sprite,
-                           engine::Vec2 size) {
-  auto* object = Child(parent, name, local);
-  object->AddComponent<engine::ui::PackedSprite>(sprite, size);
-  return object;
-}
-
 CurrencyEffect* Icon(engine::Transform* parent, const char* name) {
-  auto* icon = Child(parent, name, {0, 20, -1});
+  auto* icon = PopupTemplates::Group(parent, name, {0, 20, -1});
   icon->AddComponent<engine::SkeletonAnimation>()->Initialize("CurrencyEffect");
   return icon->AddComponent<CurrencyEffect>();
 }
 
 AdvertiseRewardListOjbect* Rung(engine::Transform* parent, int index) {
-  auto* object = Child(parent, "Reward" + std::to_string(index), {-450 + 150.f * static_cast<float>(index), 40, -1});
+  auto* object =
+      PopupTemplates::Group(parent, "Reward" + std::to_string(index), {-450 + 150.f * static_cast<float>(index), 40, -1});
   auto* rung = object->AddComponent<AdvertiseRewardListOjbect>();
   engine::Transform* tf = object->transform();
-  Sprite(tf, "Go_Back", {0, 0, 0}, "popup_panel", {130, 150});
-  rung->Go_Current = Sprite(tf, "Go_Current", {0, 0, -0.5f}, "btn_skin_back_selected", {140, 160});
+  PopupTemplates::Sprite(tf, "Go_Back", {0, 0, 0}, "popup_panel", {130, 150});
+  rung->Go_Current = PopupTemplates::Sprite(tf, "Go_Current", {0, 0, -0.5f}, "btn_skin_back_selected", {140, 160});
   rung->Currency_Back = Icon(tf, "Currency_Back");
   rung->Currency_Effector = Icon(tf, "Currency_Effector");
   rung->Text_Count = PopupTemplates::Text(tf, "Text_Count", {0, -45, -2}, 28, {}, true);
-  rung->Go_Block = Sprite(tf, "Go_Block", {0, 0, -3}, "fade_back", {130, 150});
-  rung->Go_Check = Sprite(tf, "Go_Check", {0, 0, -4}, "icon_check", {70, 70});
+  rung->Go_Block = PopupTemplates::Sprite(tf, "Go_Block", {0, 0, -3}, "fade_back", {130, 150});
+  rung->Go_Check = PopupTemplates::Sprite(tf, "Go_Check", {0, 0, -4}, "icon_check", {70, 70});
   return rung;
 }
 
@@ -68,18 +56,18 @@ engine::GameObject* Build() {
   auto* popup = root->AddComponent<Popup_ShowAdvertise>();
   engine::Transform* tf = root->transform();
   PopupTemplates::Text(tf, "Text_Title", {0, 240, -1}, 44, "UI_ShowAdvertiseTitle", true);
-  popup->Go_TimeLimiter = Child(tf, "Go_TimeLimiter", {380, 240, -1});
+  popup->Go_TimeLimiter = PopupTemplates::Group(tf, "Go_TimeLimiter", {380, 240, -1});
   popup->Text_ListRefreshTimer =
       PopupTemplates::Text(popup->Go_TimeLimiter->transform(), "Text_ListRefreshTimer", {0, 0, 0}, 26, {}, true);
   popup->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, 170, -1}, 28);
   for (int i = 0; i < static_cast<int>(popup->rewardObjects.size()); ++i) popup->rewardObjects[i] = Rung(tf, i);
-  auto* icon = Sprite(tf, "Ps_ShowAdIcon", {-200, -150, -1}, "icon_video", {90, 90});
+  auto* icon = PopupTemplates::Sprite(tf, "Ps_ShowAdIcon", {-200, -150, -1}, "icon_video", {90, 90});
   popup->Ps_ShowAdIcon = icon->GetComponent<engine::ui::PackedSprite>();
-  popup->Go_IconGlowEffect = Sprite(icon->transform(), "Go_IconGlowEffect", {0, 0, 0.5f}, "white", {120, 120});
+  popup->Go_IconGlowEffect = PopupTemplates::Sprite(icon->transform(), "Go_IconGlowEffect", {0, 0, 0.5f}, "white", {120, 120});
   auto* btn = PopupTemplates::Button(tf, "Go_Btn", {60, -150, -1}, popup, "ShowAdvertise", "btn_common", {300, 100});
   popup->Go_Btn = btn->gameObject();
   popup->Ps_BtnBack = btn;
-  popup->Ps_BtnIcon = Sprite(btn->transform(), "Ps_BtnIcon", {-100, 0, -1}, "icon_video", {50, 50})
+  popup->Ps_BtnIcon = PopupTemplates::Sprite(btn->transform(), "Ps_BtnIcon", {-100, 0, -1}, "icon_video", {50, 50})
                           ->GetComponent<engine::ui::PackedSprite>();
   auto* caption = PopupTemplates::Text(btn->transform(), "Go_BtnShowAdText", {20, 0, -1}, 30, "UI_EnergyVideo", true);
   popup->Go_BtnShowAdText = caption->gameObject();

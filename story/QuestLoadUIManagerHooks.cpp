@@ -22,6 +22,7 @@
 #include "shell/TimeWaitManager.h"
 #include "story/AutoStartedQuest.h"
 #include "story/DictionaryManager.h"
+#include "engine/ui/PackedSprite.h"
 #include "story/MasterNote.h"
 #include "story/MasterNote_Story.h"
 #include "story/QuestDataLoader.h"
@@ -211,15 +212,13 @@ void QuestLoadUIManager::ShowMasterNoteTutorial() {
   if (!note || !note->IsOpen || !overlay) return;
   auto at = [](engine::Transform* tf) { return tf ? tf->position() : engine::Vec3{}; };
   PetUIManager* care = PetUIManager::Instance();
-  // The note book's buy, adoption and decoration parts are not built yet: their steps point at the
-  // centre and call nothing.
   std::vector<QuillbitTutorialTargetInformation> targets = {
-      {engine::Vec3{}, nullptr, "", 0},
-      {engine::Vec3{}, nullptr, "", 0},
-      {engine::Vec3{}, nullptr, "", 0},
-      {engine::Vec3{}, nullptr, "", 0},
-      {engine::Vec3{}, nullptr, "", 0},
-      {engine::Vec3{}, note, "Exit", 0},
+      {at(note->Tf_TutoTwoBtns), nullptr, "", 0},
+      {at(note->Ps_BuyBtnBack ? note->Ps_BuyBtnBack->transform() : nullptr), note, "OpenBuyUI", 0},
+      {at(note->Tf_AdoptPoint), nullptr, "", 0},
+      {at(note->Ps_DecoBtnBack ? note->Ps_DecoBtnBack->transform() : nullptr), note, "OpenDecoUI", 0},
+      {at(note->Tf_DecoItemPoint), nullptr, "", 0},
+      {at(note->Tf_ExitBtn), note, "Exit", 0},
       {engine::Vec3{}, care, "TouchedPet", 0},
       {at(care ? care->Tf_StrokeBtn : nullptr), care, "OpenStrokeGame_Tutorial", 0},
   };

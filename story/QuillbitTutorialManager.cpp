@@ -23,6 +23,7 @@
 #include "story/QuillbitTutorialCV.h"
 #include "story/QuillbitTutorialTalkbox.h"
 #include "tycoon/TycoonGameManager.h"
+#include "tycoon_screens/TycoonUpgradeUI.h"
 
 namespace {
 engine::Ref<QuillbitTutorialManager> instance;
@@ -116,10 +117,16 @@ void QuillbitTutorialManager::SetCallback(engine::Component* target, const std::
   if (Btn_Big) Btn_Big->SetCallback(target, method);
 }
 
-engine::Vec3 QuillbitTutorialManager::GetNumberToPosition(int, int) {
-  // The screens that offer preset points (start button, upgrade rows, treat dispenser, stage list)
-  // give none yet, which reads as a missing screen.
-  return {0, 0, 0};
+engine::Vec3 QuillbitTutorialManager::GetNumberToPosition(int tutorialIndex, int number) {
+  // Each point comes from the screen open at the time; a missing screen, and the screens that give
+  // no points yet (start button, treat dispenser, stage list), read as the origin.
+  switch (tutorialIndex) {
+    case 3: {
+      const TycoonUpgradeUI* upgrade = engine::FindObjectOfType<TycoonUpgradeUI>();
+      return upgrade ? upgrade->TargetPos(number) : engine::Vec3{0, 0, 0};
+    }
+    default: return {0, 0, 0};
+  }
 }
 
 void QuillbitTutorialManager::SetOffItems() {

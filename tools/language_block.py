@@ -12,3 +12,21 @@ def with_block(text, lines):
     else:
         current += lines
     return "\n".join(current) + "\n"
+
+
+def write_blocks(languages_dir, languages, block_of, script, check):
+    """Puts block_of(language_index) into each language's file under languages_dir; with check, writes
+    nothing and stops naming the files whose block differs."""
+    stale = []
+    for language_index, language in enumerate(languages):
+        path = languages_dir / f"{language}.txt"
+        text = path.read_text(encoding="utf-8")
+        wanted = with_block(text, block_of(language_index))
+        if wanted == text:
+            continue
+        if check:
+            stale.append(path.name)
+        else:
+            path.write_text(wanted, encoding="utf-8")
+    if stale:
+        raise SystemExit(f"not what {script} writes: " + ", ".join(stale) + "; run it")

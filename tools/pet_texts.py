@@ -10,7 +10,7 @@ import json
 import pathlib
 import sys
 
-from language_block import with_block
+from language_block import write_blocks
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tools" / "pets" / "pet_texts.json"
@@ -36,20 +36,8 @@ def block(source, language_index):
 
 def main():
     source = json.loads(SOURCE.read_text(encoding="utf-8"))
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for language_index, language in enumerate(source["languages"]):
-        path = LANGUAGES / f"{language}.txt"
-        text = path.read_text(encoding="utf-8")
-        wanted = with_block(text, block(source, language_index))
-        if wanted == text:
-            continue
-        if check:
-            stale.append(path.name)
-        else:
-            path.write_text(wanted, encoding="utf-8")
-    if stale:
-        raise SystemExit("not what tools/pet_texts.py writes: " + ", ".join(stale) + "; run it")
+    write_blocks(LANGUAGES, source["languages"], lambda language_index: block(source, language_index),
+                 "tools/pet_texts.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

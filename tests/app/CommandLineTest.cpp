@@ -81,7 +81,7 @@ TEST(CommandLine, OpenTakesOneOfTheScreensItKnows) {
 #ifdef QUILLBIT_DEV_TOOLS
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_EQ(line.open, "store");
-  for (const char* name : {"energy", "sale", "roulette", "ladder"})
+  for (const char* name : {"energy", "sale", "roulette", "ladder", "notebook"})
     EXPECT_EQ(app::CommandLine::Parse({"--open", name}).open, name);
   EXPECT_NE(unknown.error.find("'attic'"), std::string::npos) << unknown.error;
   EXPECT_NE(unknown.error.find("store"), std::string::npos) << "the error names what it knows";

@@ -113,18 +113,19 @@ TEST_F(ChartsTest, LiveOpsEventComesDownWithTheDeviceLoginAndBadAnswersKeepIt) {
   ASSERT_TRUE(manager->liveOpsData.has_value());
   EXPECT_EQ(manager->liveOpsData->StartDate, engine::DateTime(2026, 12, 28, 0, 0, 0));
   EXPECT_EQ(manager->liveOpsData->EndDate, engine::DateTime(2027, 1, 2, 0, 0, 0));
-  EXPECT_EQ(manager->liveOpsData->DayTexts[0], "1-1|1-2+1|0|100");
-  EXPECT_EQ(manager->liveOpsData->DayTexts[4], "");
+  EXPECT_EQ(manager->liveOpsData->GetDayOfLevelCount(0), 2);
+  EXPECT_EQ(manager->liveOpsData->GetDayOfLevelCount(4), 0);
   EXPECT_TRUE(manager->liveOpsData->IsThisTimeInEventPeriod(engine::DateTime(2027, 1, 1, 23, 0, 0)));
   EXPECT_FALSE(manager->liveOpsData->IsThisTimeInEventPeriod(engine::DateTime(2027, 1, 2, 0, 0, 0)));
 
-  const std::string kept = manager->liveOpsData->DayTexts[0];
-  for (const char* rows : {"[]", R"([{"start": "2027", "end": "2027010200"}])"}) {
+  const DateOfLiveOpsInformation kept = manager->liveOpsData->Day1;
+  for (const char* rows : {"[]", R"([{"start": "2027", "end": "2027010200"}])",
+                           R"([{"start": "2027010100", "end": "2027010600", "day1": "1-1"}])"}) {
     service().LoadChart("LiveOpsEvent", *engine::json::Parse(rows));
     manager->DownloadLiveOpsData();
     game.RunFor(0.2);
     ASSERT_TRUE(manager->liveOpsData.has_value()) << rows;
-    EXPECT_EQ(manager->liveOpsData->DayTexts[0], kept) << rows;
+    EXPECT_EQ(manager->liveOpsData->Day1, kept) << rows;
   }
 }
 

@@ -80,8 +80,7 @@ TEST_P(LobbyButtons, FollowStageNetworkSignInAndOffers) {
   UserManager::user->PurchasedToSpecial1 = c.specialBought ? 1 : 0;
   ASSERT_TRUE(Enter());
   BackendManager* backend = BackendManager::FindOrCreate();
-  backend->liveOpsData.emplace(Now().AddHours(c.liveOpsStartHours), Now().AddHours(c.liveOpsStartHours + 24),
-                               std::array<std::string, LiveOpsData::FullDateCount>{});
+  backend->liveOpsData.emplace(Now().AddHours(c.liveOpsStartHours), Now().AddHours(c.liveOpsStartHours + 24));
   engine::Prefs::SetString("special1_endDate", Now().AddHours(2).ToString("yyyyMMddHHmmss"));
   SetOnline(c.online);
   BackendManager::IsLoggedIn = c.signedIn;
@@ -193,7 +192,7 @@ TEST_F(Lobby, TheLiveOpsEntryOfflineSignedOutAndSignedIn) {
   DayAlreadyGreeted();
   ASSERT_TRUE(Enter());
   BackendManager* backend = BackendManager::FindOrCreate();
-  backend->liveOpsData.emplace(Now().AddHours(-1), Now().AddHours(5), std::array<std::string, LiveOpsData::FullDateCount>{});
+  backend->liveOpsData.emplace(Now().AddHours(-1), Now().AddHours(5));
   const auto message = [] { return engine::FindObjectOfType<Popup_Message>(); };
 
   SetOnline(false);

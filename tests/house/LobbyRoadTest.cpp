@@ -30,6 +30,7 @@
 #include "shell/GameLoadingManager.h"
 #include "shop/Popup_PreorderReward.h"
 #include "shop/QuillbitEventIconSpawner.h"
+#include "story/MasterNote.h"
 #include "story/QuestLoadUIManager.h"
 #include "tests/support/AnalyticsLines.h"
 #include "tests/support/GameHarness.h"
@@ -114,9 +115,16 @@ TEST_F(LobbyRoad, ReturningPlayerTapsThroughTheTitleIntoTheLobby) {
   EXPECT_TRUE(Lobby()->Go_TycoonStartBtn->activeInHierarchy());
   EXPECT_TRUE(Lobby()->Go_SocialLoginBtn->activeInHierarchy()) << "not signed in";
   EXPECT_FALSE(Lobby()->Go_ChatBtn->activeInHierarchy());
+  // The default bar came first; at stage 1 with a quest to play the note book then opened on its story
+  // page with the bar in front of it, showing jewels, candy and stars.
   TopInfoBar* bar = TopInfoBar::Instance();
-  EXPECT_EQ(bar->ShownTypes(), (std::vector<C>{C::GamePlay, C::Upgrade, C::Cash, C::Story}));
-  EXPECT_FLOAT_EQ(bar->GetLayer(), MainUIManager::LobbyLayer);
+  const MasterNote* note = MasterNote::MySingleton();
+  ASSERT_TRUE(note && note->IsOpen);
+  EXPECT_EQ(bar->ShownTypes(), (std::vector<C>{C::Cash, C::Decoration_Left, C::Story}));
+  EXPECT_FLOAT_EQ(bar->GetLayer(), note->transform()->position().z - MasterNote::BarInFront);
+  ASSERT_TRUE(bar->pastInfoBarType.size() >= 2);
+  EXPECT_EQ(bar->pastInfoBarType[bar->pastInfoBarType.size() - 2].types,
+            (std::vector<C>{C::GamePlay, C::Upgrade, C::Cash, C::Story}));
   CameraManager* camera = CameraManager::Instance();
   EXPECT_FALSE(camera->IsBlockInput);
   const engine::Vec3 start = camera->MainCamera->transform()->position();

@@ -11,6 +11,7 @@
 #include "tests/support/AnalyticsLines.h"
 #include "shop/InAppItemCV.h"
 #include "shop/TreatDispenserTimer.h"
+#include "backend/BackendManager.h"
 #include "tests/profile/HubFixture.h"
 #include "tycoon/TycoonGameManager.h"
 
@@ -120,19 +121,20 @@ TEST_F(ItemsTest, UseTycoonItemDoesNothingWhenEmptyOrInBonusMode) {
 
 TEST_F(ItemsTest, UsingATreatRestartsTheDispenserOnlyBelowItsCapacity) {
   User& user = NewPlayer();
-  auto* timer = Make<TreatDispenserTimer>("Dispenser");
+  Make<TreatDispenserTimer>("Dispenser");
+  const engine::DateTime before = BackendManager::DateTimeNow().AddSeconds(-1000);
   user.dispenserLevel = 0;  // capacity 5
   user.dispenserTreatCount = 3;
   user.item_CureOne_count = 2;
+  user.treatDispenserLastChargingTime = before;
   UserManager::UseTycoonItem(TycoonItemType::CureOne);  // 3 + 1 < 5
-  EXPECT_EQ(timer->startCount, 1);
-  EXPECT_TRUE(timer->lastReCheck);
+  EXPECT_EQ(user.treatDispenserLastChargingTime, BackendManager::DateTimeNow());
 
   user.dispenserTreatCount = 4;
   user.item_CureOne_count = 2;
+  user.treatDispenserLastChargingTime = before;
   UserManager::UseTycoonItem(TycoonItemType::CureOne);  // 4 + 1 = 5
-  EXPECT_EQ(timer->startCount, 2);
-  EXPECT_FALSE(timer->lastReCheck);
+  EXPECT_EQ(user.treatDispenserLastChargingTime, before);
 }
 
 struct Product {

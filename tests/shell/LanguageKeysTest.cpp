@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "shell/Localization.h"
+#include "tycoon/TycoonObjectType.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ TEST(LanguageFiles, EveryKeyTheCodeUsesIsInAllFourLanguages) {
   auto keys = KeysInSources(resources.parent_path());
   ASSERT_FALSE(keys.empty()) << "the scan found no key at all; has the call form changed?";
   for (const char* key : kBuiltKeys) keys.emplace(key, "(built at run time)");
+  // The upgrade rows' station names: "UI_" + the station's enumeration name + "_Title".
+  for (int station = 0; !TycoonObjectTypeName(static_cast<TycoonObjectType>(station)).empty(); ++station)
+    keys.emplace("UI_" + std::string(TycoonObjectTypeName(static_cast<TycoonObjectType>(station))) + "_Title",
+                 "(built at run time)");
 
   for (Language language : {Language::Korean, Language::English, Language::Chinese_S, Language::Chinese_T}) {
     std::set<std::string> table;

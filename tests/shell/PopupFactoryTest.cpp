@@ -106,13 +106,14 @@ TEST_F(PopupFactory, UpgradeScreenIsReusedAndMovesTheBar) {
   auto* screen = engine::FindObjectOfType<TycoonUpgradeUI>();
   EXPECT_EQ(engine::CountObjectsOfType<TycoonUpgradeUI>(), 1u);
   EXPECT_EQ(screen->transform()->position().z, -1050);
-  EXPECT_EQ(screen->gameType, TycoonGameType::FixGame);
+  EXPECT_EQ(screen->GameType, TycoonGameType::CookGame) << "a second opening while open changes nothing";
   EXPECT_EQ(BarZ(), -1090);
   EXPECT_EQ(bar_->ShownTypes(), (std::vector<C>{C::Upgrade, C::Cash}));
   EXPECT_EQ(back_->Count(), 1);
   screen->Exit();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(back_->Count(), 0);
+  EXPECT_FALSE(screen->IsOpen);
 }
 
 TEST_F(PopupFactory, FixedDepthsOfRetryAndWaitQuest) {
@@ -137,11 +138,11 @@ TEST_F(PopupFactory, NoteBookIsReusedWhereItStands) {
   ASSERT_NE(note, nullptr);
   note->Exit();
   EXPECT_EQ(Count(), 0);
-  EXPECT_FALSE(note->Go_Pages->activeSelf());
+  EXPECT_FALSE(note->Go_AllItems->activeSelf());
   PopupAdministrator::CreateMasterNote({0, 0, -700}, false, false, false);
   EXPECT_EQ(MasterNote::MySingleton(), note);
   EXPECT_EQ(note->transform()->position().z, -600);
-  EXPECT_TRUE(note->Go_Pages->activeSelf());
+  EXPECT_TRUE(note->Go_AllItems->activeSelf());
   EXPECT_EQ(Count(), 1);  // a reopened note book is counted again
   EXPECT_EQ(back_->Count(), 1);
 }

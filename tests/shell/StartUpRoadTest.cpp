@@ -282,7 +282,8 @@ TEST_F(StartUpRoad, TheSeededLiveEventIsDownloadedAtStartUp) {
   const auto& event = BackendManager::Instance()->liveOpsData;
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->StartDate, engine::DateTime(2026, 12, 28, 0, 0, 0));
-  EXPECT_EQ(event->DayTexts[0], "1-1|1-2|1-3+1|0|100");
+  ASSERT_EQ(event->Day1.Levels.size(), 3u);
+  EXPECT_EQ(event->Day1.Levels[2].StageSubIndex, event->Day1.Levels[0].StageSubIndex + 2);
 }
 
 TEST(StartUpRoadAlone, LoadingWithoutABackendManagerGoesOnOffline) {

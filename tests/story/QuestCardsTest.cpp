@@ -69,9 +69,11 @@ class QuestCards : public QuestSceneTest {
       game_.RunFor(0.1);
     }
   }
+  // The book as a quest's end opens it; its cards take touches once they have slid into place.
   void OpenStoryPage() {
     Runner()->OpenNote();
     game_.Step();
+    ASSERT_TRUE(game_.RunUntil([] { return !MasterNote_Story::Instance()->IsCardRenewing; }, 2));
   }
   static QuestUIItemContainer* Card(int questIndex) { return MasterNote_Story::Instance()->GetContainer(questIndex); }
   static bool Shown(const engine::Component* part) { return part && part->gameObject()->activeInHierarchy(); }
@@ -225,7 +227,8 @@ TEST_F(QuestCards, AWaitSurvivesARestartFromItsStoredStart) {
   UserManager::Load();
   ASSERT_TRUE(Enter());
   ASSERT_TRUE(UserManager::user->autoStartQuest.has_value());
-  OpenStoryPage();
+  Runner()->OpenNote();  // read at once, before the countdown's next tick
+  game_.Step();
   EXPECT_EQ(Card(6)->Text_Timer->text(), "08:20");
   EXPECT_TRUE(Bubble()->Go_Timer->activeSelf());
   EXPECT_EQ(wait_->timeChecker, 500);

@@ -39,6 +39,9 @@
 #include "story/QuillbitTutorialManager.h"
 #include "story/TalkSequence.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PetRevealSteps.h"
+#include "pets/Effect_CreatePet.h"
+#include "profile/Effect_GetReward.h"
 #include "tests/support/StartUpRoadState.h"
 #include "tycoon/TycoonCV.h"
 
@@ -140,9 +143,23 @@ class StoryRoad : public ::testing::Test {
     }
     ASSERT_FALSE(Runner()->DoingQuest) << "stuck at step " << Runner()->StepPosition;
   }
+  // The reopened book's turn played out as a player would: a pet gift's reveal closed, a jewel
+  // gift's overlay tapped away.
+  void WatchTheTurn() {
+    for (int guard = 0; guard < 200 && MasterNote_Story::Instance()->IsCardRenewing; ++guard) {
+      if (auto* reveal = engine::FindObjectOfType<Effect_CreatePet>()) {
+        ASSERT_TRUE(test::CloseRevealLikeAPlayer(game, reveal));
+      } else if (auto* overlay = engine::FindObjectOfType<Effect_GetReward>()) {
+        overlay->Die();
+      }
+      game.RunFor(0.1);
+    }
+    ASSERT_FALSE(MasterNote_Story::Instance()->IsCardRenewing) << "the turn ends";
+  }
   // Starts the quest from its card on the reopened note book.
   void PlayFromCard(int index) {
     ASSERT_TRUE(game.RunUntil([] { return MasterNote::MySingleton() && MasterNote::MySingleton()->IsOpen; }, 3));
+    WatchTheTurn();
     QuillbitTutorialManager* overlay = QuillbitTutorialManager::Instance();
     if (overlay && overlay->DoingTutorial) overlay->ForceQuit();
     QuestUIItemContainer* card = MasterNote_Story::Instance()->GetContainer(index);

@@ -230,7 +230,7 @@ TEST_F(TycoonResultScreenLook, TheUpgradeButtonCarriesItsBadgeAndOnePunchWhileAd
     game().Step();
     auto* upgrade = engine::FindObjectOfType<TycoonUpgradeUI>();
     ASSERT_NE(upgrade, nullptr);
-    EXPECT_EQ(upgrade->gameType, TycoonGameType::CookGame);
+    EXPECT_EQ(upgrade->GameType, TycoonGameType::CookGame);
     EXPECT_EQ(upgrade->transform()->position().z, -1150);
     EXPECT_FALSE(Shown(result->Go_UpgradeAlert));
     EXPECT_FALSE(Shown(result->Go_UpgradeWarning));

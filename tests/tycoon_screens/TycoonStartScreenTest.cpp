@@ -341,7 +341,7 @@ TEST_F(TycoonStartScreen, PlayNeedsEnergyOrTheBuffAndRefusesOverAnOpenUpgradeScr
   auto* upgrade = engine::FindObjectOfType<TycoonUpgradeUI>();
   ASSERT_NE(upgrade, nullptr);
   EXPECT_EQ(upgrade->transform()->position().z, -1030);
-  EXPECT_TRUE(upgrade->startPopup);
+  EXPECT_TRUE(upgrade->IsOpenedStartPopup);
   EXPECT_TRUE(camera->IsBlockInput);
   UserManager::user->gamePlayCurrency = 3;
   start->GameStart();

@@ -126,18 +126,18 @@ TEST_F(TycoonStartScreenTutorial, TheUpgradeTutorialOpensTheUpgradeScreenAndBuys
   game().RunFor(1.5);
   auto* upgrade = engine::FindObjectOfType<TycoonUpgradeUI>();
   ASSERT_NE(upgrade, nullptr);
-  EXPECT_TRUE(upgrade->openTutorial);
+  EXPECT_TRUE(upgrade->IsTutoOpenFlag);
   EXPECT_EQ(Handler(), "TutoUpgrade1");
   overlay->Btn_Big->ButtonAction();
   game().RunFor(1.5);
   EXPECT_EQ(Handler(), "TutoUpgrade2");
   overlay->Btn_Big->ButtonAction();
   game().RunFor(1.5);
-  EXPECT_EQ(upgrade->tutorialUpgrades,
-            (std::vector<TycoonObjectType>{TycoonObjectType::COOK_meatCreator, TycoonObjectType::COOK_meat_bowl_place}));
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(TycoonObjectType::COOK_meatCreator, false), 1);
+  EXPECT_EQ(UserManager::GetTycoonUpgradeLevel(TycoonObjectType::COOK_meat_bowl_place, false), 1);
   start->TutoUpgradeExit();
   game().Step();
-  EXPECT_EQ(engine::FindObjectOfType<TycoonUpgradeUI>(), nullptr);
+  EXPECT_FALSE(upgrade->IsOpen);
   // Without their screen the handlers do nothing.
   start->TutoUpgrade1();
   start->TutoUpgradeExit();
