@@ -8,11 +8,13 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/PackedSprite.h"
 #include "house/TopInfoBar.h"
+#include "profile/CurrencyEffect.h"
 #include "shell/ObjectPunchScale.h"
 #include "story/MissionType.h"
 #include "tests/support/AnalyticsLines.h"
@@ -247,6 +249,30 @@ TEST_F(TycoonResultScreenLook, TheUpgradeButtonCarriesItsBadgeAndOnePunchWhileAd
   TycoonGameResult* early = Open(false, 30, 0, 45);
   EXPECT_FALSE(Shown(early->Go_UpgradeBtn));
   EXPECT_EQ(LocalX(early->Go_RetryBtn), 0);
+}
+
+TEST_F(TycoonResultScreenLook, ATemplateWithoutAPartSaysSoOnceAndStillPays) {
+  User& user = Enter(6, 2);
+  auto* result = engine::Resources::Instantiate<TycoonGameResult>(TycoonGameResult::TemplatePath, engine::Vec3{0, 0, -1100});
+  ASSERT_NE(result, nullptr);
+  engine::Destroy(result->effect_CashCurrency->gameObject());
+  engine::Destroy(result->Text_Title->gameObject());
+  result->effect_CashCurrency = nullptr;
+  result->Text_Title = nullptr;
+  game().Step();
+  const int jewels = user.cashCurrency;
+  game().ClearLogs();
+  result->Initialize(false, 0, false, true, Mode::ScoreMode, false, 100, 50, 0, 30);
+  game().RunFor(1.5);
+  EXPECT_EQ(user.cashCurrency, jewels + 10) << "the jewels are credited without their flight";
+  auto count = [this](const std::string& text) {
+    int lines = 0;
+    for (const test::LogLine& line : game().Logs()) lines += line.text.find(text) != std::string::npos ? 1 : 0;
+    return lines;
+  };
+  EXPECT_EQ(count("TycoonGameResult: the template has no effect_CashCurrency"), 1);
+  EXPECT_EQ(count("TycoonGameResult: the template has no Text_Title"), 1);
+  ASSERT_TRUE(Leave());
 }
 
 class TycoonResultScreenAnalytics : public ResultScreenFixture {};
