@@ -23,6 +23,7 @@
 #include "tycoon/TycoonGameScoreManager.h"
 #include "tycoon_screens/TycoonGameResultRewardEffector.h"
 #include "tycoon_screens/TycoonUpgradeInformation.h"
+#include "tycoon_screens/TycoonUpgradeItemOfGameType.h"
 #include "tycoon_screens/TycoonUpgradeUI.h"
 
 namespace {
@@ -234,6 +235,9 @@ TEST_F(TycoonResultScreenLook, TheUpgradeButtonCarriesItsBadgeAndOnePunchWhileAd
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(upgrade->GameType, TycoonGameType::CookGame);
     EXPECT_EQ(upgrade->transform()->position().z, -1150);
+    ASSERT_FALSE(upgrade->MyUpgradeItems.empty());
+    EXPECT_TRUE(engine::Camera::ui()->Sees(upgrade->MyUpgradeItems.front()->gameObject()->layer()))
+        << "the rows show over the chapter scene";
     EXPECT_FALSE(Shown(result->Go_UpgradeAlert));
     EXPECT_FALSE(Shown(result->Go_UpgradeWarning));
     upgrade->Exit();
