@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/PopupOpener.h"
+#include "app/StageRun.h"
 
 namespace app {
 
@@ -10,7 +11,7 @@ std::string CommandLine::Usage() {
   return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
-         "                [--open NAME] [--stage S-U]\n"
+         "                [--open NAME] [--stage S-U] [--replay FILE]\n"
 #else
          "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
@@ -30,6 +31,9 @@ std::string CommandLine::Usage() {
          "  --tap-title        touch the house title once it takes touches and confirm the login\n"
          "                     recommendation when it shows\n"
          "  --stage S-U        once start-up reaches the house, play stage S, sub-stage U (10-1, 121-3 ...)\n"
+         "  --replay FILE      play back a stage the stage bot recorded (tycoon_bot --record FILE), frame for\n"
+         "                     frame, in the window (or headless with --headless); exits 0 when it reaches the\n"
+         "                     recorded end\n"
          "  --open NAME        once the lobby's automatic popups are gone (each dismissed by the back key),\n"
          "                     open NAME as its button does and print 'opened NAME'; NAME is one of: ") +
          PopupOpener::Names() + "\n" + std::string(
@@ -52,26 +56,6 @@ std::optional<double> Seconds(const std::string& text) {
   return seconds;
 }
 
-#ifdef QUILLBIT_DEV_TOOLS
-// The stages the game ships.
-constexpr long kStageCount = 240;
-
-// "S-U" with S from 1 to the last stage and U from 1 to 3, as 0-based indexes.
-bool StageName(const std::string& text, int& stage, int& sub) {
-  const auto dash = text.find('-');
-  if (dash == std::string::npos) return false;
-  const std::string first = text.substr(0, dash), second = text.substr(dash + 1);
-  char* end = nullptr;
-  const long s = std::strtol(first.c_str(), &end, 10);
-  if (first.empty() || *end != '\0') return false;
-  const long u = std::strtol(second.c_str(), &end, 10);
-  if (second.empty() || *end != '\0') return false;
-  if (s < 1 || s > kStageCount || u < 1 || u > 3) return false;
-  stage = static_cast<int>(s - 1);
-  sub = static_cast<int>(u - 1);
-  return true;
-}
-#endif
 
 }  // namespace
 
@@ -104,10 +88,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       line.open = *text;
+    } else if (arg == "--replay") {
+      auto text = value("--replay");
+      if (!text) break;
+      line.replay = *text;
     } else if (arg == "--stage") {
       auto text = value("--stage");
       if (!text) break;
-      if (!StageName(*text, line.stageIndex, line.stageSubIndex)) {
+      if (!ParseStageName(*text, line.stageIndex, line.stageSubIndex)) {
         line.error = "--stage takes a stage and sub-stage as S-U (10-1), not '" + *text + "'";
         break;
       }

@@ -22,6 +22,7 @@ struct CommandLine {
   std::string open;               // the screen to open once the lobby has settled
   int stageIndex = -1;            // --stage S-U: enter stage S, sub-stage U (here 0-based) from the house
   int stageSubIndex = -1;
+  std::string replay;             // --replay FILE: play a recorded stage back (window, or --headless)
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string DefaultDataDir();

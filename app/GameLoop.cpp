@@ -15,6 +15,7 @@
 #include "app/StartUpAnswers.h"
 #include "app/TitleTapper.h"
 #include "app/StageEntry.h"
+#include "app/StageRun.h"
 #include "app/WindowFrontEnd.h"
 #include "backend/BackendConnection.h"
 #include "backend/BackendManager.h"
@@ -53,6 +54,18 @@ int TakeScreenshot(engine::Engine& engine, const CommandLine& options) {
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+#ifdef QUILLBIT_DEV_TOOLS
+  // A recorded stage plays in an engine of its own, with nothing of the player's data folder.
+  if (!options.replay.empty()) {
+    std::string error;
+    const auto replay = StageReplay::Load(options.replay, error);
+    if (!replay) {
+      std::fprintf(stderr, "quillbit: %s\n", error.c_str());
+      return 2;
+    }
+    return PlayReplay(*replay, !options.headless);
+  }
+#endif
   engine::Application::ApplyEnvironment();
   engine::Application::persistentDataPath = options.dataDir;
   std::error_code error;

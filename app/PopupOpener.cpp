@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "app/SceneTable.h"
 #include "house/MainUIManager.h"
+#include "shell/ResolutionController.h"
 #include "house/TopInfoBar.h"
 #include "shell/PopupAdministrator.h"
 #include "shop/Popup_BuyEnergy.h"
@@ -69,6 +71,19 @@ std::string OpenFromLobby(const char* handler, const char* what) {
   return engine::FindObjectOfType<T>() ? "" : std::string(what) + " did not open";
 }
 
+// The event's scene as the lobby's live-ops button enters it for a signed-in player.
+std::string OpenLiveOps() {
+  MainUIManager* lobby = MainUIManager::Instance();
+  if (!lobby) return "no lobby";
+  const BackendManager* backend = BackendManager::Instance();
+  if (!backend || !backend->liveOpsData) return "no live-ops event was downloaded";
+  if (!backend->liveOpsData->IsThisTimeInEventPeriod(BackendManager::DateTimeNow())) return "the live-ops event is not running";
+  lobby->FadeScene(FadeEffectType::In, [] {
+    if (ResolutionController* controller = ResolutionController::Instance()) controller->LoadScene(kLiveOpsScene);
+  }, 0.3f);
+  return "";
+}
+
 }  // namespace
 
 // One line per screen.
@@ -82,6 +97,7 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
       {"daily-reward", OpenDailyReward},
       {"dispenser", [] { return OpenFromLobby<Popup_TreatDispenser>("ShowTreatDispenser", "the treat dispenser"); }},
       {"notebook", [] { return OpenFromLobby<MasterNote>("ShowMasternote", "the note book"); }},
+      {"liveops", OpenLiveOps},
   };
   return entries;
 }

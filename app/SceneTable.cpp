@@ -8,6 +8,7 @@
 #include "house/QuillbitGameManager.h"
 #include "shell/CIManager.h"
 #include "shell/LoadingManager.h"
+#include "shop/LiveOpsManager.h"
 #include "story/CartoonManager.h"
 #include "tycoon/TycoonSceneBuilder.h"
 #ifdef QUILLBIT_DEV_TOOLS
@@ -48,7 +49,7 @@ void RegisterScenes() {
       {kCookGameScene, "CookGame", Chapter("CookGame")},
       {kPlantsGameScene, "PlantsGame", Chapter("PlantsGame")},
       {kCheatScene, "Cheat", BuildCheatScene},
-      {kLiveOpsScene, "LiveOps"},
+      {kLiveOpsScene, "LiveOps", LiveOpsManager::BuildScene},
       {kDessertGameScene, "DessertGame", Chapter("DessertGame")},
       {kSeafoodGameScene, "SeafoodGame", Chapter("SeafoodGame")},
       {kGardenPartyGameScene, "GardenPartyGame", Chapter("GardenPartyGame")},

@@ -181,6 +181,8 @@ class MainUIManager : public engine::Component {
 
   // The lobby's objects under `root`, bound to this manager.
   void BuildLobby(engine::Transform* root);
+  // The price-event icon row and its countdown bubble.
+  void BuildEventIcons(engine::Transform* root);
 
  private:
   engine::Routine FadeRoutine(FadeEffectType type, std::function<void()> callback, float speed);

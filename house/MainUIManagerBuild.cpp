@@ -14,6 +14,8 @@
 #include "shell/TextMeshProEndTimer.h"
 #include "shell/TextMeshProTimer.h"
 #include "shop/QuillbitEventIconSpawner.h"
+#include "shop/QuillbitEventTimer.h"
+#include "shop/QuillbitEventTimerButton.h"
 #include "shop/SpecialBuyBtn.h"
 
 namespace {
@@ -133,7 +135,37 @@ void MainUIManager::BuildLobby(engine::Transform* root) {
     offer->SetActive(false);
   }
 
-  auto* icons = engine::GameObject::Create("QuillbitEventIconSpawner", ui);
-  icons->transform()->SetLocalPosition({-440, 140, 0});
-  eventIconSpawner = icons->AddComponent<QuillbitEventIconSpawner>();
+  BuildEventIcons(root);
+}
+
+void MainUIManager::BuildEventIcons(engine::Transform* root) {
+  // The price-event row lays its icons out in screen positions, so it hangs from the root and not
+  // from the main screen, which is parked off screen while hidden. One icon per event kind, in kind order.
+  auto* row = engine::GameObject::Create("QuillbitEventIconSpawner", root);
+  eventIconSpawner = row->AddComponent<QuillbitEventIconSpawner>();
+  eventIconSpawner->Go_Parent = row;
+  for (int kind = 0; kind <= static_cast<int>(QuillbitEventType::DiscountPetDeco); ++kind) {
+    auto* icon = engine::GameObject::Create("EventIcon" + std::to_string(kind), row->transform());
+    auto* opener = icon->AddComponent<QuillbitEventTimerButton>();
+    opener->type = static_cast<QuillbitEventType>(kind);
+    icon->AddComponent<engine::ui::Button>("icon_event_" + std::to_string(kind), engine::Vec2{80, 80})
+        ->SetHandler(opener, "OpenTimer");
+    engine::TextMesh* value = Label(icon, "Text_Value", {0, -38, -1});
+    eventIconSpawner->Icons.push_back({opener->type, icon->transform(), value});
+    icon->SetActive(false);
+  }
+
+  auto* bubble = engine::GameObject::Create("QuillbitEventTimer", root);
+  QuillbitEventTimer* timer = bubble->AddComponent<QuillbitEventTimer>();
+  for (const bool onLeft : {true, false}) {
+    auto* side = engine::GameObject::Create(onLeft ? "Left" : "Right", bubble->transform());
+    side->transform()->SetLocalPosition({onLeft ? -110.0f : 110.0f, 0, 0});
+    side->AddComponent<engine::ui::PackedSprite>("bubble_event_timer", engine::Vec2{180, 60});
+    auto* countdown = Label(side, "Text_Timer", {0, 0, -1})->gameObject()->AddComponent<TextMeshProTimer>();
+    countdown->TMPRO = countdown->GetComponent<engine::TextMesh>();
+    QuillbitEvtTimerItem& item = onLeft ? timer->left : timer->right;
+    item.tf = side->transform();
+    item.timer = countdown;
+    side->transform()->SetLocalScale({0, 0, 0});
+  }
 }

@@ -115,6 +115,10 @@ struct UserManager {
   static void IncreaseSectionLevel();
   static int GetSectionKeyFullCount(int sectionLevel);
   static bool IsReceivedSectionReward(int sectionLevel);
+  // The medals earned on the section's stages (each stage counts at most three).
+  static int GetSectionMedalCount(int sectionLevel);
+  // From last down to first, the first stage whose played record holds fewer than 3 medals; -1 for none.
+  static int HighestStageBelowThreeMedals(int firstStageIndex, int lastStageIndex);
   static bool IsValidReceiveSectionReward();
   static void SetReceiveSectionReward(int sectionLevel);
   // A cleared stage gains a medal (never past 3); clearing the newest stage opens the next.

@@ -65,16 +65,29 @@ bool UserManager::IsReceivedSectionReward(int sectionLevel) {
   return std::find(taken.begin(), taken.end(), sectionLevel) != taken.end();
 }
 
+int UserManager::GetSectionMedalCount(int sectionLevel) {
+  if (!user) return 0;
+  const int first = TycoonCV::GetMySectionOfFirstLevelIndex(sectionLevel);
+  const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, sectionLevel);
+  int medals = 0;
+  for (const StageInfo& stage : user->PlayedStageInfo)
+    if (stage.StageIndex >= first && stage.StageIndex <= last) medals += Medals(stage);
+  return medals;
+}
+
+int UserManager::HighestStageBelowThreeMedals(int firstStageIndex, int lastStageIndex) {
+  if (!user) return -1;
+  for (int stage = lastStageIndex; stage >= firstStageIndex; --stage)
+    for (const StageInfo& info : user->PlayedStageInfo)
+      if (info.StageIndex == stage && info.SubStageIndex < kMaxMedals) return stage;
+  return -1;
+}
+
 bool UserManager::IsValidReceiveSectionReward() {
   if (!user) return false;
   for (int level = 0; level < TycoonCV::GetSectionFullCount(); ++level) {
     if (IsReceivedSectionReward(level)) continue;
-    const int first = TycoonCV::GetMySectionOfFirstLevelIndex(level);
-    const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, level);
-    int medals = 0;
-    for (const StageInfo& stage : user->PlayedStageInfo)
-      if (stage.StageIndex >= first && stage.StageIndex <= last) medals += Medals(stage);
-    if (medals >= TycoonCV::GetSectionOfMedalFullCount(level)) return true;
+    if (GetSectionMedalCount(level) >= TycoonCV::GetSectionOfMedalFullCount(level)) return true;
   }
   return false;
 }

@@ -32,6 +32,7 @@
 #include "shell/Popup_Message.h"
 #include "shell/Popup_Option.h"
 #include "shell/Popup_StarRate.h"
+#include "shop/TycoonGameLiveOpsStart.h"
 #include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_DailyReward.h"
 #include "shop/Popup_IntendAdvertise.h"
@@ -70,21 +71,6 @@ namespace {
 template <typename T>
 T* Make(std::string_view path, engine::Vec3 position) {
   return engine::Resources::Instantiate<T>(path, position);
-}
-
-// The played-stage record of a stage, or nothing.
-const StageInfo* PlayedStage(int stageIndex) {
-  if (!UserManager::user) return nullptr;
-  for (const StageInfo& info : UserManager::user->PlayedStageInfo)
-    if (info.StageIndex == stageIndex) return &info;
-  return nullptr;
-}
-
-// From the section's last stage down to its first, the first whose record holds fewer than 3 medals.
-int HighestStageBelowThreeMedals(int first, int last) {
-  for (int stage = last; stage >= first; --stage)
-    if (const StageInfo* info = PlayedStage(stage); info && info->SubStageIndex < 3) return stage;
-  return -1;
 }
 
 void MoveBar(float z, const std::vector<CurrencyType>& types) {
@@ -219,6 +205,17 @@ void PopupAdministrator::CreatePopupSelectSection(engine::Vec3 spawnPos) {
   if (auto* popup = Make<Popup_SelectSection>("Prefabs/Popup/Popup_SelectSection", spawnPos)) popup->Initialize();
 }
 
+TycoonGameLiveOpsStart* PopupAdministrator::CreatePopupTycoonGameLiveOpsStart(int stageIndex, int stageSubIndex,
+                                                                              engine::Vec3 position) {
+  auto* popup = Make<TycoonGameLiveOpsStart>(TycoonGameLiveOpsStart::TemplatePath, position);
+  if (!popup) return nullptr;
+  if (!popup->Initialize(stageIndex, stageSubIndex)) {
+    engine::Destroy(popup->gameObject());
+    return nullptr;
+  }
+  return popup;
+}
+
 void PopupAdministrator::CreateTycoonGameStart(engine::Vec3 createPos, int stageIndex, bool isResultScene) {
   if (stageIndex >= 0) {
     CreateTycoonGameStartPopup(createPos, stageIndex, isResultScene);
@@ -238,7 +235,7 @@ void PopupAdministrator::CreateTycoonGameStart(engine::Vec3 createPos, int stage
       CreatePopupSelectSection(createPos);
     } else {
       // No stage below 3 medals: the section's last stage, never the negative index asked with.
-      const int target = HighestStageBelowThreeMedals(first, last);
+      const int target = UserManager::HighestStageBelowThreeMedals(first, last);
       CreateTycoonGameStartPopup(createPos, target >= 0 ? target : last, isResultScene);
     }
   } else {
@@ -273,7 +270,7 @@ void PopupAdministrator::CreateTycoonGameStart(engine::Vec3 createPos, int stage
 void PopupAdministrator::CreatePopupFindValidStage(int selectedSectionLevel, engine::Vec3 spawnPos) {
   const int first = TycoonCV::GetMySectionOfFirstLevelIndex(selectedSectionLevel);
   const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, selectedSectionLevel);
-  const int found = HighestStageBelowThreeMedals(first, last);
+  const int found = UserManager::HighestStageBelowThreeMedals(first, last);
   if (auto* popup = Make<Popup_FindValidStage>("Prefabs/Popup/Popup_FindValidStage", spawnPos))
     popup->Initialize(Localization::Get("UI_FindValidStageMent"), found >= 0 ? found : last);
 }

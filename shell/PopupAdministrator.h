@@ -33,6 +33,7 @@ class Popup_Language;
 class Popup_Message;
 class Popup_Store;
 class TycoonGamePause;
+class TycoonGameLiveOpsStart;
 class TycoonGameStartInformationUI;
 
 struct PopupAdministrator {
@@ -71,6 +72,9 @@ struct PopupAdministrator {
   // The chooser: a stage of 0 or more opens its start screen; below 0 it picks the stage, the section
   // chooser, the treasure box or the all-cleared notice.
   static void CreateTycoonGameStart(engine::Vec3 createPos, int stageIndex, bool isResultScene);
+  // The start popup of a live-ops level; nothing (logged) for a level without a stage record.
+  static TycoonGameLiveOpsStart* CreatePopupTycoonGameLiveOpsStart(int stageIndex, int stageSubIndex,
+                                                                   engine::Vec3 position);
   // The start banner of a tycoon run at (0, 0, -800), set up and not yet played.
   static TycoonGameStartInformationUI* CreateTycoonGameStartInformation();
   static void CreatePopupTycoonGameInformation(TycoonGameType type, engine::Vec3 createPos);

@@ -18,6 +18,10 @@ bool LiveOpsUserData::IsValidPlayDateOfTomorrow(const LiveOpsData& data) const {
 void LiveOpsUserData::SetLiveOpsUserData(const LiveOpsData& data) {
   if (data.IsThisTimeInEventPeriod(BackendManager::DateTimeNow())) {
     if (data.StartDate > evtEndTime) InitializedData(data);
+    // Levels the event scene has not shown yet still owe their coins and, for a finished day, its
+    // reward (a game closed on the way back from a level): the record waits for the scene to pay
+    // them rather than moving on without them.
+    if (engine::Prefs::GetInt("Ops_SavedPoint", SucceedCount) < SucceedCount) return;
     if (IsValidPlayDate(data) && SucceedCount >= data.GetDayOfLevelCount(PlayedDay)) {
       SucceedCount = 0;
       ++PlayedDay;

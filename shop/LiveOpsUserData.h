@@ -25,7 +25,8 @@ class LiveOpsUserData {
 
   // Brings the progress up to the event: a later event, or none running, starts it over; a
   // complete day moves on once the calendar allows; while the day is open, "Ops_SavedPoint" takes
-  // the success count. Nothing is saved here; the next profile save carries it.
+  // the success count. While the event scene still owes levels ("Ops_SavedPoint" below the count)
+  // the record stays as it is. Nothing is saved here; the next profile save carries it.
   void SetLiveOpsUserData(const LiveOpsData& data);
   // Fresh progress for the event, and its unique reward not yet granted.
   void InitializedData(const LiveOpsData& data);

@@ -1,12 +1,37 @@
 #include "shop/QuillbitEventManager.h"
 
+#include <cmath>
+#include <cstdint>
+#include <exception>
+
 #include "backend/BackendManager.h"
 #include "engine/Engine.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "house/FurnitureSkinBtnContainer.h"
+#include "house/MainUIManager.h"
+#include "pets/PetUIManager.h"
 #include "shell/Utilities.h"
+#include "shop/Popup_Store.h"
+#include "shop/QuillbitEventChart.h"
+#include "shop/QuillbitEventIconSpawner.h"
+#include "shop/QuillbitEventTimer.h"
+#include "story/MasterNote_BuyingPet.h"
+#include "story/Popup_WaitQuest.h"
+#include "story/QuestUIItemContainer.h"
+#include "tycoon_screens/Popup_TycoonItemPurchase.h"
 
 engine::Ref<QuillbitEventManager> QuillbitEventManager::cache_;
+
+// ---- Events.
+
+engine::DateTime QuillbitEvent::ParseHour(std::string_view text) {
+  const auto parsed = engine::DateTime::ParseExact(text, "yyyyMMddHH");
+  return parsed ? *parsed : engine::DateTime(2000, 1, 1);
+}
+
+QuillbitEvent::QuillbitEvent(std::string_view start, std::string_view end, float value)
+    : StartDate(ParseHour(start)), EndDate(ParseHour(end)), Value(value) {}
 
 bool QuillbitEvent::IsAvailable() const {
   const engine::DateTime now = BackendManager::DateTimeNow();
@@ -15,107 +40,182 @@ bool QuillbitEvent::IsAvailable() const {
 
 QuillbitEventManager* QuillbitEventManager::Instance() { return engine::CachedInstance(cache_); }
 
-const QuillbitEvent* QuillbitEventManager::Running(QuillbitEventType type) const {
-  for (const QuillbitEvent& event : events)
-    if (event.type == type && event.IsAvailable()) return &event;
-  return nullptr;
+const QuillbitEvent* QuillbitEventManager::Find(QuillbitEventType type) const {
+  const auto found = Events.find(type);
+  return found == Events.end() ? nullptr : &found->second;
+}
+
+bool QuillbitEventManager::IsAvailable(QuillbitEventType type) const {
+  const QuillbitEvent* event = Find(type);
+  return event && event->IsAvailable();
+}
+
+std::string QuillbitEventManager::ValueText(float value) {
+  if (value > 1.0f) return engine::Format("x{0}", value);
+  return engine::Format("-{0}%", value * 100.0f);
+}
+
+std::string QuillbitEventManager::GetEventValueText(QuillbitEventType type) const {
+  if (!IsAvailable(type)) return "";
+  return ValueText(Find(type)->Value);
+}
+
+int QuillbitEventManager::RemainSeconds(QuillbitEventType type) const {
+  const QuillbitEvent* event = Find(type);
+  if (!event) return 0;
+  const double seconds = engine::RoundSecondsHalfEven((event->EndDate - BackendManager::DateTimeNow()).TotalSeconds());
+  return engine::FitsInInt32(seconds) ? static_cast<int>(seconds) : (seconds < 0 ? INT32_MIN : INT32_MAX);
 }
 
 int QuillbitEventManager::ApplyPrice(QuillbitEventType type, int basePrice) const {
-  const QuillbitEvent* event = Running(type);
-  if (!event) return basePrice;
-  const float factor = event->value > 1.0f ? event->value : 1.0f - event->value;
-  return Utilities::RoundToInt(static_cast<float>(basePrice) * factor);
+  if (!IsAvailable(type)) return basePrice;
+  const float value = Find(type)->Value;
+  const float factor = value > 1.0f ? value : 1.0f - value;
+  return Utilities::RoundToInt(factor * static_cast<float>(basePrice));
 }
 
-bool QuillbitEventManager::IsAvailable(QuillbitEventType type) const { return Running(type) != nullptr; }
+void QuillbitEventManager::DownLoadValues() {
+  Events.clear();
+  BackendManager* backend = BackendManager::Instance();
+  if (!backend) return;
+  engine::Ref<QuillbitEventManager> self(this);
+  backend->GetChart("Event", [self](const engine::Json& rows) {
+    if (QuillbitEventManager* manager = self.get()) manager->OnEventChart(rows);
+  });
+}
 
-std::string QuillbitEventManager::GetEventValueText(QuillbitEventType type) const {
-  const QuillbitEvent* event = Running(type);
-  if (!event) return "";
-  if (event->value > 1.0f) {
-    // A factor such as 2 or 1.5, without trailing zeros.
-    std::string number = std::to_string(event->value);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (!number.empty() && number.back() == '.') number.pop_back();
-    return "x" + number;
+void QuillbitEventManager::OnEventChart(const engine::Json& rows) {
+  if (!rows.is_array()) return;  // offline or refused: every price stays its base price
+  const QuillbitEventChart::Reading reading = QuillbitEventChart::ReadEvents(rows);
+  for (const QuillbitEventChart::Row& row : reading.rows) Events[static_cast<QuillbitEventType>(row.type)] = row.event;
+  if (reading.stopped) {
+    engine::Log::Error("QuillbitEventManager: chart \"Event\" row " + std::to_string(reading.stopRow) + ": " +
+                       reading.stopReason);
+    return;
   }
-  return "-" + std::to_string(Utilities::RoundToInt(event->value * 100.0f)) + "%";
+  StartRefreshWatch();
+  RefreshBadges();
+  if (QuillbitEventTimer* bubble = QuillbitEventTimer::Instance()) bubble->Release();
 }
 
-void QuillbitEventManager::DownLoadValues() { ++priceDownloads; }
+void QuillbitEventManager::StartRefreshWatch() {
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  double soonest = 0;
+  for (const auto& [type, event] : Events) {
+    if (!event.IsAvailable()) continue;
+    const double left = (event.EndDate - now).TotalSeconds();
+    if (left > 0 && (soonest == 0 || left < soonest)) soonest = left;
+  }
+  // Only running events end; one that starts later comes with the next download.
+  if (soonest > 0) StartCoroutine(RefreshWatch(now.AddSeconds(soonest)));
+}
+
+engine::Routine QuillbitEventManager::RefreshWatch(engine::DateTime end) {
+  while (true) {
+    co_await engine::Seconds(1.0f);
+    if (BackendManager::DateTimeNow() >= end) break;
+  }
+  DownLoadValues();
+}
+
+void QuillbitEventManager::RefreshBadges() {
+  if (MainUIManager* lobby = MainUIManager::Instance(); lobby && lobby->eventIconSpawner) lobby->eventIconSpawner->SetIcons();
+  QuillbitEventManager* self = Instance();
+  if (PetUIManager* care = PetUIManager::Instance())
+    care->PetCareEventIconActive(self && self->IsAvailable(QuillbitEventType::IncreasePetCareCandy));
+  for (FurnitureSkinBtnContainer* button : engine::FindObjectsOfType<FurnitureSkinBtnContainer>()) button->SetDiscountIcon();
+  for (MasterNote_BuyingPet* page : engine::FindObjectsOfType<MasterNote_BuyingPet>()) page->SetDiscountIcon();
+  for (QuestUIItemContainer* card : engine::FindObjectsOfType<QuestUIItemContainer>()) card->SetDiscountIcon();
+  for (Popup_WaitQuest* popup : engine::FindObjectsOfType<Popup_WaitQuest>()) popup->SetDiscountIcon();
+  for (Popup_Store* store : engine::FindObjectsOfType<Popup_Store>()) store->SetDiscountIcon();
+  for (Popup_TycoonItemPurchase* popup : engine::FindObjectsOfType<Popup_TycoonItemPurchase>()) popup->SetDiscountIcon();
+}
+
+// ---- Sale windows.
+
+QuillbitEvent QuillbitEventManager::NoWindow() {
+  return QuillbitEvent(engine::DateTime(2000, 1, 1), engine::DateTime(2000, 1, 1), 0.0f);
+}
+
+const QuillbitEvent* QuillbitEventManager::FindPurchase(QuillbitPurchaseEventType type) const {
+  for (const auto& [kind, event] : purchase_events)
+    if (kind == type) return &event;
+  return nullptr;
+}
 
 void QuillbitEventManager::DownLoadPurchaseValues() {
-  if (purchaseDownloading) return;
-  purchaseDownloading = true;
-  purchaseEvents.clear();
+  if (DoDownloadPurchaseEvt) return;
+  DoDownloadPurchaseEvt = true;
+  purchase_events.clear();
   BackendManager* backend = BackendManager::Instance();
   if (!backend) {
-    SetPurchaseEvents({});
+    OnPurchaseEventChart(engine::Json());
     return;
   }
   engine::Ref<QuillbitEventManager> self(this);
   backend->GetChart("PurchaseEvent", [self](const engine::Json& rows) {
-    QuillbitEventManager* manager = self.get();
-    if (!manager) return;
-    std::vector<std::pair<QuillbitPurchaseEventType, QuillbitEvent>> table;
-    if (rows.is_array()) {
-      for (const engine::Json& row : rows) {
-        const int type = static_cast<int>(engine::json::TypedNumber(row, "type", -1));
-        // The chart writes its dates to the hour.
-        const auto start = engine::DateTime::ParseExact(engine::json::TypedString(row, "start"), "yyyyMMddHH");
-        const auto end = engine::DateTime::ParseExact(engine::json::TypedString(row, "end"), "yyyyMMddHH");
-        if (type < 0 || type > 2 || !start || !end) {
-          engine::Log::Warning("QuillbitEventManager: a pet-package row does not read: " + row.dump());
-          continue;
-        }
-        QuillbitEvent event;
-        event.StartDate = *start;
-        event.EndDate = *end;
-        table.emplace_back(static_cast<QuillbitPurchaseEventType>(type), event);
-      }
-    }
-    manager->SetPurchaseEvents(std::move(table));
+    if (QuillbitEventManager* manager = self.get()) manager->OnPurchaseEventChart(rows);
   });
 }
 
+void QuillbitEventManager::OnPurchaseEventChart(const engine::Json& rows) {
+  const QuillbitEventChart::Reading reading = QuillbitEventChart::ReadPurchaseEvents(rows);
+  std::vector<std::pair<QuillbitPurchaseEventType, QuillbitEvent>> table;
+  for (const QuillbitEventChart::Row& row : reading.rows)
+    if (!row.skipped) table.emplace_back(static_cast<QuillbitPurchaseEventType>(row.type), row.event);
+  // A bad row still ends the download: the rows before it serve, and the waiting requests are
+  // answered, so neither the flag nor the lobby's waits are left hanging.
+  if (reading.stopped)
+    engine::Log::Error("QuillbitEventManager: chart \"PurchaseEvent\" row " + std::to_string(reading.stopRow) + ": " +
+                       reading.stopReason);
+  SetPurchaseEvents(std::move(table));
+}
+
 void QuillbitEventManager::SetPurchaseEvents(std::vector<std::pair<QuillbitPurchaseEventType, QuillbitEvent>> table) {
-  purchaseEvents = std::move(table);
-  purchaseDownloading = false;
-  auto waiting = std::move(waiting_);
-  auto waitingAll = std::move(waitingAll_);
-  waiting_.clear();
-  waitingAll_.clear();
-  for (auto& [type, callback] : waiting) callback(PurchaseEventOf(type));
-  for (auto& callback : waitingAll) GetAllPurchaseProductEvent(std::move(callback));
+  purchase_events = std::move(table);
+  DoDownloadPurchaseEvt = false;
+  ShowEvtProductDequeue();
 }
 
-QuillbitEvent QuillbitEventManager::PurchaseEventOf(QuillbitPurchaseEventType type) const {
-  for (const auto& [kind, event] : purchaseEvents)
-    if (kind == type) return event;
-  // A period that has ended long ago: never running.
-  QuillbitEvent none;
-  none.StartDate = engine::DateTime(2000, 1, 1);
-  none.EndDate = engine::DateTime(2000, 1, 1);
-  return none;
-}
-
-void QuillbitEventManager::GetPurchaseProductEvent(QuillbitPurchaseEventType type,
-                                                   std::function<void(QuillbitEvent)> callback) {
-  if (!callback) return;
-  if (purchaseDownloading) {
-    waiting_.emplace_back(type, std::move(callback));
-    return;
+void QuillbitEventManager::ShowEvtProductDequeue() {
+  while (!ShowEvtProductQueue.empty()) {
+    ProductEventQueueClass request = std::move(ShowEvtProductQueue.front());
+    ShowEvtProductQueue.pop_front();
+    if (!request.callback) continue;
+    const QuillbitEvent* window = FindPurchase(request.type);
+    try {
+      request.callback(window ? *window : NoWindow());
+    } catch (const std::exception& error) {
+      engine::Log::Error(std::string("QuillbitEventManager: a sale-window request failed: ") + error.what());
+    } catch (...) {
+      engine::Log::Error("QuillbitEventManager: a sale-window request failed");
+    }
   }
-  callback(PurchaseEventOf(type));
 }
 
 void QuillbitEventManager::GetAllPurchaseProductEvent(
     std::function<void(QuillbitPurchaseEventType, QuillbitEvent)> callback) {
   if (!callback) return;
-  if (purchaseDownloading) {
-    waitingAll_.push_back(std::move(callback));
+  if (purchase_events.empty()) {
+    engine::Ref<QuillbitEventManager> self(this);
+    for (QuillbitPurchaseEventType type :
+         {QuillbitPurchaseEventType::Reindeer, QuillbitPurchaseEventType::Fox, QuillbitPurchaseEventType::Ostrich})
+      ShowEvtProductQueue.push_back({type, [self, type, callback](QuillbitEvent event) {
+                                       // Only the kinds the chart holds, as when listed at once.
+                                       if (self && self->HoldsPurchase(type)) callback(type, event);
+                                     }});
     return;
   }
-  for (const auto& [type, event] : purchaseEvents) callback(type, event);
+  for (const auto& [type, event] : purchase_events) callback(type, event);
+}
+
+void QuillbitEventManager::GetPurchaseProductEvent(QuillbitPurchaseEventType type,
+                                                   std::function<void(QuillbitEvent)> callback) {
+  if (!callback) return;
+  if (purchase_events.empty() && DoDownloadPurchaseEvt) {
+    ShowEvtProductQueue.push_back({type, std::move(callback)});
+    return;
+  }
+  const QuillbitEvent* window = FindPurchase(type);
+  callback(window ? *window : NoWindow());
 }

@@ -39,7 +39,9 @@ bool NoteBookRenewing() {
 }
 }  // namespace
 
-QuillbitTutorialManager* QuillbitTutorialManager::Instance() { return engine::CachedInstance(instance); }
+QuillbitTutorialManager* QuillbitTutorialManager::Instance() {
+  return liveCount_ > 0 ? engine::CachedInstance(instance) : nullptr;
+}
 
 const engine::HandlerTable& QuillbitTutorialManager::Handlers() const {
   static const auto table =

@@ -32,7 +32,13 @@ class QuillbitTutorialManager : public engine::Component {
   // The polling waits of the step sequence.
   static constexpr float PollSeconds = 0.04f;
 
+  // Null at once while none exists: the stations and the tycoon finger ask on every frame.
   static QuillbitTutorialManager* Instance();
+
+  QuillbitTutorialManager() { ++liveCount_; }
+  ~QuillbitTutorialManager() override { --liveCount_; }
+  QuillbitTutorialManager(const QuillbitTutorialManager&) = delete;
+  QuillbitTutorialManager& operator=(const QuillbitTutorialManager&) = delete;
 
   engine::GameObject* Go_Tutorial = nullptr;
   engine::GameObject* Go_WorldActionBtn = nullptr;
@@ -77,4 +83,5 @@ class QuillbitTutorialManager : public engine::Component {
                            std::function<void()> completeCallback);
   engine::RoutineHandle fade_;
   engine::RoutineHandle sequence_;
+  static inline int liveCount_ = 0;
 };

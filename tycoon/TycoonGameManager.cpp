@@ -117,6 +117,11 @@ std::optional<TutorialPick> FirstSubStageTutorial(int stageIndex) {
 
 TycoonGameManager* TycoonGameManager::Instance() { return engine::CachedInstance(instance); }
 
+int TycoonGameManager::FirstPlayTutorial(int stageIndex) {
+  const auto pick = FirstSubStageTutorial(stageIndex);
+  return pick ? pick->tutorial : -1;
+}
+
 const engine::HandlerTable& TycoonGameManager::Handlers() const {
   static const auto table = engine::MakeHandlers<TycoonGameManager>({{"PauseButton", &TycoonGameManager::PauseButton}});
   return table;
@@ -401,6 +406,7 @@ void TycoonGameManager::GameEnd(bool clear, bool isTouchedPenalty, TycoonGameMod
   // pausing is not allowed); the stage ends once all the same.
   if (ended_) return;
   ended_ = true;
+  endedCleared_ = clear;
   Resume();
   GuideOff();
   SpendArmedBoosters();

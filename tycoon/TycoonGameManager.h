@@ -41,6 +41,8 @@ class TycoonGameManager : public engine::Component {
  public:
   // The running game, or nothing outside game scenes.
   static TycoonGameManager* Instance();
+  // The first-play tutorial that sub-stage A of the stage plays, or -1 for none.
+  static int FirstPlayTutorial(int stageIndex);
 
   // The backdrop: trigger "day", or "night" in bonus mode.
   engine::Animator* Background = nullptr;
@@ -87,6 +89,10 @@ class TycoonGameManager : public engine::Component {
   bool DontFailMode() const { return FailType == TycoonGameFailType::Broken; }
   // The stage file was read and the parts are set up.
   bool HasStage() const { return hasStage_; }
+  // The stage has ended (GameEnd ran), and whether it ended cleared. The developer harness reads
+  // these, since with it no result screen opens.
+  bool Ended() const { return ended_; }
+  bool EndedCleared() const { return endedCleared_; }
 
   void Start() override;
   void Initialize();
@@ -161,6 +167,7 @@ class TycoonGameManager : public engine::Component {
   std::array<int, 12> columns_{};
   bool hasStage_ = false;
   bool ended_ = false;
+  bool endedCleared_ = false;
   // The skeletons the pause panel froze, given back exactly when it closes.
   std::vector<engine::Ref<engine::SkeletonAnimation>> panelFrozen_;
 };

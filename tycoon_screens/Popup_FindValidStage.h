@@ -1,16 +1,22 @@
 #pragma once
-// The find-a-stage message; its confirm scrolls the stage list to targetIndex.
-// First version: it opens and closes through the popup framework ("Exit" on the back key); its
-// content arrives with its own subsystem.
-#include <string>
-
+// The find-a-stage message of a section whose listed stage has all its medals: its confirm shows the
+// stage still worth playing on the start screen.
 #include "shell/PopupManager.h"
+
+namespace engine {
+class TextMesh;
+}
 
 class Popup_FindValidStage : public PopupManager {
  public:
-  std::string ment;
-  int targetIndex = -1;
+  static constexpr const char* TemplatePath = "Prefabs/Popup/Popup_FindValidStage";
+
+  engine::TextMesh* Text_Ment = nullptr;
+  // The stage to show.
+  int TargetIndex = -1;
+
   void Initialize(const std::string& ment, int targetIndex);
+  void FindLevel();
   void Exit();
   void DieListener() override;
   const engine::HandlerTable& Handlers() const override;

@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PackedSprite.h"
+#include "engine/ui/ScrollList.h"
 #include "house/CameraManager.h"
 #include "house/MainUIManager.h"
 #include "house/TopInfoBar.h"
@@ -43,6 +44,7 @@
 #include "tycoon_screens/TycoonGameStart_MedalProgress.h"
 #include "tycoon_screens/TycoonItemSettingUI.h"
 #include "tycoon_screens/TycoonScreenParts.h"
+#include "tycoon_screens/TycoonStartPanels.h"
 #include "tycoon_screens/TycoonStart_Treasurebox.h"
 #include "tycoon_screens/TycoonUpgradeUI.h"
 
@@ -87,53 +89,8 @@ void Show(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void SetLocal(engine::GameObject* object, engine::Vec3 local) {
-  if (object) object->transform()->SetLocalPosition(local);
-}
-
 void Grey(engine::ui::PackedSprite* sprite, bool grey) {
   if (sprite) sprite->material().SetFloat("_EffectAmount", grey ? 1.0f : 0.0f);
-}
-
-engine::SkeletonAnimation* Skeleton(engine::Transform* parent, const char* name, const char* model, engine::Vec3 local) {
-  auto* object = parts::Group(parent, name, local);
-  auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
-  skeleton->Initialize(model);
-  return skeleton;
-}
-
-// One information bubble above its block, collapsed.
-engine::GameObject* Bubble(engine::Transform* parent, const char* name, const char* textName, engine::TextMesh** text) {
-  auto* bubble = parts::Group(parent, name, {0, 110, -5});
-  parts::Sprite(bubble->transform(), "Ps_BubbleBack", {0, 0, 0}, {"bubble_info"}, {300, 110});
-  *text = PopupTemplates::Text(bubble->transform(), textName, {0, 0, -1}, 22);
-  bubble->transform()->SetLocalScale({0, 0, 1});
-  return bubble;
-}
-
-TycoonItemSettingUI* Slot(engine::Transform* parent, const char* name, TycoonItemType type, float x) {
-  auto* object = parts::Group(parent, name, {x, 0, -1});
-  auto* slot = object->AddComponent<TycoonItemSettingUI>();
-  slot->type = type;
-  auto* button = object->AddComponent<engine::ui::Button>("slot_back", engine::Vec2{120, 120});
-  button->SetHandler(slot, "Touch");
-  parts::Frames(button, {"slot_back_locked", "slot_back", "slot_back_equipped"});
-  slot->Ps_ItemBack = button;
-  static constexpr const char* icons[] = {"icon_item_notbreak", "icon_item_doublecoin", "icon_item_immcreate"};
-  slot->Ps_Item = parts::Sprite(object->transform(), "Ps_Item", {0, 0, -1}, {icons[static_cast<int>(type)]}, {90, 90});
-  slot->Go_EquipIcon = parts::Sprite(object->transform(), "Go_EquipIcon", {40, -40, -2}, {"icon_equip"}, {40, 40})->gameObject();
-  slot->Go_NotenoughIcon =
-      parts::Sprite(object->transform(), "Go_NotenoughIcon", {40, -40, -2}, {"icon_plus"}, {40, 40})->gameObject();
-  auto* have = parts::Sprite(object->transform(), "Go_HaveItemIcon", {40, -40, -2}, {"badge_count_on"}, {44, 34});
-  slot->Go_HaveItemIcon = have->gameObject();
-  slot->Text_ItemCount = PopupTemplates::Text(have->transform(), "Text_ItemCount", {0, 0, -1}, 22, {}, true);
-  auto* info = parts::Group(object->transform(), "Btn_Info", {-45, 45, -2});
-  auto* infoBtn = info->AddComponent<TycoonItemInfoBtn>();
-  infoBtn->MyType = type;
-  info->AddComponent<engine::ui::Button>("btn_info", engine::Vec2{36, 36})->SetHandler(infoBtn, "OpenInformation");
-  slot->Go_BlockInfo = Bubble(object->transform(), "Go_BlockInfo", "Text_BlockInfo", &slot->Text_BlockInfo);
-  slot->Go_BlockInfo->SetActive(false);
-  return slot;
 }
 
 TycoonGameStart_Medal* Medal(engine::Transform* parent, int index) {
@@ -174,52 +131,19 @@ engine::GameObject* Build() {
                                                        {"gage_off", "gage_on"}, {100, 16});
   for (int i = 0; i < 3; ++i) screen->medalProgress->medals[i] = Medal(progress->transform(), i);
 
-  auto* goalParent = parts::Group(st, "Go_GoalandLimitParent", {0, 30, -1});
-  screen->Go_GoalandLimitParent = goalParent;
-  engine::Transform* gp = goalParent->transform();
-  screen->Go_Limit_Normal = parts::Sprite(gp, "Go_Limit_Normal", {0, 0, 0.5f}, {"limit_frame"}, {600, 100})->gameObject();
-  auto* goals = PopupTemplates::Button(gp, "Go_Goals", {-175, 0, -1}, screen, "ShowInfo_Goal", "block_back", {160, 90});
-  screen->Go_Goals = goals->gameObject();
-  screen->Ps_Icon_Goal = parts::Sprite(goals->transform(), "Ps_Icon_Goal", {-45, 0, -1},
-                                       {"icon_goal_score", "icon_goal_relay", "icon_goal_like"}, {56, 56});
-  screen->Text_ClearValue = PopupTemplates::Text(goals->transform(), "Text_ClearValue", {25, 0, -1}, 30, {}, true);
-  screen->Go_Goals_Info = Bubble(goals->transform(), "Go_Goals_Info", "Text_Goals", &screen->Text_Goals);
-  auto* limitStage =
-      PopupTemplates::Button(gp, "Go_Limit_Stage", {117, 0, -1}, screen, "ShowInfo_LimitStage", "block_back", {150, 90});
-  screen->Go_Limit_Stage = limitStage->gameObject();
-  screen->Ps_Limit_Stage = parts::Sprite(limitStage->transform(), "Ps_Limit_Stage", {0, 0, -1},
-                                         {"icon_limit_time", "icon_limit_customer"}, {56, 56});
-  screen->Go_Limit_Stage_Info =
-      Bubble(limitStage->transform(), "Go_Limit_Stage_Info", "Text_Limit_Stage", &screen->Text_Limit_Stage);
-  auto* limitCustomer = PopupTemplates::Button(gp, "Go_Limit_Customer", {292, 0, -1}, screen, "ShowInfo_LimitCustomer",
-                                               "block_back", {150, 90});
-  screen->Go_Limit_Customer = limitCustomer->gameObject();
-  screen->Ps_Limit_Customer = parts::Sprite(limitCustomer->transform(), "Ps_Limit_Customer", {0, 0, -1},
-                                            {"icon_fail_leave", "icon_fail_drop", "icon_fail_broken"}, {56, 56});
-  screen->Go_Limit_Customer_Info =
-      Bubble(limitCustomer->transform(), "Go_Limit_Customer_Info", "Text_Limit_Customer", &screen->Text_Limit_Customer);
+  tycoon_start_panels::BuildGoalAndLimits(st, {0, 30, -1}, screen);
   screen->Go_BonusModeImage = parts::Sprite(st, "Go_BonusModeImage", {0, 60, -1}, {"bonus_mode"}, {500, 200})->gameObject();
 
   auto* items = parts::Group(st, "Go_ItemParent", {-80, -110, -1});
   screen->Go_ItemParent = items;
-  screen->Item0 = Slot(items->transform(), "Item0", TycoonItemType::NotBreak, -140);
-  screen->Item1 = Slot(items->transform(), "Item1", TycoonItemType::DoubleUpgradeCurrency, 0);
-  screen->Item2 = Slot(items->transform(), "Item2", TycoonItemType::ImmediatelyCreate, 140);
+  screen->Item0 = parts::Slot(items->transform(), "Item0", TycoonItemType::NotBreak, -140);
+  screen->Item1 = parts::Slot(items->transform(), "Item1", TycoonItemType::DoubleUpgradeCurrency, 0);
+  screen->Item2 = parts::Slot(items->transform(), "Item2", TycoonItemType::ImmediatelyCreate, 140);
   screen->Tf_Item0EFfect = screen->Item0->transform();
   screen->Tf_Item1EFfect = screen->Item1->transform();
   screen->Tf_Item2EFfect = screen->Item2->transform();
 
-  auto* treat = PopupTemplates::Button(st, "Go_SpecialTreatBtn", {250, -110, -1}, screen, "SpecialTreatButton",
-                                       "slot_back", {120, 120});
-  screen->Go_SpecialTreatBtn = treat->gameObject();
-  screen->Ps_SpecialTreatIcon = parts::Sprite(treat->transform(), "Ps_SpecialTreatIcon", {0, 0, -1}, {"icon_item_cureall"}, {90, 90});
-  screen->Go_SpecialTreatPlusIcon =
-      parts::Sprite(treat->transform(), "Go_SpecialTreatPlusIcon", {40, -40, -2}, {"icon_plus"}, {40, 40})->gameObject();
-  auto* treatCount = parts::Sprite(treat->transform(), "Go_SpecialTreatCount", {40, -40, -2}, {"badge_count_on"}, {44, 34});
-  screen->Go_SpecialTreatCount = treatCount->gameObject();
-  screen->Text_SpecialTreatCount = PopupTemplates::Text(treatCount->transform(), "Text_SpecialTreatCount", {0, 0, -1}, 22, {}, true);
-  screen->Go_SpecialTreatBlockInfo =
-      Bubble(treat->transform(), "Go_SpecialTreatBlockInfo", "Text_SpecialTreatBlockInfo", &screen->Text_SpecialTreatBlockInfo);
+  tycoon_start_panels::BuildSpecialTreat(st, {250, -110, -1}, screen);
 
   auto* upgrade = PopupTemplates::Button(st, "Tf_UpgradeBtn", {-223, -220, -2}, screen, "GameUpgrade", "btn_upgrade", {200, 80});
   parts::Frames(upgrade, {"btn_upgrade", "btn_upgrade_warning"});
@@ -241,24 +165,16 @@ engine::GameObject* Build() {
   screen->Go_GuideBtn = PopupTemplates::Button(st, "Go_GuideBtn", {-330, 60, -2}, screen, "ShowGameGuide", "btn_guide", {80, 80})
                             ->gameObject();
 
-  screen->Sk_GarlandLeft = Skeleton(st, "Sk_GarlandLeft", "TycoonStartGarland", {-300, 250, -1});
-  screen->Sk_GarlandRight = Skeleton(st, "Sk_GarlandRight", "TycoonStartGarland", {300, 250, -1});
+  screen->Sk_GarlandLeft = parts::Skeleton(st, "Sk_GarlandLeft", "TycoonStartGarland", {-300, 250, -1});
+  screen->Sk_GarlandRight = parts::Skeleton(st, "Sk_GarlandRight", "TycoonStartGarland", {300, 250, -1});
 
-  auto* box = parts::Group(tf, "TresureboxPopup", {0, 0, -1});
-  screen->TresureboxPopup = box->AddComponent<TycoonStart_Treasurebox>();
-  parts::Sprite(box->transform(), "Ps_Box", {0, 40, 0}, {"treasure_box"}, {300, 260});
-  screen->TresureboxPopup->Text_KeyCount = PopupTemplates::Text(box->transform(), "Text_KeyCount", {0, -120, -1}, 32, {}, true);
-  screen->TresureboxPopup->Go_FindKeyFace = parts::Group(box->transform(), "Go_FindKeyFace", {0, 0, -1});
-  screen->TresureboxPopup->Go_OpenFace = parts::Group(box->transform(), "Go_OpenFace", {0, 0, -1});
-  auto* boxButton = PopupTemplates::Button(box->transform(), "Btn_Process", {0, -200, -1}, screen->TresureboxPopup, "Process");
-  screen->TresureboxPopup->Go_FindKeyBtnText =
-      PopupTemplates::Text(boxButton->transform(), "Go_FindKeyBtnText", {0, 0, -1}, 30, "UI_FindKey", true)->gameObject();
-  box->SetActive(false);
+  screen->TresureboxPopup = TycoonStart_Treasurebox::Build(tf);
 
   auto* list = parts::Group(tf, "gameList", {570, 0, -3});
+  list->AddComponent<engine::ui::ScrollList>();
   screen->gameList = list->AddComponent<TycoonGameScrollList>();
-  screen->Sk_Character = Skeleton(tf, "Sk_Character", "TycoonStartHost", {-542, -650, -3});
-  screen->Sk_Pet = Skeleton(tf, "Sk_Pet", "TycoonStartPet", {-605, -650, -6});
+  screen->Sk_Character = parts::Skeleton(tf, "Sk_Character", "TycoonStartHost", {-542, -650, -3});
+  screen->Sk_Pet = parts::Skeleton(tf, "Sk_Pet", "TycoonStartPet", {-605, -650, -6});
   screen->Layout();
   return root;
 }
@@ -550,12 +466,8 @@ void TycoonGameStart::SetSectionButton(bool show) {
   Show(Go_SelectSectionBtn, show);
   if (!show || !UserManager::user) return;
   for (int section = 0; section < TycoonCV::GetSectionFullCount(); ++section) {
-    const int first = TycoonCV::GetMySectionOfFirstLevelIndex(section);
-    const int last = TycoonCV::GetMySectionOfLastLevelIndex(first, section);
-    int medals = 0;
-    for (const StageInfo& info : UserManager::user->PlayedStageInfo)
-      if (info.StageIndex >= first && info.StageIndex <= last) medals += info.SubStageIndex;
-    if (medals >= TycoonCV::GetSectionOfMedalFullCount(section) && !UserManager::IsReceivedSectionReward(section)) {
+    if (UserManager::GetSectionMedalCount(section) >= TycoonCV::GetSectionOfMedalFullCount(section) &&
+        !UserManager::IsReceivedSectionReward(section)) {
       Show(Go_SelectSectionAlert, true);
       break;
     }
@@ -571,16 +483,7 @@ void TycoonGameStart::SetRecommandUpgrade(int stageIndex) {
   SetActivePunchScale("upgrade", Tf_UpgradeBtn, alert == UpgradeRecommandMode::Warning);
 }
 
-void TycoonGameStart::SetGoalUIPosition(int order_index) {
-  if (order_index < 0 || order_index > 2) return;
-  static constexpr float goalX[] = {0, -104, -175};
-  SetLocal(Go_Goals, {goalX[order_index], 0, -1});
-  Show(Go_Goals, true);
-  if (order_index >= 1) SetLocal(Go_Limit_Stage, {order_index == 2 ? 117.0f : 188.0f, 0, -1});
-  Show(Go_Limit_Stage, order_index >= 1);
-  if (order_index == 2) SetLocal(Go_Limit_Customer, {292, 0, -1});
-  Show(Go_Limit_Customer, order_index == 2);
-}
+void TycoonGameStart::SetGoalUIPosition(int order_index) { tycoon_start_panels::SetGoalUIPosition(this, order_index); }
 
 bool TycoonGameStart::HasPunchScale(const std::string& tag) const {
   const auto found = punchScaleEffcts.find(tag);

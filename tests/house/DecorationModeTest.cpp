@@ -227,12 +227,7 @@ TEST_F(DecorationModeTest, AQuestPurchaseIsOwnedAndSavedWithItsSpendAndEquippedA
 TEST_F(DecorationModeTest, TheFirstViewClearsANewMarkAndTheBadgeFollowsTheDiscount) {
   UserCV::SetAlertNewSkin(Type::c1_furnitures, 4);
   auto* events = engine::GameObject::Create("QuillbitEventManager")->AddComponent<QuillbitEventManager>();
-  QuillbitEvent discount;
-  discount.type = QuillbitEventType::DiscountFurniture;
-  discount.value = 0.3f;
-  discount.StartDate = engine::DateTime(2000, 1, 1);
-  discount.EndDate = engine::DateTime(2100, 1, 1);
-  events->events.push_back(discount);
+  events->Events[QuillbitEventType::DiscountFurniture] = {engine::DateTime(2000, 1, 1), engine::DateTime(2100, 1, 1), 0.3f};
   OpenRow();
   FurnitureSkinBtnContainer* button = skins_->currentContainers[4];
   EXPECT_TRUE(button->Go_Alert->activeSelf());

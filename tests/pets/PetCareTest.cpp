@@ -222,7 +222,7 @@ TEST_F(PetCareRoad, TwoPetsGoThroughAWholeCycleAndReopenEightHoursLater) {
 TEST_F(PetCareRoad, ACareCandyEventShowsItsBadgeAndRaisesTheReward) {
   auto* events = engine::GameObject::Create("QuillbitEventManager")->AddComponent<QuillbitEventManager>();
   const engine::DateTime now = BackendManager::DateTimeNow();
-  events->events.push_back({QuillbitEventType::IncreasePetCareCandy, 2.0f, now.AddHours(-1), now.AddHours(1)});
+  events->Events[QuillbitEventType::IncreasePetCareCandy] = {now.AddHours(-1), now.AddHours(1), 2.0f};
   Pet* record = dog_->GetMyPet();
   record->IsCompleteEatGame = record->IsCompleteWashGame = record->IsCompletePlayGame = true;
   Open(dog_);

@@ -21,7 +21,7 @@ class PetRosterConstants : public PetTest {
   QuillbitEventManager& Event(QuillbitEventType type, float value, bool running = true) {
     if (!events_) events_ = engine::GameObject::Create("Events")->AddComponent<QuillbitEventManager>();
     const engine::DateTime now = profile_test::Start();
-    events_->events.push_back({type, value, running ? now.AddDays(-1) : now.AddDays(-3), running ? now.AddDays(1) : now.AddDays(-2)});
+    events_->Events[type] = {running ? now.AddDays(-1) : now.AddDays(-3), running ? now.AddDays(1) : now.AddDays(-2), value};
     return *events_;
   }
   QuillbitEventManager* events_ = nullptr;

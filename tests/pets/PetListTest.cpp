@@ -222,7 +222,7 @@ TEST_F(PetList, TheAdoptionListPairsTheCheapestKindsSideBySide) {
 TEST_F(PetList, TheExchangeSortKeepsTheLeadAndOrdersTheRestByTheRunningPrices) {
   auto* events = engine::GameObject::Create("Events")->AddComponent<QuillbitEventManager>();
   const engine::DateTime now = engine::DeviceClock::Now();
-  events->events.push_back({QuillbitEventType::DiscountPet, 0.3f, now.AddDays(-1), now.AddDays(1)});
+  events->Events[QuillbitEventType::DiscountPet] = {now.AddDays(-1), now.AddDays(1), 0.3f};
   // A dear lead stays first; ties are settled by the exchange, not kept in order (19 before 18 is
   // the original order, 300 and 300: no swap).
   Kinds kinds{35, 26, 7, 19, 18, 13};

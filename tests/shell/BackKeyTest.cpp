@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneTable.h"
+#include "backend/BackendManager.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -194,6 +195,9 @@ TEST_F(BackKey, TycoonScenesPauseThenAskToLeaveOnce) {
 }
 
 TEST_F(BackKey, NothingInTheLogoSceneOrScenesWithoutAnAction) {
+  // The live-ops board stays only while its event runs.
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  BackendManager::FindOrCreate()->liveOpsData.emplace(now.AddHours(-1), now.AddDays(4));
   for (int scene : {app::kLogoScene, app::kLoadingScene, app::kLiveOpsScene, app::kFriendHouseScene}) {
     game_.LoadScene(scene);
     game_.RunFor(0.7);

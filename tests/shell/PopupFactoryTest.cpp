@@ -18,6 +18,7 @@
 #include "tycoon_screens/Popup_SelectSection.h"
 #include "tycoon_screens/Popup_TycoonGameInformation.h"
 #include "tycoon_screens/TycoonGameRetry.h"
+#include "engine/text/TextMesh.h"
 #include "tycoon_screens/TycoonGameScrollList.h"
 #include "tycoon_screens/TycoonGameStart.h"
 #include "tycoon_screens/TycoonStart_Treasurebox.h"
@@ -191,14 +192,14 @@ TEST_F(PopupFactory, FindValidStageTargetsTheHighestStageBelowThreeMedals) {
   Profile(Stages(40, 3));
   PopupAdministrator::CreatePopupFindValidStage(1, {0, 0, -1050});
   auto* all = engine::FindObjectOfType<Popup_FindValidStage>();
-  EXPECT_EQ(all->targetIndex, 39);  // section 1 (stages 20 to 39) all at 3 medals: its last stage
-  EXPECT_EQ(all->ment, "Let's play a stage that still has a medal to win!");
+  EXPECT_EQ(all->TargetIndex, 39);  // section 1 (stages 20 to 39) all at 3 medals: its last stage
+  EXPECT_EQ(all->Text_Ment->text(), "Let's play a stage that still has a medal to win!");
   UserManager::user->PlayedStageInfo[25].SubStageIndex = 1;
   UserManager::user->PlayedStageInfo[31].SubStageIndex = 2;
   all->Exit();
   Settle();
   PopupAdministrator::CreatePopupFindValidStage(1, {0, 0, -1050});
-  EXPECT_EQ(engine::FindObjectOfType<Popup_FindValidStage>()->targetIndex, 31);
+  EXPECT_EQ(engine::FindObjectOfType<Popup_FindValidStage>()->TargetIndex, 31);
 }
 
 TEST_F(PopupFactory, AllKillLeavesNothingOpen) {
@@ -276,7 +277,8 @@ TEST_F(PopupFactory, TycoonStartChooser) {
         EXPECT_EQ(start->MyStageIndex, -1);
         EXPECT_TRUE(start->TresureboxPopup->gameObject()->activeSelf());
         // The list opens on the stage asked for, kept within the player's section.
-        EXPECT_EQ(start->gameList->initializedStageIndex, std::min(c.stage, 19));
+        EXPECT_EQ(start->gameList->selectedSectionLevelIndex, 0);
+        EXPECT_NE(start->gameList->GetItemContainer(std::min(c.stage, 19)), nullptr);
         break;
       case Opens::AllCleared: {
         EXPECT_EQ(start, nullptr);

@@ -281,9 +281,12 @@ TEST_F(StartUpRoad, TheSeededLiveEventIsDownloadedAtStartUp) {
   game.RunFor(0.2);
   const auto& event = BackendManager::Instance()->liveOpsData;
   ASSERT_TRUE(event.has_value());
-  EXPECT_EQ(event->StartDate, engine::DateTime(2026, 12, 28, 0, 0, 0));
+  // Five days from the day the service was seeded, at 00.
+  EXPECT_EQ(event->StartDate, engine::DateTime(2026, 3, 2, 0, 0, 0));
+  EXPECT_EQ(event->EndDate, engine::DateTime(2026, 3, 7, 0, 0, 0));
   ASSERT_EQ(event->Day1.Levels.size(), 3u);
   EXPECT_EQ(event->Day1.Levels[2].StageSubIndex, event->Day1.Levels[0].StageSubIndex + 2);
+  EXPECT_EQ(event->Day1.Reward, (LiveOpsRewardData{LiveOpsRewardType::NormalReward, 0, 100}));
 }
 
 TEST(StartUpRoadAlone, LoadingWithoutABackendManagerGoesOnOffline) {

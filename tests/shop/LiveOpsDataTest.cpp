@@ -8,6 +8,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/Json.h"
 #include "engine/Prefs.h"
+#include "sdk/backend/BackendSeed.h"
 #include "shop/LiveOpsData.h"
 #include "shop/LiveOpsUserData.h"
 #include "tests/support/GameHarness.h"
@@ -114,6 +115,31 @@ TEST(LiveOpsDataTables, TheCheckNamesWhatTheGameWouldMisreadInSilence) {
   }
 }
 
+TEST(LiveOpsDataTables, TheShippedSeedsEventChecksClean) {
+  test::GameHarness game;
+  Json seed;
+  ASSERT_TRUE(sdk::BackendSeed::ReadJsonFile(std::string(QUILLBIT_RESOURCES_DIR) + "/backend/seed.json", seed).isSuccess);
+  Json rows;
+  for (const Json& chart : seed["charts"])
+    if (chart["name"] == "LiveOpsEvent") rows = chart["rows"];
+  ASSERT_EQ(rows.size(), 1u);
+  const std::int64_t now = 1798452000000;  // 2026-12-28 10:00 UTC
+  for (const char* column : {"start", "end"})
+    rows[0][column] = *sdk::BackendSeed::ResolveWindow(rows[0][column].get<std::string>(), now);
+  EXPECT_EQ(rows[0]["start"], "2026122800");
+  EXPECT_EQ(LiveOpsData::CheckChart(rows), std::vector<std::string>{});
+  const auto reading = LiveOpsData::ReadChart(rows);
+  ASSERT_TRUE(reading.data.has_value());
+  // Four chapters' stages; a skin, a pet and three currencies.
+  std::vector<LiveOpsRewardData> rewards;
+  for (int day = 0; day < LiveOpsData::FullDateCount; ++day) rewards.push_back(reading.data->GetOpsInfo(day).Reward);
+  EXPECT_EQ(rewards, (std::vector<LiveOpsRewardData>{{LiveOpsRewardType::NormalReward, 0, 100},
+                                                     {LiveOpsRewardType::NormalReward, 1, 3000},
+                                                     {LiveOpsRewardType::NormalReward, 13, 500},
+                                                     {LiveOpsRewardType::NormalReward, 11, 12},
+                                                     {LiveOpsRewardType::Furniture, 7, 2}}));
+}
+
 class LiveOpsProgress : public ::testing::Test {
  protected:
   // An event of five days from 2024-05-01 10:00, two levels a day, the second day empty.
@@ -176,6 +202,32 @@ TEST_F(LiveOpsProgress, SetLiveOpsUserDataMovesTheRecordAsTheCalendarAllows) {
     EXPECT_EQ(record, c.after);
     EXPECT_EQ(engine::Prefs::GetInt("Ops_SavedPoint", -1), c.savedPoint);
     EXPECT_EQ(engine::Prefs::GetInt("isReceiveThisEventForUniqueItem", -1), c.uniqueFlag);
+  }
+}
+
+// A game closed on the way back from a level leaves the scene owing that level's coins, and for the
+// day's last level its reward: the house start and the chart answer leave the record for the scene.
+TEST_F(LiveOpsProgress, LevelsTheSceneHasNotShownKeepTheRecordWhereItIs) {
+  const DateTime s = event.StartDate, e = event.EndDate;
+  struct Case {
+    const char* name;
+    LiveOpsUserData before;
+    int savedPoint;
+    LiveOpsUserData after;
+  };
+  const Case cases[] = {
+      {"the day's last level not shown", LiveOpsUserData(0, 2, s, e), 1, LiveOpsUserData(0, 2, s, e)},
+      {"both levels not shown", LiveOpsUserData(0, 2, s, e), 0, LiveOpsUserData(0, 2, s, e)},
+      {"shown: the day moves on", LiveOpsUserData(0, 2, s, e), 2, LiveOpsUserData(1, 0, s, e)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    At(DateTime(2024, 5, 2, 12, 0, 0));
+    engine::Prefs::SetInt("Ops_SavedPoint", c.savedPoint);
+    LiveOpsUserData record = c.before;
+    record.SetLiveOpsUserData(event);
+    EXPECT_EQ(record, c.after);
+    EXPECT_EQ(engine::Prefs::GetInt("Ops_SavedPoint"), c.after == c.before ? c.savedPoint : 0);
   }
 }
 

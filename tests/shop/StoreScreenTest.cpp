@@ -136,7 +136,7 @@ TEST_F(ShopStore, APageChangeFadesOutLastToFirstThenInFirstToLast) {
   // badge.
   auto* events = engine::GameObject::Create("QuillbitEventManager")->AddComponent<QuillbitEventManager>();
   const engine::DateTime now = BackendManager::DateTimeNow();
-  events->events.push_back({QuillbitEventType::DiscountItem, 0.3f, now.AddHours(-1), now.AddHours(1)});
+  events->Events[QuillbitEventType::DiscountItem] = {now.AddHours(-1), now.AddHours(1), 0.3f};
   store->OpenTycoonItem();
   EXPECT_TRUE(store->Go_DiscountItem->activeSelf());
   EXPECT_EQ(store->Text_DiscountItem->text(), "-30%");

@@ -269,15 +269,9 @@ TEST_F(TreatDispenserRoad, SkipPaidRefusedAndShortOfJewels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    events->events.clear();
-    if (c.questDiscount > 0) {
-      QuillbitEvent discount;
-      discount.type = QuillbitEventType::DiscountQuest;
-      discount.value = c.questDiscount;
-      discount.StartDate = Now().AddHours(-1);
-      discount.EndDate = Now().AddHours(1);
-      events->events = {discount};
-    }
+    events->Events.clear();
+    if (c.questDiscount > 0)
+      events->Events[QuillbitEventType::DiscountQuest] = QuillbitEvent(Now().AddHours(-1), Now().AddHours(1), c.questDiscount);
     Dispenser(0, 0, 0, kWait - 4500);  // 4,500 s left: 15 steps of five jewels
     Player().cashCurrency = c.cash;
     Popup_TreatDispenser* popup = Open();

@@ -49,7 +49,7 @@ class NoteBookShopPages : public pets_test::PetPopupTest {
   static void RunEvent(QuillbitEventType type, float rate) {
     auto* events = engine::GameObject::Create("Events")->AddComponent<QuillbitEventManager>();
     const engine::DateTime now = engine::DeviceClock::Now();
-    events->events.push_back({type, rate, now.AddDays(-1), now.AddDays(1)});
+    events->Events[type] = {now.AddDays(-1), now.AddDays(1), rate};
   }
   static std::string SpriteAt(PetAnimation* anim, const char* slot) {
     const engine::Skeleton& skeleton = anim->MySkel->skeleton();

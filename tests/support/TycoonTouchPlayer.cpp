@@ -198,6 +198,7 @@ void TycoonTouchPlayer::Begin(engine::Vec3 screen) {
     finger_(screen, true);
   else
     engine::Input::InjectTouch(0, {screen.x, screen.y}, engine::TouchPhase::Began);
+  if (onTouch) onTouch({screen.x, screen.y}, engine::TouchPhase::Began);
   touching_ = true;
   ++touches_;
 }
@@ -207,6 +208,7 @@ void TycoonTouchPlayer::Lift() {
     finger_(point_, false);
   else
     engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
+  if (onTouch) onTouch({point_.x, point_.y}, engine::TouchPhase::Ended);
 }
 
 bool TycoonTouchPlayer::TouchOverlay() {
@@ -234,7 +236,7 @@ void TycoonTouchPlayer::BeforeFrame() {
   if (touching_) {
     Lift();
     touching_ = false;
-    wait_ = SettleFrames;
+    wait_ = settleFrames;
     return;
   }
   if (wait_ > 0) {

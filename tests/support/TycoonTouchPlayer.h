@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "tycoon/TycoonGameType.h"
@@ -118,6 +119,10 @@ class TycoonTouchPlayer {
   // Call before every frame: ends the touch of the last frame, or begins the next one.
   void BeforeFrame();
 
+  // Frames this finger leaves (SettleFrames unless told): a slower finger plays at a person's pace.
+  int settleFrames = SettleFrames;
+  // Told of every touch the finger hands to the input, as it hands it (a recorder keeps them).
+  std::function<void(engine::Vec2, engine::TouchPhase)> onTouch;
   // How a touch reaches the game: a screen point pressed (down) or lifted. By default the engine's
   // input gets a touch; a window test clicks the mouse there instead.
   using Finger = std::function<void(engine::Vec3 screen, bool down)>;

@@ -2,6 +2,7 @@
 // by the touch player's finger alone on the shipped stages, scenes and tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -118,7 +119,8 @@ class PlateStageRoad : public ::testing::Test {
     EXPECT_EQ(tutorials->requests.front().tutorialIndex, tutorial);
 
     test::TycoonTouchPlayer player;
-    const Played played = PlayToTheResult(player, 120);
+    // The stage's clock, with room for its tutorial and start banner.
+    const Played played = PlayToTheResult(player, std::max(120.0, session->GameEndLimitValue() + 60.0));
     EXPECT_FALSE(played.continueOffered);
     ASSERT_NE(played.result, nullptr) << "no result screen";
     EXPECT_TRUE(UserManager::IsClearedTutorial(tutorial)) << "the tutorial was led to its end";

@@ -233,12 +233,8 @@ TEST_F(TycoonStartScreenBoosters, InTheLiveOpsSceneTheBarComesBackAsItsOwn) {
 
 TEST_F(TycoonStartScreenBoosters, TheUnlockedTreatBuysCureAllAndTheDiscountShowsItsBadge) {
   auto* events = engine::GameObject::Create("QuillbitEventManager")->AddComponent<QuillbitEventManager>();
-  QuillbitEvent discount;
-  discount.type = QuillbitEventType::DiscountItem;
-  discount.value = 0.2f;
-  discount.StartDate = BackendManager::DateTimeNow().AddHours(-1);
-  discount.EndDate = BackendManager::DateTimeNow().AddHours(5);
-  events->events = {discount};
+  const QuillbitEvent discount(BackendManager::DateTimeNow().AddHours(-1), BackendManager::DateTimeNow().AddHours(5), 0.2f);
+  events->Events = {{QuillbitEventType::DiscountItem, discount}};
   TycoonGameStart* start = OpenAt(20);
   ASSERT_NE(start, nullptr);
   EXPECT_TRUE(Shown(start->Go_SpecialTreatPlusIcon));
@@ -252,9 +248,9 @@ TEST_F(TycoonStartScreenBoosters, TheUnlockedTreatBuysCureAllAndTheDiscountShows
   EXPECT_EQ(Text(popup->Text_Discount), "-20%");
   const int price = TycoonCV::GetItemPrice(T::CureAll);
   EXPECT_EQ(Text(popup->Text_Price), std::to_string(price));
-  events->events.clear();
+  events->Events.clear();
   const int base = TycoonCV::GetItemPrice(T::CureAll);
-  events->events = {discount};
+  events->Events = {{QuillbitEventType::DiscountItem, discount}};
   EXPECT_EQ(price, events->ApplyPrice(QuillbitEventType::DiscountItem, base));
   EXPECT_LT(price, base);
   popup->Buy();

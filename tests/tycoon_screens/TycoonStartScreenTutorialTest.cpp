@@ -163,7 +163,12 @@ TEST_F(TycoonStartScreenTutorial, TheKeyHintIsElevenShortOfKeysAndSixteenWithEno
                   start->TresureboxPopup->Go_FindKeyBtnText->transform()->position().x);
         overlay->Btn_Big->ButtonAction();
         game().RunFor(1.5);
-        EXPECT_EQ(start->TresureboxPopup->processCount, press);
+        if (press == 1) {
+          EXPECT_EQ(UserManager::user->keyCurrency, 0) << "the first step opens the box";
+          EXPECT_TRUE(start->TresureboxPopup->IsOpenBoxSuccess);
+        } else {
+          EXPECT_EQ(start->MyStageIndex, UserManager::CurStageIndex()) << "the second collects it";
+        }
       }
     }
     Reset();

@@ -223,7 +223,8 @@ def parse_design(path):
                         'limit': keys['limit'], 'cust': parse_range(keys['cust']),
                         'items': parse_range(keys['items']), 'diff': parse_range(keys['diff']),
                         'goal': keys['goal'], 'share': parse_range(keys['share']), 'fail': keys['fail'],
-                        'pauses': parse_range(keys['pauses']), 'pause': parse_range(keys['pause'])}
+                        'pauses': parse_range(keys['pauses']), 'pause': parse_range(keys['pause']),
+                        'pace': parse_range(keys['pace'])}
                 elif kind == 'tutorial':
                     design['tutorials'][int(args[0])] = {
                         'index': int(args[1]),
@@ -466,9 +467,17 @@ class Content:
             goal_value = max(1, round(share * self.settings['like_share'] * len(customers)))
             pay = sum(sorted(golds)[:goal_value])
         else:
-            goal_value = max(1, round(share * len(items)))
+            goal_value = max(1, round(share * self.settings['delivery_share'] * len(items)))
             pay = sum(items[:goal_value])
-        limit_value = len(customers) if limit == 'c' else min(240, max(30, 5 * math.ceil((pause_total + sum(work)) / 5)))
+        # A player works stations side by side, so a timed stage lasts a share (the curve's pace) of
+        # its pass's work done station after station; but no less than its busiest station's own work,
+        # with room (`station_room`), where one station makes most of the orders.
+        busiest = {}
+        for order in (o for c in customers for o in c if o.timed):
+            busiest[order.timed] = busiest.get(order.timed, 0.0) + self.station_work(order, levels)
+        pass_seconds = pause_total + max(self.curve_value(curve, 'pace', local) * sum(work),
+                                         self.settings['station_room'] * max(busiest.values(), default=0.0))
+        limit_value = len(customers) if limit == 'c' else min(240, max(30, 5 * math.ceil(pass_seconds / 5)))
 
         reward = 2 if sub == 0 else (1 if key else 0)
         columns = [stage + 1, sub + 1, CHAPTERS[chapter], 0 if limit == 't' else 1, limit_value,
