@@ -52,13 +52,11 @@
 namespace {
 
 namespace parts = tycoon_screen_parts;
+using parts::Show;
+using parts::Skeleton;
 constexpr const char* kScreen = "TycoonGameResult";
 constexpr int kHouseScene = 3;
 constexpr int kKeyTutorial = 50;
-
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 template <typename T>
 engine::GameObject* ObjectOf(T* part) {
@@ -72,13 +70,6 @@ void SetLocalX(engine::GameObject* object, float x) {
   engine::Vec3 local = object->transform()->localPosition();
   local.x = x;
   object->transform()->SetLocalPosition(local);
-}
-
-engine::SkeletonAnimation* Skeleton(engine::Transform* parent, const char* name, const char* model, engine::Vec3 local) {
-  auto* object = parts::Group(parent, name, local);
-  auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
-  skeleton->Initialize(model);
-  return skeleton;
 }
 
 // A flying icon of the template, resting where its row shows it.

@@ -15,12 +15,11 @@
 #include "shell/StaticSetting.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameType.h"
+#include "tycoon_screens/TycoonScreenParts.h"
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using tycoon_screen_parts::Show;
 
 template <typename T>
 engine::GameObject* ObjectOf(T* part) {

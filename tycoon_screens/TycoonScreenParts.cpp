@@ -49,6 +49,8 @@ ObjectPunchScale* AdvicePulse(engine::Transform* target) {
   pulse->easeType = engine::Ease::InElastic;
   pulse->Play();
   return pulse;
+}
+
 void Show(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
