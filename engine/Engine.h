@@ -29,6 +29,9 @@ class Engine {
   // Sends OnApplicationPause to every live component. While paused, frames do not run.
   void SetApplicationPause(bool paused);
   bool applicationPaused() const { return paused_; }
+  // The engine is being destroyed: the destroy hooks now run for the whole program's end, not for a
+  // scene change.
+  bool tearingDown() const { return tearingDown_; }
   // Sends OnApplicationQuit to every live component.
   void SendApplicationQuit();
 

@@ -178,8 +178,10 @@ void CurrencyEffect::OnEnable() {
 
 void CurrencyEffect::OnDestroy() { Unsubscribe(); }
 
-engine::GameObject* CurrencyEffect::Build() {
-  auto* root = engine::GameObject::Create("CurrencyEffect");
+engine::GameObject* CurrencyEffect::Build() { return BuildNamed("CurrencyEffect", nullptr); }
+
+engine::GameObject* CurrencyEffect::BuildNamed(std::string name, engine::Transform* parent) {
+  auto* root = engine::GameObject::Create(std::move(name), parent);
   root->AddComponent<engine::SkeletonAnimation>()->Initialize(SkeletonModel);
   auto* effect = root->AddComponent<CurrencyEffect>();
   if (!effect->Tf_End) effect->Tf_End = engine::GameObject::Create("Tf_End", root->transform())->transform();

@@ -51,6 +51,8 @@ class CurrencyEffect : public engine::Component {
 
   // The flight icon's object tree: a skeleton of the flight model with its end marker.
   static engine::GameObject* Build();
+  // The same tree as a named child of a template.
+  static engine::GameObject* BuildNamed(std::string name, engine::Transform* parent);
 
  private:
   void Event(engine::TrackEntry& entry, const engine::SkeletonEvent& e);

@@ -493,17 +493,7 @@ bool TycoonGameStart::HasPunchScale(const std::string& tag) const {
 
 void TycoonGameStart::SetActivePunchScale(const std::string& tag, engine::Transform* target, bool on) {
   if (on && target && !HasPunchScale(tag)) {
-    auto* pulse = target->gameObject()->AddComponent<ObjectPunchScale>();
-    pulse->Target = target;
-    pulse->IsInnerScalePunch = false;
-    pulse->playType = PunchScaleType::Endless;
-    pulse->defaultSize = 0.1f;
-    pulse->defaultDuration = 0.5f;
-    pulse->defaultVibrato = 8;
-    pulse->defaultElasticty = 1;
-    pulse->repeatWaitTime = 2;
-    pulse->easeType = engine::Ease::InElastic;
-    pulse->Play();
+    auto* pulse = parts::AdvicePulse(target);
     punchScaleEffcts[tag] = engine::Ref<ObjectPunchScale>(pulse);
   } else if (!on && HasPunchScale(tag)) {
     engine::Destroy(punchScaleEffcts[tag].get());

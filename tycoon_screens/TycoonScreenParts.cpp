@@ -9,6 +9,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PackedSprite.h"
+#include "shell/ObjectPunchScale.h"
 #include "shell/PopupTemplates.h"
 #include "tycoon_screens/TycoonItemSettingUI.h"
 
@@ -33,6 +34,21 @@ engine::ui::PackedSprite* Sprite(engine::Transform* parent, std::string name, en
   auto* sprite = object->AddComponent<engine::ui::PackedSprite>(*frames.begin(), size);
   Frames(sprite, frames);
   return sprite;
+}
+
+ObjectPunchScale* AdvicePulse(engine::Transform* target) {
+  auto* pulse = target->gameObject()->AddComponent<ObjectPunchScale>();
+  pulse->Target = target;
+  pulse->IsInnerScalePunch = false;
+  pulse->playType = PunchScaleType::Endless;
+  pulse->defaultSize = 0.1f;
+  pulse->defaultDuration = 0.5f;
+  pulse->defaultVibrato = 8;
+  pulse->defaultElasticty = 1;
+  pulse->repeatWaitTime = 2;
+  pulse->easeType = engine::Ease::InElastic;
+  pulse->Play();
+  return pulse;
 }
 
 void Show(engine::GameObject* object, bool shown) {

@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 
+class ObjectPunchScale;
 #include "tycoon/TycoonItemType.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ engine::ui::PackedSprite* Sprite(engine::Transform* parent, std::string name, en
 // Gives a sprite already made (a button) its numbered frames.
 void Frames(engine::ui::PackedSprite* sprite, std::initializer_list<const char*> frames);
 
+// The endless pulse of a button the screen advises (an upgrade, a booster), added to the target's
+// object and started.
+ObjectPunchScale* AdvicePulse(engine::Transform* target);
 // A skeleton child of that model.
 engine::SkeletonAnimation* Skeleton(engine::Transform* parent, const char* name, const char* model, engine::Vec3 local);
 // One information bubble above its block, collapsed.

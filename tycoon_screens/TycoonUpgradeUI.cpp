@@ -166,6 +166,8 @@ void TycoonUpgradeUI::Initialize(TycoonGameType gameType, std::function<void()> 
     break;
   }
   if (ScList) ScList->RepositionItems();
+  // Over a result in a chapter scene the UI camera sees the UI layer only: the rows stand on it too.
+  gameObject()->SetLayerRecursively(engine::Layers::UI);
   SetRecommand();
 
   PlayMusic("Sounds/BGM/bgm_upgrade");

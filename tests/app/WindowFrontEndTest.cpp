@@ -35,6 +35,7 @@
 #include "tests/app/WindowEvents.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/StartUpRoadState.h"
+#include "tests/support/TycoonScreensRoad.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -260,6 +261,46 @@ TEST_F(WindowRoadTest, ClicksThroughTheTitleIntoTheLobby) {
   }, 3));
   EXPECT_EQ(lobby->Go_MainUI->transform()->position(), (engine::Vec3{0, 0, MainUIManager::LobbyLayer}));
   EXPECT_TRUE(lobby->Go_TycoonStartBtn->activeInHierarchy());
+}
+
+// The road of one tycoon game from the lobby to an upgrade: every step a mouse click where the
+// screen shows the object, a drag of the stage list, and the stage played by the touch player
+// clicking.
+TEST_F(WindowRoadTest, PlaysAStageFromTheStageListToAnUpgrade) {
+  auto windowY = [](float y) { return engine::Screen::height - 1 - static_cast<int>(y); };
+  auto click = [this, windowY](float x, float y) {
+    PushButton(true, static_cast<int>(x), windowY(y));
+    Frames(1);
+    PushButton(false, static_cast<int>(x), windowY(y));
+    Frames(1);
+  };
+  auto drag = [this, windowY](float fromX, float fromY, float toX, float toY) {
+    PushButton(true, static_cast<int>(fromX), windowY(fromY));
+    Frames(1);
+    constexpr int kMoves = 12;
+    for (int i = 1; i <= kMoves; ++i) {
+      const float t = static_cast<float>(i) / kMoves;
+      PushMotion(static_cast<int>(fromX + (toX - fromX) * t), windowY(fromY + (toY - fromY) * t));
+      Frames(1);
+    }
+    PushButton(false, static_cast<int>(toX), windowY(toY));
+    Frames(1);
+  };
+  // The touch player's finger: the button pressed where it touches and lifted in a later frame.
+  auto finger = [this, windowY](engine::Vec3 screen, bool down) {
+    PushButton(down, static_cast<int>(screen.x), windowY(screen.y));
+  };
+  road_test::ScreensRoad road(*game_, click, drag, [this] { Frames(1); }, finger);
+  road.SetUp();
+  road.Run();
+  if (HasFatalFailure()) return;
+
+  EXPECT_GT(road.stageTouches, 0);
+  EXPECT_EQ(road.outcome.stage10Medals, 2);
+  EXPECT_EQ(road.outcome.boosters, 3);
+  EXPECT_EQ(road.outcome.jewels, 300 - road.packPrice + road.jewelsPaid);
+  EXPECT_EQ(road.outcome.gold, 2000 - road.upgradePrice);
+  EXPECT_EQ(road.outcome.stationLevel, road.levelBefore + 1);
 }
 
 }  // namespace

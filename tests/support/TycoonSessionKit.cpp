@@ -363,6 +363,14 @@ bool TycoonSessionKit::DeclineByButton() {
 
 TycoonGameResult* TycoonSessionKit::Result() const { return harness_->FindComponent<TycoonGameResult>(); }
 
+bool TycoonSessionKit::LeaveResultByButton(double limitSeconds) {
+  TycoonGameResult* result = Result();
+  if (!result) return false;
+  engine::GameObject* next = result->Go_NextBtn;
+  if (!Fire(next && next->activeInHierarchy() ? next : result->Go_ExitBtn)) return false;
+  return harness_->RunUntil([this] { return Result() == nullptr; }, limitSeconds);
+}
+
 std::optional<std::pair<int, float>> TycoonSessionKit::Tutorial() const {
   const TycoonGameTutorialManager* tutorials = TycoonGameTutorialManager::Instance();
   if (!tutorials || tutorials->requests.empty()) return std::nullopt;

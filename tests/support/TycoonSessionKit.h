@@ -234,6 +234,10 @@ class TycoonSessionKit {
   bool ContinueByButton();
   bool DeclineByButton();
   TycoonGameResult* Result() const;
+  // Leaves the open result as a player does, through its Next button after a clear or its Exit
+  // button otherwise, and steps until the screen has gone with its scene; false when no result is
+  // open, the button did not fire or the screen is still there after the limit of game seconds.
+  bool LeaveResultByButton(double limitSeconds = 10);
   // The tutorial the session picked (number, delay), if any.
   std::optional<std::pair<int, float>> Tutorial() const;
 

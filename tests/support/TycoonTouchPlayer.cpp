@@ -194,10 +194,21 @@ bool TycoonTouchPlayer::Refresh() {
 
 void TycoonTouchPlayer::Begin(engine::Vec3 screen) {
   point_ = screen;
-  engine::Input::InjectTouch(0, {screen.x, screen.y}, engine::TouchPhase::Began);
+  if (finger_)
+    finger_(screen, true);
+  else
+    engine::Input::InjectTouch(0, {screen.x, screen.y}, engine::TouchPhase::Began);
   if (onTouch) onTouch({screen.x, screen.y}, engine::TouchPhase::Began);
   touching_ = true;
   ++touches_;
+}
+
+void TycoonTouchPlayer::Lift() {
+  if (finger_)
+    finger_(point_, false);
+  else
+    engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
+  if (onTouch) onTouch({point_.x, point_.y}, engine::TouchPhase::Ended);
 }
 
 bool TycoonTouchPlayer::TouchOverlay() {
@@ -223,8 +234,7 @@ bool TycoonTouchPlayer::TouchOverlay() {
 
 void TycoonTouchPlayer::BeforeFrame() {
   if (touching_) {
-    engine::Input::InjectTouch(0, {point_.x, point_.y}, engine::TouchPhase::Ended);
-    if (onTouch) onTouch({point_.x, point_.y}, engine::TouchPhase::Ended);
+    Lift();
     touching_ = false;
     wait_ = settleFrames;
     return;

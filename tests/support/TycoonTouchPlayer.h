@@ -123,6 +123,10 @@ class TycoonTouchPlayer {
   int settleFrames = SettleFrames;
   // Told of every touch the finger hands to the input, as it hands it (a recorder keeps them).
   std::function<void(engine::Vec2, engine::TouchPhase)> onTouch;
+  // How a touch reaches the game: a screen point pressed (down) or lifted. By default the engine's
+  // input gets a touch; a window test clicks the mouse there instead.
+  using Finger = std::function<void(engine::Vec3 screen, bool down)>;
+  void SetFinger(Finger finger) { finger_ = std::move(finger); }
 
   int Touches() const { return touches_; }
   int OverlayTouches() const { return overlayTouches_; }
@@ -133,7 +137,10 @@ class TycoonTouchPlayer {
   bool TouchOverlay();
   void Begin(engine::Vec3 screen);
 
+  void Lift();
+
   std::unique_ptr<TouchPlan> plan_;
+  Finger finger_;
   TouchBoard board_;
   engine::Ref<TycoonGameManager> session_;
   bool touching_ = false;
