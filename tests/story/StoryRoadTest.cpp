@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -233,7 +234,10 @@ TEST_F(StoryRoad, ANewPlayerPlaysTheFirstQuestsFromTheTitleToTheTimedSeventh) {
     // The dialogue as the player sees it in the second quest.
     engine::Texture2D image(engine::Screen::width, engine::Screen::height);
     app::ScreenFrame::Draw(image);
-    EXPECT_TRUE(image.SavePNG(std::filesystem::current_path() / "story_quest2.png"));
+    // Kept only where a picture folder is named, not in whatever folder the test runs from.
+    if (const char* folder = std::getenv("QUILLBIT_SHOTS_DIR")) {
+      EXPECT_TRUE(image.SavePNG(std::filesystem::path(folder) / "story_quest2.png"));
+    }
     const TalkSequence* dialogue = Runner()->currentOpenSequence.get();
     ASSERT_NE(dialogue, nullptr);
     EXPECT_FALSE(dialogue->Text_Description->text().empty()) << "a typed line";
