@@ -58,7 +58,7 @@ ScreensRoad::~ScreensRoad() {
   TycoonGameInformation::IsUseImmediatelyCreateItem = false;
 }
 
-void ScreensRoad::SetUp() {
+User& ReturningRoadPlayer() {
   engine::Prefs::SetInt("Language", 1);
   engine::CheckedPrefs::ReloadSettings();
   PetManager::Pets.clear();
@@ -66,8 +66,13 @@ void ScreensRoad::SetUp() {
   BackendManager::IsLoggedIn = false;
   User& user = *UserManager::user;
   user.ClearedQuestList = {0, 1, 2};
-  // Stages 1 to 9 with their three medals, stage 10 with one, stage 11 next.
   user.PlayedStageInfo.clear();
+  return user;
+}
+
+void ScreensRoad::SetUp() {
+  User& user = ReturningRoadPlayer();
+  // Stages 1 to 9 with their three medals, stage 10 with one, stage 11 next.
   for (int stage = 0; stage < 9; ++stage) user.PlayedStageInfo.emplace_back(stage, 3);
   user.PlayedStageInfo.emplace_back(9, 1);
   user.PlayedStageInfo.emplace_back(10, 0);

@@ -17,8 +17,13 @@ namespace engine {
 class GameObject;
 }
 class TycoonGameResult;
+class User;
 
 namespace road_test {
+
+// The roads' returning player: English texts, no pets, signed out, the first three quests cleared and
+// no stage played yet; each road adds its own stages, currencies and tutorials.
+User& ReturningRoadPlayer();
 
 // What the road ends with, read back from the local save.
 struct RoadOutcome {

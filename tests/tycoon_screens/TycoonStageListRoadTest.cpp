@@ -21,6 +21,7 @@
 #include "shell/GameLoadingManager.h"
 #include "shell/ResolutionController.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TycoonScreensRoad.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon_screens/Popup_FindValidStage.h"
 #include "tycoon_screens/Popup_SelectSection.h"
@@ -37,14 +38,7 @@ namespace {
 class TycoonStageListRoad : public ::testing::Test {
  protected:
   TycoonStageListRoad() {
-    engine::Prefs::SetInt("Language", 1);
-    engine::CheckedPrefs::ReloadSettings();
-    PetManager::Pets.clear();
-    UserManager::Load();
-    BackendManager::IsLoggedIn = false;
-    User& user = *UserManager::user;
-    user.ClearedQuestList = {0, 1, 2};
-    user.PlayedStageInfo.clear();
+    User& user = road_test::ReturningRoadPlayer();
     // Every stage of the first section with its three medals; stage 21 is next.
     for (int stage = 0; stage < 20; ++stage) user.PlayedStageInfo.emplace_back(stage, 3);
     user.PlayedStageInfo.emplace_back(20, 0);

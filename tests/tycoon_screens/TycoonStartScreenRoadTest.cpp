@@ -23,6 +23,7 @@
 #include "shell/StaticSetting.h"
 #include "shop/Popup_BuyEnergy.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TycoonScreensRoad.h"
 #include "tests/support/TycoonTouchPlayer.h"
 #include "tycoon/TycoonCV.h"
 #include "tycoon/TycoonGameInformation.h"
@@ -42,14 +43,7 @@ using T = TycoonItemType;
 class TycoonStartScreenRoad : public ::testing::Test {
  protected:
   TycoonStartScreenRoad() {
-    engine::Prefs::SetInt("Language", 1);
-    engine::CheckedPrefs::ReloadSettings();
-    PetManager::Pets.clear();
-    UserManager::Load();
-    BackendManager::IsLoggedIn = false;
-    User& user = *UserManager::user;
-    user.ClearedQuestList = {0, 1, 2};
-    user.PlayedStageInfo.clear();
+    User& user = road_test::ReturningRoadPlayer();
     for (int stage = 0; stage < 10; ++stage) user.PlayedStageInfo.emplace_back(stage, 3);
     user.PlayedStageInfo.emplace_back(10, 0);
     user.cashCurrency = 300;
