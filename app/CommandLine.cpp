@@ -1,14 +1,17 @@
 #include "app/CommandLine.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/PopupOpener.h"
 #include "app/StageRun.h"
+#include "engine/render/PictureTable.h"
 
 namespace app {
 
 std::string CommandLine::Usage() {
-  return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+  return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--art-dir DIR]\n"
+         "                [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
          "                [--open NAME] [--stage S-U] [--replay FILE]\n"
@@ -19,6 +22,8 @@ std::string CommandLine::Usage() {
          "  --accept-terms     accept the terms at the first start and decline the notification offer\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --data-dir DIR     keep stored settings in DIR (default $XDG_DATA_HOME/quillbit)\n"
+         "  --art-dir DIR      draw the pictures in DIR (its manifest.json; default $QUILLBIT_ART_DIR, else\n"
+         "                     the pictures this build made)\n"
          "  --screenshot FILE  run headless, write what the screen shows as a PNG and exit\n"
          "  --at SECONDS       game time of the screenshot (default 0: the first frame)\n"
          "  --backend URL      play on the backend server at URL (http://127.0.0.1:PORT or https://HOST[:PORT],\n"
@@ -39,6 +44,15 @@ std::string CommandLine::Usage() {
          PopupOpener::Names() + "\n" + std::string(
 #endif
          "Without --headless the game opens a window when there is a display.\n");
+}
+
+std::string CommandLine::ArtFolder() const {
+  if (!artDir.empty()) return artDir;
+  if (const char* env = std::getenv("QUILLBIT_ART_DIR"); env && *env) return env;
+  const std::string built = engine::PictureTable::DefaultFolder();
+  std::error_code error;
+  if (!built.empty() && std::filesystem::exists(std::filesystem::path(built) / "manifest.json", error)) return built;
+  return {};
 }
 
 std::string CommandLine::DefaultDataDir() {
@@ -113,6 +127,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       auto text = value("--data-dir");
       if (!text) break;
       line.dataDir = *text;
+    } else if (arg == "--art-dir") {
+      auto text = value("--art-dir");
+      if (!text) break;
+      line.artDir = *text;
     } else if (arg == "--backend") {
       auto text = value("--backend");
       if (!text) break;

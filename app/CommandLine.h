@@ -15,6 +15,7 @@ struct CommandLine {
   double at = 0;
   std::string backend;            // http://127.0.0.1:PORT or https://HOST of a backend server; empty: in process
   std::string backendCa;          // PEM roots an https:// backend's certificate must lead to; empty: the system's
+  std::string artDir;             // --art-dir DIR: the pictures' folder (its manifest.json)
   std::string error;              // set when the arguments could not be read
   // Developer builds only.
   bool returningPlayer = false;   // save a returning player first when the data folder has no profile
@@ -26,6 +27,9 @@ struct CommandLine {
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string DefaultDataDir();
+  // The pictures' folder: --art-dir, else $QUILLBIT_ART_DIR, else the build's own when it exists;
+  // empty for none (sprites are drawn as labelled boxes).
+  std::string ArtFolder() const;
   static std::string Usage();
 };
 

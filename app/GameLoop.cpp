@@ -26,6 +26,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/render/PictureTable.h"
 #include "engine/render/Texture2D.h"
 #include "sdk/purchase/BillingService.h"
 #include "sdk/signin/SignInLedger.h"
@@ -54,6 +55,7 @@ int TakeScreenshot(engine::Engine& engine, const CommandLine& options) {
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+  engine::PictureTable::Shared().SetFolder(options.ArtFolder());
 #ifdef QUILLBIT_DEV_TOOLS
   // A recorded stage plays in an engine of its own, with nothing of the player's data folder.
   if (!options.replay.empty()) {

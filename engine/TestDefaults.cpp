@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SystemInfo.h"
+#include "engine/render/PictureTable.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ void TestDefaults::Apply(unsigned seed) {
   Application::ResetForTests();
   Screen::ResetForTests();
   SystemInfo::ResetForTests();
+  // Tests see sprites as their labelled boxes unless they name a picture folder themselves.
+  PictureTable::Shared().SetFolder({});
 }
 
 void TestDefaults::AdvanceDeviceClock(double seconds) { DeviceClock::Advance(seconds); }

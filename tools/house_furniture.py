@@ -6,6 +6,7 @@ import json
 import pathlib
 
 from language_block import with_block
+from skeleton_meta import attachment, slot
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE / "house" / "furniture.json"
@@ -149,8 +150,8 @@ def language_lines(source, language):
 def skeleton_text():
     skins = {"default": {"body": ["body"]}}
     for index in range(max(SKIN_COUNTS.values())):
-        skins[str(index)] = {"body": [{"name": "body", "sprite": f"furniture_skin_{index}", "width": 160, "height": 160}]}
-    model = {"size": [160, 160], "bones": [], "slots": [{"name": "body", "attachment": "body"}], "skins": skins,
+        skins[str(index)] = {"body": [attachment("body", f"furniture_skin_{index}", 160, 160)]}
+    model = {"size": [160, 160], "bones": [], "slots": [slot("body", "body")], "skins": skins,
              "animations": {"idle": {"duration": 1.0}}}
     return json.dumps(model, indent=1) + "\n"
 

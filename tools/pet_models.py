@@ -10,12 +10,18 @@
   PetSelectArrow.json          the selection arrow: clips "on" (the summoning window) and "off"
   PetSkinAssets.json           the accessory art (type, index, sprite, size) and the equip hooks
 
+An optional "bodyPlan" in the source gives the pets bones under parents ("bones", "pointParents"), the
+bones the slots ride ("bodyBone", "hookBones") and clips' bone and slot keys ("timelines": {clip:
+{"bones": {bone: [keys]}, "slots": {slot: [[time, attachment]]}}}), written through tools/skeleton_meta.py.
+
   python3 tools/pet_models.py          rewrite the files
   python3 tools/pet_models.py --check  fail when a committed file is not what the sources give
 """
 import json
 import pathlib
 import sys
+
+from skeleton_meta import bone, bone_timeline, slot, slot_keys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tools" / "pets" / "pet_models.json"
@@ -40,15 +46,26 @@ def pet_model(source, kind, category):
         animations[name] = {"duration": tenths(source["singleBase"][name] + shift + wobble, 0.5, 1.5)}
     animations["bark"]["events"] = [{"name": "bark", "time": source["barkAt"]}]
     size = source["size"]
+    # An optional body plan: bones under parents, the slots they carry, and clips' bone and slot keys.
+    plan = source.get("bodyPlan", {})
+    bones = [bone(b["name"], b.get("position", (0, 0)), b.get("parent"), b.get("rotation", 0), b.get("scale", 1))
+             for b in plan.get("bones", [])]
+    bones += [bone(name, position, plan.get("pointParents", {}).get(name)) for name, position in source["points"].items()]
+    for clip, timelines in plan.get("timelines", {}).items():
+        for bone_name, keys in timelines.get("bones", {}).items():
+            bone_timeline(animations, clip, bone_name, keys)
+        for slot_name, changes in timelines.get("slots", {}).items():
+            slot_keys(animations, clip, slot_name, [tuple(change) for change in changes])
     return {
         "about": ABOUT,
         "scale": source["scale"],
         "size": [size, size],
-        "bones": [{"name": name, "position": position, "scale": 1} for name, position in source["points"].items()],
+        "bones": bones,
         # An accessory slot shows the attachment named after its hook's template: nothing until the
         # worn skin holds one.
-        "slots": [{"name": "body", "attachment": "body"}] +
-                 [{"name": hook["slot"], "attachment": hook["templateAttachment"]} for hook in source["hooks"]],
+        "slots": [slot("body", "body", plan.get("bodyBone"))] +
+                 [slot(hook["slot"], hook["templateAttachment"], plan.get("hookBones", {}).get(hook["slot"]))
+                  for hook in source["hooks"]],
         "skins": {
             "default": {"body": [{"name": "body", "sprite": f"pet_{kind:02d}_body", "width": size, "height": size}]},
             "normal": {"body": [{"name": "body", "sprite": f"pet_{kind:02d}_body", "width": size, "height": size}]},

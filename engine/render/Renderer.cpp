@@ -9,8 +9,11 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/PictureTable.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextEncoding.h"
@@ -36,9 +39,7 @@ struct View {
   float farClipPlane;
 };
 
-struct ClipRect {
-  int x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
-};
+using ClipRect = PixelRect;
 
 // A sprite's rectangle in pixels, unclipped, and the radius its corners are cut round with.
 struct Corners {
@@ -60,23 +61,14 @@ Rgba ToRgba(Color c) {
 
 // Source-over with a straight alpha of 0..255, four channels at once in 16-bit lanes:
 // out = (src * alpha + dst * (255 - alpha)) / 255, rounded, for r, g, b and a (whose source is 255).
-inline std::uint64_t Spread(std::uint32_t pixel) {
-  std::uint64_t q = pixel;
-  q = (q | (q << 16)) & 0x0000FFFF0000FFFFull;
-  return (q | (q << 8)) & 0x00FF00FF00FF00FFull;
-}
-inline std::uint32_t Gather(std::uint64_t lanes) {
-  lanes = (lanes | (lanes >> 8)) & 0x0000FFFF0000FFFFull;
-  return static_cast<std::uint32_t>(lanes | (lanes >> 16));
-}
+using lanes::Gather;
+using lanes::Spread;
 // Source lanes premultiplied by alpha, plus the rounding term.
 inline std::uint64_t SourceTerm(const Rgba& src, std::uint32_t alpha) {
-  return (Spread(src.r | src.g << 8 | src.b << 16 | 0xFF000000u) * alpha) + 0x0080008000800080ull;
+  return (Spread(src.r | src.g << 8 | src.b << 16 | 0xFF000000u) * alpha) + lanes::kHalf;
 }
 inline std::uint32_t BlendLanes(std::uint32_t pixel, std::uint64_t sourceTerm, std::uint32_t inverse) {
-  std::uint64_t v = Spread(pixel) * inverse + sourceTerm;
-  v = (v + ((v >> 8) & 0x00FF00FF00FF00FFull)) >> 8;
-  return Gather(v & 0x00FF00FF00FF00FFull);
+  return Gather(lanes::Div255(Spread(pixel) * inverse + sourceTerm));
 }
 typedef std::uint8_t U8x16 __attribute__((vector_size(16)));
 typedef std::uint16_t U16x16 __attribute__((vector_size(32)));
@@ -102,7 +94,20 @@ class Frame {
 
   void Clear() { target_.Fill(view_.backgroundColor); }
 
-  void DrawRect(const Drawable& drawable, Vec3 centre) {
+  ClipRect All() const { return {0, 0, width_, height_}; }
+  // The pixels whose centres lie inside a world rectangle.
+  ClipRect ToPixels(Vec2 min, Vec2 max) const {
+    const auto edge = [](float v, int limit) {
+      return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1.0f, static_cast<float>(limit) + 1.0f)));
+    };
+    return ClipRect{edge(ToPixelX(min.x), width_), edge(ToPixelY(min.y), height_), edge(ToPixelX(max.x), width_),
+                    edge(ToPixelY(max.y), height_)}
+        .Intersect(All());
+  }
+
+  // `world` is where the drawable says it is, `centre` where this view draws it.
+  void DrawRect(const Drawable& drawable, Vec3 world, Vec3 centre, const ClipRect& clip) {
+    if (!drawable.DrawTexture() && DrawPicture(drawable, world, centre, clip)) return;
     const Vec2 size = drawable.DrawSize();
     const float cx = ToPixelX(centre.x), cy = ToPixelY(centre.y);
     const float hw = size.x * ppu_ * 0.5f, hh = size.y * ppu_ * 0.5f;
@@ -112,7 +117,7 @@ class Frame {
       return static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1.0f, static_cast<float>(limit) + 1.0f)));
     };
     ClipRect rect{edge(cx - hw, width_), edge(cy - hh, height_), edge(cx + hw, width_), edge(cy + hh, height_)};
-    rect = Intersect(rect, {0, 0, width_, height_});
+    rect = rect.Intersect(clip);
     if (rect.x0 >= rect.x1 || rect.y0 >= rect.y1) return;
     const Color color = drawable.DrawColor();
     const Rgba src = ToRgba(color);
@@ -141,7 +146,7 @@ class Frame {
     DrawGlyphs(text, kLabelFont, px, cx - lineWidth * 0.5f, cy - px * 0.35f, ToRgba(ink), false, rect);
   }
 
-  void DrawText(const TextRun& run, Vec3 anchor) {
+  void DrawText(const TextRun& run, Vec3 anchor, const ClipRect& clip) {
     const FontInfo& font = FontTable::Get(run.font);
     const std::string_view file = run.style == FontStyle::Bold ? font.boldFile : font.regularFile;
     const std::vector<RichText::Line> lines = RichText::Layout(run.text, run.color, run.size);
@@ -151,7 +156,6 @@ class Frame {
     // Far off the image (or not a number) there is nothing to draw.
     const float reach = kFarPixels;
     if (!(std::fabs(ax) < reach && std::fabs(ay) < reach && blockHeight < reach)) return;
-    const ClipRect all{0, 0, width_, height_};
     // On the player's screen a light text gets the dark rim too: with no art, most panels are white.
     const float luminance = 0.299f * run.color.r + 0.587f * run.color.g + 0.114f * run.color.b;
     const bool rimmed = font.outline || (rounded_ && luminance > 0.75f);
@@ -169,7 +173,7 @@ class Frame {
         for (const RichText::Span& span : line.spans) {
           Rgba ink = ToRgba(span.color);
           if (pass == 0) ink = {0, 0, 0, ink.a};
-          pen = DrawGlyphs(span.text, file, PixelSize(span.size), pen, baseline, ink, pass == 0, all);
+          pen = DrawGlyphs(span.text, file, PixelSize(span.size), pen, baseline, ink, pass == 0, clip);
         }
         lineTop -= maxPx * TextMetrics::kLineSpacing;
       }
@@ -315,8 +319,91 @@ class Frame {
     }
   }
 
-  static ClipRect Intersect(ClipRect a, ClipRect b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  // The drawable's picture, when the table has one for its name and its file decodes.
+  bool DrawPicture(const Drawable& drawable, Vec3 world, Vec3 centre, const ClipRect& clip) {
+    PictureTable& table = PictureTable::Shared();
+    if (table.size() == 0) return false;
+    if (drawable.DrawPartCount() > 0) return DrawParts(drawable, world, centre, clip, table);
+    std::string_view name = drawable.DrawName();
+    std::string label;
+    if (name.empty()) {
+      label = drawable.DrawLabel();
+      name = label;
+    }
+    const Picture* picture = Lookup(name, drawable.pictureLookup, table);
+    if (!picture) return false;
+    const PictureTexels texels = table.Texels(*picture);
+    if (!texels.texture) return false;
+    PictureLayout layout;
+    if (!drawable.DrawPictureLayout(layout)) {
+      layout.toWorld = Affine2::Translation(world.xy());
+      layout.size = drawable.DrawSize();
+    }
+    Paint(*picture, texels, layout, drawable.DrawColor(), centre - world, clip);
+    return true;
+  }
+
+  // The parts that have pictures; false (the box instead) when none has.
+  bool DrawParts(const Drawable& drawable, Vec3 world, Vec3 centre, const ClipRect& clip, PictureTable& table) {
+    const int count = drawable.DrawPartCount();
+    bool drawn = false;
+    for (int i = 0; i < count; ++i) {
+      PicturePart part;
+      if (!drawable.DrawPart(i, part) || !part.lookup) continue;
+      const Picture* picture = Lookup(part.name, *part.lookup, table);
+      if (!picture) continue;
+      const PictureTexels texels = table.Texels(*picture);
+      if (!texels.texture) continue;
+      PictureLayout layout;
+      layout.toWorld = part.toWorld;
+      layout.size = part.size;
+      if (!(layout.size.x > 0)) layout.size.x = static_cast<float>(picture->width > 0 ? picture->width : texels.source.width);
+      if (!(layout.size.y > 0)) layout.size.y = static_cast<float>(picture->height > 0 ? picture->height : texels.source.height);
+      Paint(*picture, texels, layout, part.color, centre - world, clip);
+      drawn = true;
+    }
+    return drawn;
+  }
+
+  // `shift` moves the whole picture (a turned view draws it upright at its projected centre, as a box).
+  void Paint(const Picture& picture, const PictureTexels& texels, PictureLayout layout, Color tint, Vec3 shift,
+             const ClipRect& clip) {
+    layout.toWorld.tx += shift.x;
+    layout.toWorld.ty += shift.y;
+    const Vec2 pivot{picture.pivot.x * layout.size.x, picture.pivot.y * layout.size.y};
+    const Affine2 local = Affine2::Translation(layout.anchor) *
+                          Affine2::Scale(layout.flipX ? -1.0f : 1.0f, layout.flipY ? -1.0f : 1.0f) *
+                          Affine2::Translation({-pivot.x, -pivot.y});
+    const Affine2 toPixel{ppu_, 0, 0, ppu_, width_ * 0.5f - view_.position.x * ppu_,
+                          height_ * 0.5f - view_.position.y * ppu_};
+    PicturePaint paint;
+    paint.texture = texels.texture.get();
+    paint.source = texels.source;
+    paint.toPixel = toPixel * layout.toWorld * local;
+    paint.size = layout.size;
+    if (picture.sliced()) {
+      const float sx = picture.width > 0 ? static_cast<float>(texels.source.width) / picture.width : 1.0f;
+      const float sy = picture.height > 0 ? static_cast<float>(texels.source.height) / picture.height : 1.0f;
+      for (int i = 0; i < 4; ++i) {
+        paint.border[i] = picture.border[i];
+        paint.texelBorder[i] = picture.border[i] * (i % 2 == 0 ? sx : sy);
+      }
+    }
+    paint.fill = layout.fill;
+    paint.fillAmount = layout.fillAmount;
+    paint.tint = tint;
+    paint.clip = clip;
+    PicturePainter::Paint(target_, paint);
+  }
+
+  // Asks the table only when the name or the table changed since the lookup was made.
+  static const Picture* Lookup(std::string_view name, PictureLookup& lookup, PictureTable& table) {
+    if (lookup.generation != table.generation() || lookup.name != name) {
+      lookup.name.assign(name);
+      lookup.generation = table.generation();
+      lookup.picture = table.Find(name);
+    }
+    return lookup.picture;
   }
 
   const View& view_;
@@ -328,10 +415,27 @@ class Frame {
 
 struct Item {
   const Drawable* drawable;
+  const GameObject* object;
+  Vec3 world;
   // Where it is drawn: its centre with the camera's rotation taken out, and its depth along the view.
   Vec3 at;
   float depth;
+  ClipRect clip;
 };
+
+struct Area {
+  const Transform* transform;
+  ClipRect clip;
+};
+
+// What the clip areas above an object leave of the image.
+ClipRect ClipOf(const GameObject& object, const std::vector<Area>& areas, ClipRect clip) {
+  for (const Transform* t = object.transform()->parent(); t; t = t->parent()) {
+    for (const Area& area : areas)
+      if (area.transform == t) clip = clip.Intersect(area.clip);
+  }
+  return clip;
+}
 
 }  // namespace
 
@@ -348,11 +452,19 @@ void Renderer::Render(const Camera& camera, Texture2D& target, bool clear, Sprit
   const bool turned = rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
   const Quaternion inverse = rotation.Inverse();
 
-  std::vector<Item> items;
+  // Kept between frames, so drawing a frame allocates nothing once they have grown.
+  thread_local std::vector<Item> items;
+  thread_local std::vector<Area> areas;
+  items.clear();
+  areas.clear();
   for (const auto& object : engine->objects()) {
     if (!object->activeInHierarchy() || object->destroyQueued()) continue;
     for (const auto& component : object->components()) {
       const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      if (const auto* area = drawable ? nullptr : dynamic_cast<const ClipArea*>(component.get()); area && !turned) {
+        Vec2 min, max;
+        if (area->ClipWorldRect(min, max)) areas.push_back({object->transform(), frame.ToPixels(min, max)});
+      }
       if (!drawable || !drawable->DrawVisible()) continue;
       const int layer = drawable->DrawLayer();
       if (!Layers::InMask(layer, view.cullingMask)) continue;
@@ -365,16 +477,20 @@ void Renderer::Render(const Camera& camera, Texture2D& target, bool clear, Sprit
         depth = local.z;
       }
       if (depth < view.nearClipPlane || depth > view.farClipPlane) continue;
-      items.push_back({drawable, at, turned ? depth : world.z});
+      items.push_back({drawable, object.get(), world, at, turned ? depth : world.z, frame.All()});
     }
+  }
+  if (!areas.empty()) {
+    for (Item& item : items) item.clip = ClipOf(*item.object, areas, item.clip);
   }
   // Far first; equal depths keep the scene order, so the later one ends up in front.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& item : items) {
+    if (item.clip.empty()) continue;
     if (const TextRun* run = item.drawable->DrawTextRun()) {
-      frame.DrawText(*run, item.at);
+      frame.DrawText(*run, item.at, item.clip);
     } else {
-      frame.DrawRect(*item.drawable, item.at);
+      frame.DrawRect(*item.drawable, item.world, item.at, item.clip);
     }
   }
 }

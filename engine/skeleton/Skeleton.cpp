@@ -1,5 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <cmath>
+
 namespace engine {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { SetToSetupPose(); }
@@ -45,7 +47,21 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachm
 
 void Skeleton::SetBonesToSetupPose() {
   bones_.resize(data_->bones().size());
-  for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i] = {data_->bones()[i].position, data_->bones()[i].scale};
+  for (std::size_t i = 0; i < bones_.size(); ++i)
+    bones_[i] = {data_->bones()[i].position, data_->bones()[i].scale, data_->bones()[i].rotation};
+}
+
+void Skeleton::BoneTransforms(std::vector<Affine2>& world) const {
+  world.resize(bones_.size());
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    const BonePose& pose = bones_[i];
+    const float radians = pose.rotation * kDeg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Affine2 local{c * pose.scale.x, s * pose.scale.x, -s * pose.scale.y, c * pose.scale.y, pose.position.x,
+                        pose.position.y};
+    const int parent = data_->bones()[i].parent;
+    world[i] = parent >= 0 && static_cast<std::size_t>(parent) < i ? world[static_cast<std::size_t>(parent)] * local : local;
+  }
 }
 
 void Skeleton::SetSlotsToSetupPose() {

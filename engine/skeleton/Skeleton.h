@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/OnceLog.h"
+#include "engine/render/Affine2.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/Skin.h"
 
@@ -20,6 +21,7 @@ class Skeleton {
   struct BonePose {
     Vec3 position{};
     Vec3 scale{1, 1, 1};
+    float rotation = 0;  // degrees, anticlockwise
   };
 
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
@@ -54,6 +56,9 @@ class Skeleton {
   }
   const std::vector<BonePose>& bones() const { return bones_; }
   BonePose& bone(int index) { return bones_[static_cast<std::size_t>(index)]; }
+  // Each bone's placement in the skeleton's own units, parents first: position, then turn, then scale
+  // under the parent's. `world` is resized to the bone count.
+  void BoneTransforms(std::vector<Affine2>& world) const;
 
   Color color{1, 1, 1, 1};
   float scaleX = 1;  // -1 mirrors it

@@ -50,13 +50,16 @@ class SkeletonAnimation : public Component, public ColorTarget, public Drawable 
   Material& material() { return material_; }
   const Material& material() const { return material_; }
 
-  // Drawn as a box of the model's size × its import scale, labelled "model skin/clip".
+  // Drawn as its slots' attachment pictures, each on its slot's bone, in slot order; while none of
+  // them has a picture, as a box of the model's size × its import scale, labelled "model skin/clip".
   Vec3 DrawPosition() const override;
   Vec2 DrawSize() const override;
   Color DrawColor() const override { return skeleton_->color; }
   bool DrawVisible() const override { return visible_ && isActiveAndEnabled(); }
   int DrawLayer() const override;
   std::string DrawLabel() const override;
+  int DrawPartCount() const override;
+  bool DrawPart(int index, PicturePart& part) const override;
 
   // The child object of a named point, or null.
   Transform* FindPoint(std::string_view name) const;
@@ -73,10 +76,14 @@ class SkeletonAnimation : public Component, public ColorTarget, public Drawable 
  private:
   void MakePoints();
   void ApplyPoints();
+  void PlacePoints(const std::vector<char>* moved = nullptr);
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<Transform*> points_;
+  mutable std::vector<Affine2> boneWorld_;
+  std::vector<char> moved_;
+  mutable std::vector<PictureLookup> partLookups_;
   Material material_{"Skeleton/Default"};
   float timeScale_ = 1;
   bool visible_ = true;

@@ -27,8 +27,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Empty(std::string model) {
   return data;
 }
 
-int SkeletonData::AddBone(std::string name, Vec3 position, Vec3 scale) {
-  bones_.push_back({std::move(name), position, scale});
+int SkeletonData::AddBone(std::string name, Vec3 position, Vec3 scale, float rotation, int parent) {
+  bones_.push_back({std::move(name), position, scale, rotation, parent});
   return static_cast<int>(bones_.size()) - 1;
 }
 
@@ -50,7 +50,11 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string model, const Json&
       warn("a bone without a name is skipped");
       continue;
     }
-    data->AddBone(name, ReadVec(json::Get(bone, "position"), {}), ReadVec(json::Get(bone, "scale"), {1, 1, 1}));
+    const std::string parentName = json::GetString(bone, "parent");
+    const int parent = parentName.empty() ? -1 : data->FindBone(parentName);
+    if (!parentName.empty() && parent < 0) warn("bone " + name + " names a parent " + parentName + " not before it");
+    data->AddBone(name, ReadVec(json::Get(bone, "position"), {}), ReadVec(json::Get(bone, "scale"), {1, 1, 1}),
+                  static_cast<float>(json::GetDouble(bone, "rotation")), parent);
   }
 
   for (const Json& slot : json::Get(root, "slots")) {
@@ -59,7 +63,10 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string model, const Json&
       warn("a slot without a name is skipped");
       continue;
     }
-    data->slots_.push_back({name, json::GetString(slot, "attachment")});
+    const std::string boneName = json::GetString(slot, "bone");
+    const int bone = boneName.empty() ? -1 : data->FindBone(boneName);
+    if (!boneName.empty() && bone < 0) warn("slot " + name + " names an unknown bone " + boneName);
+    data->slots_.push_back({name, json::GetString(slot, "attachment"), bone});
   }
 
   const Json& skins = json::Get(root, "skins");
@@ -84,6 +91,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string model, const Json&
             attachment.sprite = json::GetString(entry, "sprite");
             attachment.width = static_cast<float>(json::GetDouble(entry, "width"));
             attachment.height = static_cast<float>(json::GetDouble(entry, "height"));
+            attachment.x = static_cast<float>(json::GetDouble(entry, "x"));
+            attachment.y = static_cast<float>(json::GetDouble(entry, "y"));
+            attachment.rotation = static_cast<float>(json::GetDouble(entry, "rotation"));
           }
           if (attachment.name.empty()) continue;
           if (attachment.sprite.empty()) attachment.sprite = attachment.name;
@@ -116,20 +126,45 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string model, const Json&
       if (markers.is_object()) {
         for (const auto& [boneName, keys] : markers.items()) {
           MarkerTrack track;
+          track.bone = data->FindBone(boneName);
+          // Keys without a turn keep the bone's own.
+          const float setupRotation = track.bone >= 0 ? data->bones_[static_cast<std::size_t>(track.bone)].rotation : 0;
           for (const Json& key : keys)
             track.keys.push_back({static_cast<float>(json::GetDouble(key, "time")), ReadVec(json::Get(key, "position"), {}),
-                                  ReadVec(json::Get(key, "scale"), {1, 1, 1})});
+                                  ReadVec(json::Get(key, "scale"), {1, 1, 1}),
+                                  static_cast<float>(json::GetDouble(key, "rotation", setupRotation))});
           if (track.keys.empty()) continue;
           std::stable_sort(track.keys.begin(), track.keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
-          track.bone = data->FindBone(boneName);
           // A point only an animation names starts where its first key is.
-          if (track.bone < 0) track.bone = data->AddBone(boneName, track.keys.front().position, track.keys.front().scale);
+          if (track.bone < 0)
+            track.bone = data->AddBone(boneName, track.keys.front().position, track.keys.front().scale,
+                                       track.keys.front().rotation);
           animation.markers.push_back(std::move(track));
+        }
+      }
+      const Json& slotKeys = json::Get(body, "slots");
+      if (slotKeys.is_object()) {
+        for (const auto& [slotName, keys] : slotKeys.items()) {
+          SlotTrack track;
+          track.slot = data->FindSlot(slotName);
+          if (track.slot < 0) {
+            warn("animation " + name + " names an unknown slot " + slotName);
+            continue;
+          }
+          for (const Json& key : keys)
+            track.keys.push_back({static_cast<float>(json::GetDouble(key, "time")), json::GetString(key, "attachment")});
+          std::stable_sort(track.keys.begin(), track.keys.end(),
+                           [](const AttachmentKey& a, const AttachmentKey& b) { return a.time < b.time; });
+          if (!track.keys.empty()) animation.slots.push_back(std::move(track));
         }
       }
       data->animations_.push_back(std::move(animation));
     }
   }
+  for (const Bone& bone : data->bones_) data->hasRotations_ |= bone.rotation != 0;
+  for (const Animation& animation : data->animations_)
+    for (const MarkerTrack& track : animation.markers)
+      for (const Key& key : track.keys) data->hasRotations_ |= key.rotation != 0;
   return data;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A skeleton model's metadata, from resources/Meta/Skeletons/<model>.json (format in
-// engine/README.md): import scale, named points (bones), slots with their setup attachments, skins,
-// and animations with their durations, named events and marker keys.
+// engine/README.md): import scale, bones (named points, each under its parent), slots on bones with
+// their setup attachments, skins, and animations with their durations, named events, bone keys
+// (markers) and slot attachment keys.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +23,23 @@ class SkeletonData {
     std::string name;
     Vec3 position{};
     Vec3 scale{1, 1, 1};
+    float rotation = 0;  // degrees, anticlockwise
+    int parent = -1;     // an earlier bone, or -1 under the skeleton itself
   };
   struct Key {
     float time = 0;
     Vec3 position{};
     Vec3 scale{1, 1, 1};
+    float rotation = 0;
+  };
+  // A slot showing another attachment from `time` on (empty hides it).
+  struct AttachmentKey {
+    float time = 0;
+    std::string attachment;
+  };
+  struct SlotTrack {
+    int slot = -1;
+    std::vector<AttachmentKey> keys;  // sorted by time
   };
   // A named point moved by an animation: keys sorted by time.
   struct MarkerTrack {
@@ -38,10 +51,12 @@ class SkeletonData {
     float duration = kDefaultDuration;
     std::vector<SkeletonEvent> events;  // sorted by time
     std::vector<MarkerTrack> markers;
+    std::vector<SlotTrack> slots;
   };
   struct Slot {
     std::string name;
     std::string attachment;  // setup attachment; empty for none
+    int bone = -1;           // the bone it rides on; -1 for the skeleton's origin
   };
 
   // Reads `json`; members that are missing or mistyped take their defaults (with a warning naming
@@ -58,6 +73,8 @@ class SkeletonData {
   float defaultDuration() const { return defaultDuration_; }
   // False for a model without metadata (any clip name plays, at the default duration).
   bool hasMetadata() const { return hasMetadata_; }
+  // True when a bone or a key turns (points then follow the turn too).
+  bool hasRotations() const { return hasRotations_; }
 
   const Animation* FindAnimation(std::string_view name) const;
   const Skin* FindSkin(std::string_view name) const;
@@ -71,13 +88,14 @@ class SkeletonData {
 
  private:
   SkeletonData() = default;
-  int AddBone(std::string name, Vec3 position, Vec3 scale);
+  int AddBone(std::string name, Vec3 position, Vec3 scale, float rotation = 0, int parent = -1);
 
   std::string model_;
   float scale_ = 1;
   Vec2 size_{100, 100};
   float defaultDuration_ = kDefaultDuration;
   bool hasMetadata_ = false;
+  bool hasRotations_ = false;
   std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   std::vector<std::shared_ptr<Skin>> skins_;

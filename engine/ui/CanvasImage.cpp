@@ -28,6 +28,23 @@ Vec3 CanvasImage::DrawPosition() const {
 
 Vec2 CanvasImage::DrawSize() const { return WorldSize(*transform(), FilledSize()); }
 
+bool CanvasImage::DrawPictureLayout(PictureLayout& layout) const {
+  layout = LayoutOn(*transform(), size_);
+  layout.fillAmount = fill_;
+  switch (method_) {
+    case FillMethod::Horizontal:
+      layout.fill = DrawFill::Horizontal;
+      break;
+    case FillMethod::Vertical:
+      layout.fill = DrawFill::Vertical;
+      break;
+    case FillMethod::Radial360:
+      layout.fill = DrawFill::Radial360;
+      break;
+  }
+  return true;
+}
+
 bool CanvasImage::DrawVisible() const { return isActiveAndEnabled() && color_.a > 0 && fill_ > 0; }
 
 int CanvasImage::DrawLayer() const { return gameObject()->layer(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The canvas toolkit's image: a sprite in a rect of its own size, a colour, and a fill amount 0..1
 // (clamped) with a fill method. Horizontal and vertical fills draw the filled part from the left or
-// bottom edge; a radial fill (round timers) is drawn whole, its amount is read by the code on top.
+// bottom edge; a radial fill (round timers) sweeps clockwise from the top. Without a picture the
+// box shows the filled part of a linear fill and the whole rect of a radial one.
 #include <string>
 
 #include "engine/ColorTarget.h"
@@ -39,6 +40,9 @@ class CanvasImage : public Component, public ColorTarget, public Drawable {
   bool DrawVisible() const override;
   int DrawLayer() const override;
   std::string DrawLabel() const override { return sprite_; }
+  std::string_view DrawName() const override { return sprite_; }
+  // The whole rect with its fill: a picture shows the filled part (a radial fill too).
+  bool DrawPictureLayout(PictureLayout& layout) const override;
 
  private:
   Vec2 FilledSize() const;

@@ -109,6 +109,10 @@ void PackedSprite::Update() {
 
 Vec3 PackedSprite::DrawPosition() const { return transform()->position(); }
 Vec2 PackedSprite::DrawSize() const { return WorldSize(*transform(), size_); }
+bool PackedSprite::DrawPictureLayout(PictureLayout& layout) const {
+  layout = LayoutOn(*transform(), size_);
+  return true;
+}
 bool PackedSprite::DrawVisible() const { return isActiveAndEnabled() && !hidden_ && color_.a > 0; }
 int PackedSprite::DrawLayer() const { return gameObject()->layer(); }
 

@@ -83,6 +83,8 @@ class PackedSprite : public Component, public ColorTarget, public Drawable {
   bool DrawVisible() const override;
   int DrawLayer() const override;
   std::string DrawLabel() const override { return spriteName(); }
+  std::string_view DrawName() const override { return spriteName(); }
+  bool DrawPictureLayout(PictureLayout& layout) const override;
   const Texture2D* DrawTexture() const override { return texture_.get(); }
 
  protected:

@@ -18,6 +18,13 @@ Vec3 ProgressBar::DrawPosition() const {
 
 Vec2 ProgressBar::DrawSize() const { return WorldSize(*transform(), {size_.x * value_, size_.y}); }
 
+bool ProgressBar::DrawPictureLayout(PictureLayout& layout) const {
+  layout = LayoutOn(*transform(), size_);
+  layout.fill = DrawFill::Horizontal;
+  layout.fillAmount = value_;
+  return true;
+}
+
 int ProgressBar::DrawLayer() const { return gameObject()->layer(); }
 
 }  // namespace engine::ui

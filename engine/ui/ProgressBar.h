@@ -33,6 +33,9 @@ class ProgressBar : public Component, public ColorTarget, public Drawable {
   bool DrawVisible() const override { return IsShown() && value_ > 0; }
   int DrawLayer() const override;
   std::string DrawLabel() const override { return sprite_; }
+  std::string_view DrawName() const override { return sprite_; }
+  // A picture is laid over the whole bar and shows the filled part.
+  bool DrawPictureLayout(PictureLayout& layout) const override;
 
  private:
   std::string sprite_ = "progress_bar";

@@ -10,6 +10,12 @@
 
 namespace engine::ui {
 
+bool ScrollList::ClipWorldRect(Vec2& min, Vec2& max) const {
+  if (!isActiveAndEnabled() || hidden_) return false;
+  WorldBox(*transform(), viewable_ * -0.5f, viewable_ * 0.5f, min, max);
+  return true;
+}
+
 void ScrollList::SetOrientation(ListOrientation orientation) {
   orientation_ = orientation;
   RepositionItems();

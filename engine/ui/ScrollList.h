@@ -10,13 +10,14 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/render/ClipArea.h"
 #include "engine/ui/ListItem.h"
 
 namespace engine::ui {
 
 enum class ListOrientation { Vertical = 0, Horizontal = 1 };
 
-class ScrollList : public Component {
+class ScrollList : public Component, public ClipArea {
  public:
   ScrollList() = default;
   explicit ScrollList(ListOrientation orientation) : orientation_(orientation) {}
@@ -71,6 +72,8 @@ class ScrollList : public Component {
 
   void Update() override;
   void OnDestroy() override;
+  // Rows are cut to the viewable area.
+  bool ClipWorldRect(Vec2& min, Vec2& max) const override;
 
  private:
   void SetOffset(float offset);

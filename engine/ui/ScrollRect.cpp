@@ -8,6 +8,13 @@
 
 namespace engine::ui {
 
+bool ScrollRect::ClipWorldRect(Vec2& min, Vec2& max) const {
+  if (!isActiveAndEnabled()) return false;
+  const float half = width_ > 0 ? width_ * 0.5f : 1e7f;
+  WorldBox(*transform(), {-half, -viewport_}, {half, 0}, min, max);
+  return true;
+}
+
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
   position_ = std::isnan(position) ? 0.0f : Clamp01(position);
   Apply();

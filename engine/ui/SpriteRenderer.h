@@ -35,6 +35,8 @@ class SpriteRenderer : public Component, public ColorTarget, public Drawable {
   bool DrawVisible() const override;
   int DrawLayer() const override;
   std::string DrawLabel() const override { return sprite_; }
+  std::string_view DrawName() const override { return sprite_; }
+  bool DrawPictureLayout(PictureLayout& layout) const override;
 
  private:
   std::string sprite_;

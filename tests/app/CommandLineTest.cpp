@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -32,6 +36,20 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes) {
     }
     EXPECT_FALSE(line.dataDir.empty());
   }
+}
+
+// The pictures' folder: the option, else the environment, else the build's own (when it has one).
+TEST(CommandLine, ArtFolderComesFromTheOptionThenTheEnvironment) {
+  const char* saved = std::getenv("QUILLBIT_ART_DIR");
+  const std::string previous = saved ? saved : "";
+  setenv("QUILLBIT_ART_DIR", "/tmp/env-art", 1);
+  EXPECT_EQ(app::CommandLine::Parse({"--art-dir", "/tmp/own-art"}).ArtFolder(), "/tmp/own-art");
+  EXPECT_EQ(app::CommandLine::Parse({}).ArtFolder(), "/tmp/env-art");
+  unsetenv("QUILLBIT_ART_DIR");
+  const std::string built = app::CommandLine::Parse({}).ArtFolder();
+  EXPECT_TRUE(built.empty() || std::filesystem::exists(std::filesystem::path(built) / "manifest.json")) << built;
+  EXPECT_FALSE(app::CommandLine::Parse({"--art-dir"}).error.empty());
+  if (saved) setenv("QUILLBIT_ART_DIR", previous.c_str(), 1);
 }
 
 TEST(CommandLine, ScreenshotTakesAFileAndAGameTime) {
