@@ -508,3 +508,20 @@ def pictures():
         pic("station_source", (80, 80), draw_fallback, kind="source"),
     ]
     return out
+
+
+def draw_source_of(ctx, w, h, module="", item="", level=0, item_w=100, item_h=75, crate_colour=None, **params):
+    """A tap source: a crate with the item it gives lying on top. `module` and `item` name the item's
+    drawing (a module-level draw_<item> function in groups.<module>) so the job stays picklable."""
+    import importlib
+
+    draw = getattr(importlib.import_module(f"groups.{module}"), f"draw_{item}")
+    lw = ink_width(w, h)
+    with Fit(ctx, w, h, 100, 100) as f:
+        crate(ctx, 10, 44, 80, 48, crate_colour or pal.WOOD_LIGHT, f.lw(lw), min(level, 2))
+        k = min(80 / item_w, 54 / item_h)
+        ctx.save()
+        ctx.translate(50 - item_w * k / 2, 50 - item_h * k * 0.85)
+        ctx.scale(k, k)
+        draw(ctx, item_w, item_h, level=level, **params)
+        ctx.restore()
