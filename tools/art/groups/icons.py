@@ -90,6 +90,14 @@ def draw_pile(ctx, w, h, kind="gem", count=3, free=False):
         symbols.video(ctx, w * 0.8, h * 0.26, h * 0.42)
 
 
+def draw_gems(ctx, w, h):
+    """A handful of jewels (many jewels at once)."""
+    s = min(w, h)
+    for fx, fy, k, c in ((0.3, 0.62, 0.56, P.lighten(P.LILAC, 0.1)), (0.7, 0.62, 0.56, P.hexrgb("#5FD6B0")),
+                         (0.5, 0.42, 0.64, P.JEWEL)):
+        glyphs.gem(ctx, w * fx, h * fy, s * k, c)
+
+
 def draw_package(ctx, w, h, colour=P.CORAL, ribbon=P.BUTTER, extra="gem"):
     """A store bundle: a big gift box with a jewel, a candy or a star peeking beside it."""
     paint.floor_shadow(ctx, w / 2, h * 0.9, w * 0.4, h * 0.07, 0.25)
@@ -165,6 +173,24 @@ def draw_fskin(ctx, w, h):
     symbols.sparkle(ctx, w * 0.16, h * 0.2, s * 0.14, P.BUTTER)
 
 
+def draw_balloon(ctx, w, h, colour=P.CORAL):
+    """A party balloon on a string (a stage that was just opened)."""
+    from kit.shapes import Shape
+    cx, r = w / 2, w / 2 - 2.5
+
+    def string(c):
+        c.move_to(cx, r * 2.3)
+        c.curve_to(cx - 4, h * 0.75, cx + 4, h * 0.85, cx - 1, h - 2)
+    ctx.set_line_width(1.5)
+    paint.set_colour(ctx, P.INK)
+    string(ctx)
+    ctx.stroke()
+    body = ellipse(cx, r * 1.15, r, r * 1.15)
+    paint.shaded(ctx, body, colour, lw=2.0, light=0.35, shade=0.2, rim=r * 0.2, shine="spot")
+    paint.shaded(ctx, polygon([(cx - 3, r * 2.28), (cx + 3, r * 2.28), (cx, r * 2.1)], 1), colour, lw=1.5, shine="none")
+    del Shape
+
+
 def _icon(name, size, glyph, aliases=(), **kw):
     return Picture(name, GROUP, size, draw_icon, params=dict(glyph=glyph, **kw), aliases=list(aliases))
 
@@ -182,7 +208,7 @@ PICTURES = [
     _icon("KeyCurrency", CURRENCY, "key", aliases=["icon_key"]),
     _icon("GamePlayCurrencyInfinity", CURRENCY, "lightning", corner="infinity", corner_scale=0.55,
           aliases=["icon_energy_infinity"]),
-    Picture("CashCurrencies", GROUP, CURRENCY, draw_pile, params=dict(kind="gem", count=3)),
+    Picture("CashCurrencies", GROUP, CURRENCY, draw_gems),
     _icon("RankCurrency", CURRENCY, "trophy"),
     _icon("goal_icon_check", CURRENCY, "check"),
     _icon("icon_infinity", (40, 40), "infinity", scale=1.0),
@@ -221,12 +247,14 @@ PICTURES = [
     Picture("icon_fskin", GROUP, (240, 240), draw_fskin),
     Picture("icon_discount", GROUP, (70, 44), draw_tag_badge),
     Picture("badge_discount", GROUP, (90, 50), draw_tag_badge),
+    Picture("store_discount", GROUP, (110, 70), draw_tag_badge),
     Picture("badge_count", GROUP, (56, 44), draw_pill_badge, params=dict(colour=P.darken(P.WOOD, 0.2))),
     Picture("badge_count_on", GROUP, (44, 34), draw_pill_badge, params=dict(colour="go")),
     Picture("badge_upgrade_recommand", GROUP, (70, 40), draw_pill_badge,
             params=dict(colour="go", glyph="arrow", glyph_kw=dict(direction="up", colour=P.WHITE))),
     Picture("badge_upgrade_warning", GROUP, (70, 40), draw_pill_badge,
             params=dict(colour="buy", glyph="exclaim")),
+    Picture("balloon", GROUP, (36, 48), draw_balloon),
     # -- the lobby's price events, by kind --
     Picture("icon_event_0", GROUP, (80, 80), draw_event, params=dict(colour="pink", glyph="candy", corner="arrow",
                                                                      )),

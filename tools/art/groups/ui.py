@@ -187,8 +187,8 @@ def draw_title_logo(ctx, w, h, tilt=-0.04):
     cx, cy = w / 2, h / 2
     cloud = [ellipse(cx, cy + h * 0.05, w * 0.44, h * 0.34)] + [
         circle(cx + dx * w, cy + dy * h, rr * h) for dx, dy, rr in
-        ((-0.3, -0.08, 0.26), (-0.1, -0.22, 0.3), (0.14, -0.2, 0.28), (0.32, -0.02, 0.24), (-0.36, 0.14, 0.2),
-         (0.36, 0.18, 0.2), (0.0, 0.22, 0.26))]
+        ((-0.3, -0.06, 0.24), (-0.1, -0.18, 0.27), (0.14, -0.17, 0.26), (0.32, -0.02, 0.22), (-0.36, 0.14, 0.2),
+         (0.36, 0.16, 0.2), (0.0, 0.2, 0.24))]
     for s in cloud:
         paint.stroke(ctx, s, 10, P.INK)
     for s in cloud:
@@ -200,11 +200,9 @@ def draw_title_logo(ctx, w, h, tilt=-0.04):
     paint.fill(ctx, ellipse(cx, cy + h * 0.42, w * 0.6, h * 0.22), P.CREAM_DARK)
     ctx.restore()
     # a little roof over the first word
-    roof = polygon([(cx - w * 0.1, cy - h * 0.2), (cx, cy - h * 0.36), (cx + w * 0.1, cy - h * 0.2)], 6)
-    paint.outlined_stroke(ctx, lambda c: (c.move_to(cx - w * 0.13, cy - h * 0.2), c.line_to(cx, cy - h * 0.38),
-                                          c.line_to(cx + w * 0.13, cy - h * 0.2)), h * 0.05, P.CORAL, 3.5, shine=False)
-    del roof
-    lettering.word(ctx, "Quillbit", cx, cy - h * 0.02, h * 0.3, fill=P.ROLE["buy"], bottom=P.darken(P.CORAL, 0.1),
+    paint.outlined_stroke(ctx, lambda c: (c.move_to(cx - w * 0.09, cy - h * 0.3), c.line_to(cx, cy - h * 0.4),
+                                          c.line_to(cx + w * 0.09, cy - h * 0.3)), h * 0.04, P.CORAL, 3.0, shine=False)
+    lettering.word(ctx, "Quillbit", cx, cy - h * 0.04, h * 0.27, fill=P.ROLE["buy"], bottom=P.darken(P.CORAL, 0.1),
                    lw=h * 0.035, max_width=w * 0.8, rotation=tilt)
     lettering.word(ctx, "House", cx + w * 0.04, cy + h * 0.26, h * 0.22, fill=P.MINT, bottom=P.darken(P.MINT, 0.2),
                    lw=h * 0.03, max_width=w * 0.5, rotation=tilt)
@@ -299,6 +297,14 @@ def draw_list_card(ctx, w, h, kind="entry"):
         return
     draw_card(ctx, w, h, fill=P.mix(P.CREAM, P.SKY, 0.35), edge=P.ROLE["neutral"], radius=20)
     glyphs.arrow(ctx, w / 2, h * 0.46, h * 0.55, P.WHITE, direction="right" if kind == "next" else "left")
+
+
+def draw_need_update(ctx, w, h):
+    """'A new version brings this chapter': a sky card with a download arrow and sparkles."""
+    draw_card(ctx, w, h, fill=P.lighten(P.SKY, 0.55), edge=P.ROLE["neutral"], radius=26)
+    symbols.download(ctx, w / 2, h * 0.46, h * 0.55, P.WHITE)
+    for fx, fy, s in ((0.25, 0.3, 0.14), (0.76, 0.26, 0.1), (0.7, 0.7, 0.12)):
+        symbols.sparkle(ctx, w * fx, h * fy, h * s, P.WHITE)
 
 
 # ---- the table ----
@@ -428,6 +434,7 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
     Picture("list_next", GROUP, (150, 90), draw_list_card, params=dict(kind="next")),
     Picture("list_previous", GROUP, (150, 90), draw_list_card, params=dict(kind="previous")),
     Picture("list_comingsoon", GROUP, (150, 90), draw_list_card, params=dict(kind="soon")),
+    Picture("need_update", GROUP, (420, 240), draw_need_update),
     _card("section_row_back", (680, 110), radius=22),
     _card("mail_row", (180, 100), radius=20),
     _card("cheat_row", (180, 100), radius=20, fill=P.lighten(P.LILAC, 0.6)),
