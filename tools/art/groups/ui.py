@@ -103,6 +103,18 @@ def draw_symbol(ctx, w, h, glyph="star", scale=0.92, glyph_kw=None, dy=0.0):
     symbols.draw(glyph, ctx, w / 2, h / 2 + dy * h, min(w, h) * scale, **dict(glyph_kw or {}))
 
 
+def draw_hand(ctx, w, h, angle=-0.6, tip=(0.15, 0.12)):
+    """The tutorial's pointing hand, leaning so its finger tip is at `tip` (a share of the picture from
+    its top left): the finger's place on the target is then that corner, or the pivot set there."""
+    size = min(w, h) * 0.9
+    r = size / 2 - glyphs._lw(size, None)
+    ctx.save()
+    ctx.translate(tip[0] * w, tip[1] * h)
+    ctx.rotate(angle)
+    symbols.hand(ctx, 0, r, size)
+    ctx.restore()
+
+
 def draw_bar_back(ctx, w, h, colour=None):
     widgets.bar_track(ctx, 0, 0, w, h, colour=colour)
 
@@ -499,10 +511,12 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
     Picture("tutorial_talkbox", GROUP, (280, 120), draw_bubble, params=dict(fill=P.WHITE, tail=None),
             border=(40, 40, 40, 40)),
     # -- the tutorial's hands --
-    Picture("tutorial_finger", GROUP, (80, 80), draw_symbol, params=dict(glyph="hand", scale=0.95)),
-    Picture("guide_hand", GROUP, (90, 90), draw_symbol, params=dict(glyph="hand", scale=0.95)),
-    Picture("indicator_hand", GROUP, (90, 90), draw_symbol, params=dict(glyph="hand", scale=0.95)),
-    Picture("tuto_pointer", GROUP, (90, 90), draw_symbol, params=dict(glyph="hand", scale=0.95)),
+    # The finger sits 40 px right of and below its target, so its tip is the picture's top left corner (nearly); the
+    # others stand on the target itself, so their pivot is the tip.
+    Picture("tutorial_finger", GROUP, (80, 80), draw_hand),
+] + [
+    Picture(name, GROUP, (90, 90), draw_hand, pivot=(0.15, 0.88)) for name in ("guide_hand", "indicator_hand", "tuto_pointer")
+] + [
     Picture("indicator_touch", GROUP, (120, 120), draw_double_touch),
     Picture("tutorial_doubletouch", GROUP, (120, 40), draw_double_touch),
     # -- screens' backgrounds --
