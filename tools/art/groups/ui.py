@@ -414,7 +414,15 @@ def _card(name, size, radius=18, **kw):
 
 
 def _bubble(name, size, **kw):
-    return Picture(name, GROUP, size, draw_bubble, params=kw)
+    # The tail stays in the bottom border; the body's middle stretches.
+    w, h = size
+    r = int(math.ceil((h - min(w, h) * 0.22) * 0.3)) + 4
+    return Picture(name, GROUP, size, draw_bubble, params=kw, border=(r, r + int(min(w, h) * 0.22), r, r))
+
+
+def _tab_border(h):
+    side = int(math.ceil(h * 0.35)) + 5
+    return (side, 4, side, side)
 
 
 # Texted buttons are drawn at one base size and stretched by their borders to every size the game asks.
@@ -525,14 +533,14 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
     _fill("tutorial_block", alpha=0.0),
     _fill("store_blocked", alpha=0.0),
     # -- tabs --
-    Picture("tab", GROUP, (180, 60), draw_tab, params=dict(on=False)),
-    Picture("tab_on", GROUP, (180, 60), draw_tab, params=dict(on=True)),
-    Picture("tab_off", GROUP, (180, 60), draw_tab, params=dict(on=False)),
-    Picture("tab_normal", GROUP, (200, 64), draw_tab, params=dict(on=False)),
-    Picture("tab_selected", GROUP, (200, 64), draw_tab, params=dict(on=True)),
-    Picture("tab_back", GROUP, (180, 70), draw_tab, params=dict(on=False)),
-    Picture("tab_back_on", GROUP, (180, 70), draw_tab, params=dict(on=True)),
-    Picture("tab_back_off", GROUP, (180, 70), draw_tab, params=dict(on=False)),
+    Picture("tab", GROUP, (180, 60), draw_tab, params=dict(on=False), border=_tab_border(60)),
+    Picture("tab_on", GROUP, (180, 60), draw_tab, params=dict(on=True), border=_tab_border(60)),
+    Picture("tab_off", GROUP, (180, 60), draw_tab, params=dict(on=False), border=_tab_border(60)),
+    Picture("tab_normal", GROUP, (200, 64), draw_tab, params=dict(on=False), border=_tab_border(64)),
+    Picture("tab_selected", GROUP, (200, 64), draw_tab, params=dict(on=True), border=_tab_border(64)),
+    Picture("tab_back", GROUP, (180, 70), draw_tab, params=dict(on=False), border=_tab_border(70)),
+    Picture("tab_back_on", GROUP, (180, 70), draw_tab, params=dict(on=True), border=_tab_border(70)),
+    Picture("tab_back_off", GROUP, (180, 70), draw_tab, params=dict(on=False), border=_tab_border(70)),
     Picture("tab_arrow", GROUP, (30, 20), draw_arrow_pointer, params=dict(direction="down")),
     Picture("list_arrow", GROUP, (30, 40), draw_arrow_pointer, params=dict(direction="right")),
     # -- check boxes --
@@ -549,8 +557,10 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
     Picture("store_countback_none", GROUP, (60, 40), draw_plate, params=dict(colour=P.ROLE["disabled"])),
     Picture("store_countback_some", GROUP, (60, 40), draw_plate, params=dict(colour=P.ROLE["close"], alpha=1.0)),
     Picture("loading_bar_back", GROUP, (620, 36), draw_loading_back, border=(20, 18, 20, 18)),
-    Picture("loading_bar", GROUP, (600, 24), draw_bar_fill, params=dict(colour="special", stripes=True)),
-    Picture("progress_bar", GROUP, (200, 24), draw_bar_fill, params=dict(colour="go")),
+    # Bars keep their round ends and stretch in between and in height (the game draws them 10 to 36 high).
+    Picture("loading_bar", GROUP, (600, 24), draw_bar_fill, params=dict(colour="special", stripes=True),
+            border=(12, 0, 12, 0)),
+    Picture("progress_bar", GROUP, (200, 24), draw_bar_fill, params=dict(colour="go"), border=(12, 0, 12, 0)),
     Picture("gage_on", GROUP, (100, 16), draw_gauge, params=dict(on=True)),
     Picture("gage_off", GROUP, (100, 16), draw_gauge, params=dict(on=False)),
     Picture("star_on", GROUP, (44, 44), draw_symbol, params=dict(glyph="star")),
