@@ -250,7 +250,7 @@ class WindowSoundTest : public WindowRoadTest {
   void SetUp() override {
     WindowRoadTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(window_->OpenAudio(QUILLBIT_SOUND_DIR)) << "the disk audio driver did not open";
+    ASSERT_TRUE(window_->OpenAudio(app::AudioDevice::SoundFolder())) << "the disk audio driver did not open";
   }
 
   testing_support::TempFolder folder_;

@@ -17,14 +17,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AudioDevice.h"
 #include "engine/audio/SoundData.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSounds = QUILLBIT_SOUND_DIR;
-const fs::path kSource = QUILLBIT_SOURCE_DIR;
+const fs::path kSounds = app::AudioDevice::SoundFolder();
+const fs::path kSource = fs::path(QUILLBIT_RESOURCES_DIR).parent_path();
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
