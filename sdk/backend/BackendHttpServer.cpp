@@ -98,7 +98,9 @@ int BackendHttpServer::Bind() {
                        options_.tlsKeyFile + " cannot be read, or they do not match");
     return -1;
   }
-  const std::string host = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+  // "[::1]" is how an address with colons is written beside a port; the resolver takes it bare.
+  std::string host = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
   int port = options_.port;
   if (port == 0) {
     port = server_->bind_to_any_port(host);
