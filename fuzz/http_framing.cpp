@@ -4,6 +4,8 @@
 // a refusal has one of the statuses the server answers, nothing framed ever exceeds the limits, a
 // whole request is framed again by Content-Length to the same request, and the same bytes fed in
 // one piece frame the same way.
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ Outcome Frame(std::string_view bytes, std::size_t piece, sdk::HttpFramingLimits 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::QuietLogs();
-  const std::string bytes = fuzz::Bytes(data, size);
+  const std::string bytes(fuzz::Bytes(data, size));
   if (bytes.empty()) return 0;
   const std::size_t piece = 1 + static_cast<unsigned char>(bytes[0]) % 16;
   const std::string_view wire = std::string_view(bytes).substr(1);
@@ -64,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Bare line ends come out as CRLF, and the length is a header of its own.
     fuzz::Check(end + 4 <= 2 * kLimits.maxHeadBytes + 64, "a framed head is within the limit");
     fuzz::Check(request.size() - end - 4 <= kLimits.maxBodyBytes, "a framed body is within the limit");
-    fuzz::Check(request.find("Transfer-Encoding") == std::string::npos, "one framing only");
+    std::string head = request.substr(0, end + 2);
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    fuzz::Check(head.find("\r\ntransfer-encoding:") == std::string::npos, "one framing only");
     const Outcome again = Frame(request, request.size(), {4 * kLimits.maxHeadBytes, kLimits.maxBodyBytes});
     fuzz::Check(again.refusal == 0 && again.requests.size() == 1 && again.requests[0] == request,
                 "a framed request frames again to itself");
