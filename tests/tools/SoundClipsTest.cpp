@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +14,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AudioDevice.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundData.h"
 
 namespace {
@@ -112,6 +115,33 @@ TEST(SoundClips, EveryClipHasAFileOfItsLengthUnderMinusOneDbfsAndTheLoopsJoin) {
     for (int c = 0; c < channels; ++c)
       EXPECT_LE(std::abs(sound->samples[c] - sound->samples[(frames - 1) * channels + c]), usual) << "channel " << c;
   }
+}
+
+TEST(SoundClips, MusicIsDecodedBesideTheGameAndKeptOnlyWhilePlayed) {
+  engine::SoundBank bank(kSounds);
+  const auto get = [&bank] {
+    // A bound on the decoder's thread, not a timing check.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    engine::SoundDataPtr sound;
+    while (!(sound = bank.Get("Sounds/BGM/bgm_start")) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return sound;
+  };
+  // The first ask only starts the decoder: the frame it comes from does not wait for it.
+  EXPECT_FALSE(bank.Get("Sounds/BGM/bgm_start"));
+  auto music = get();
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->frames(), 110250u);
+  EXPECT_EQ(music->channels, 2);
+  EXPECT_EQ(bank.Get("Sounds/BGM/bgm_start"), music);
+  music.reset();
+  EXPECT_FALSE(bank.Get("Sounds/BGM/bgm_start"));  // let go: decoded again when next asked for
+  EXPECT_TRUE(get());
+  // Effects are there at once and stay.
+  const auto click = bank.Get("Sounds/click_common");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->channels, 1);
+  EXPECT_EQ(bank.Get("Sounds/click_common"), click);
 }
 
 }  // namespace

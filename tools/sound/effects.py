@@ -331,7 +331,7 @@ RECIPES = {
     "Sounds/Chapter03/wrapping_paper": (lambda rng, n: _rustle(rng, n, 2500) * 1.3, -6),
     "Sounds/Chapter05/put_dish": (lambda rng, n: _put_dish(rng, n, 2300), -6),
     "Sounds/Chapter05/put_garnish": (lambda rng, n: _rustle(rng, n, 5000) * 0.6 + 0.5 * pop(n, 600, 1200, 0.04), -7),
-    "Sounds/Chapter05/put_main": (lambda rng, n: thud(rng, n, 85, 0.12, 1200) + 0.3 * hiss(rng, n) * decay(n, 0.2), -5),
+    "Sounds/Chapter05/put_main": (lambda rng, n: thud(rng, n, 85, 0.12, 1200) + 0.12 * hiss(rng, n) * decay(n, 0.2), -5),
     "Sounds/Chapter05/put_source": (lambda rng, n: _squirt(rng, n), -6),
     "Sounds/born_check": (lambda rng, n: _reveal(rng, n, ["E5", "G5", "B5"], 0.1, 6), -4),
     "Sounds/born_like": (lambda rng, n: _reveal(rng, n, ["G5", "B5", "D6", "G6"], 0.08, 10) + 0.3 * pop(n, 400, 900), -4),
@@ -363,7 +363,7 @@ RECIPES = {
     "Sounds/star_get": (lambda rng, n: chime(n, ["E6", "G6", "C7"], 0.07, 0.25, last_tau=0.45) + 0.3 * sparkle(rng, n, 8), -4),
     "Sounds/star_start": (lambda rng, n: 0.5 * whoosh(rng, n, 1000, 5000) + 0.4 * sweep(n, 500, 1500, "sine", 0.8), -5),
     "Sounds/star_use": (lambda rng, n: 0.4 * sweep(n, 1500, 600, "sine") + sparkle(rng, n, 10, 3000, 8000, 0.06, 0.4), -5),
-    "Sounds/bell_done_short": (lambda rng, n: bell(freq("E6"), n, 0.35, 2.5) + 0.5 * bell(freq("E6") * 2.01, n, 0.2, 1.0), -4),
+    "Sounds/bell_done_short": (lambda rng, n: bell(freq("E6"), n, 0.35, 1.5) + 0.4 * bell(freq("E6") * 2.01, n, 0.2, 0.8), -4),
     "Sounds/tap_common": (lambda rng, n: _tap(rng, n, freq("D6"), 0.025), -8),
     "Sounds/tap_common_done": (lambda rng, n: chime(n, ["D6", "A6"], 0.05, 0.1, voice="triangle"), -6),
     "Sounds/tap_trash": (lambda rng, n: thud(rng, n, 130, 0.05, 1200) + 0.5 * crackle(rng, n, 800, 2000, 0.002, decay(n, 0.06)) + 0.2 * sweep(n, 400, 200, "square"), -6),
@@ -379,8 +379,9 @@ for _i in range(5):
     RECIPES[f"Sounds/comboSounds/combo_{_i}"] = (_combo(_i), -5 + _i * 0.5)
 
 for _i, _size in enumerate((1.0, 1.12, 1.25)):
-    RECIPES[f"Sounds/cat_small_0{_i + 1}"] = ((lambda s: lambda rng, n: meow(rng, n, 620 / s, 1.15))(_size), -5)
-    RECIPES[f"Sounds/cat_big_0{_i + 1}"] = ((lambda s: lambda rng, n: meow(rng, n, 420 / s, 0.9))(_size), -4)
+    # A meow is long and full, so it sits lower than the barks to sound as loud.
+    RECIPES[f"Sounds/cat_small_0{_i + 1}"] = ((lambda s: lambda rng, n: meow(rng, n, 620 / s, 1.15))(_size), -9)
+    RECIPES[f"Sounds/cat_big_0{_i + 1}"] = ((lambda s: lambda rng, n: meow(rng, n, 420 / s, 0.9))(_size), -8)
     RECIPES[f"Sounds/dog_small_0{_i + 1}"] = ((lambda c: lambda rng, n: bark(rng, n, 520, c, 0.8))(_i + 1), -5)
     RECIPES[f"Sounds/dog_big_0{_i + 1}"] = ((lambda c: lambda rng, n: bark(rng, n, 210, c, 1.3))(_i + 1), -4)
 
