@@ -8,6 +8,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/render/ArtFolder.h"
 
 namespace engine {
 namespace {
@@ -61,13 +62,7 @@ PictureTable& PictureTable::Shared() {
   return table;
 }
 
-std::string PictureTable::DefaultFolder() {
-#ifdef QUILLBIT_ART_DIR
-  return QUILLBIT_ART_DIR;
-#else
-  return {};
-#endif
-}
+std::string PictureTable::DefaultFolder() { return CompiledArtFolder(); }
 
 bool PictureTable::SetFolder(const std::string& folder) {
   std::lock_guard lock(mutex_);
