@@ -20,6 +20,25 @@ def draw_fill(ctx, w, h, colour=(1.0, 1.0, 1.0)):
     ctx.paint()
 
 
+def draw_shade(ctx, w, h, colour=DARK, alpha=0.6, radius=18):
+    """A see-through dark shade with round corners: laid over a card it dims what is not open yet; stretched
+    over the screen it darkens the scene behind an effect."""
+    rrect(0, 0, w, h, radius)(ctx)
+    ctx.set_source_rgba(*colour, alpha)
+    ctx.fill()
+
+
+def draw_soft_fill(ctx, w, h, colour=(1.0, 1.0, 1.0), feather=8):
+    """A fill whose edge fades out over `feather` pixels: the game stretches it into full-screen covers
+    (edges off screen) and also lays it as a glow behind buttons, cards and icons, where a hard edge
+    would read as a box."""
+    for i in range(feather, -1, -1):
+        a = 1.0 - i / (feather + 1)
+        rrect(feather - i, feather - i, w - 2 * (feather - i), h - 2 * (feather - i), i + 4)(ctx)
+        ctx.set_source_rgba(*colour, a * a * 0.35 if i else 1.0)
+        ctx.fill()
+
+
 def draw_backlight(ctx, w, h, colour=P.BUTTER):
     """A glowing burst of soft rays behind something new."""
     cx, cy, r = w / 2, h / 2, min(w, h) / 2
@@ -112,17 +131,54 @@ def draw_roulette_frame(ctx, w, h):
         paint.shaded(ctx, circle(bx, by, (R - inner) * 0.22), P.BUTTER if i % 2 == 0 else P.WHITE, lw=2, shine="spot")
 
 
+# The Korean banner's word ("clear") as strokes in a unit box per syllable: the build machine has no Hangul
+# face, and three syllables drawn as thick rounded strokes read well at banner size.
+HANGUL_CLEAR = [
+    [[(0.15, 0.08), (0.8, 0.08), (0.74, 0.34)], [(0.2, 0.21), (0.77, 0.21)], [(0.05, 0.47), (0.95, 0.47)],
+     [(0.2, 0.6), (0.8, 0.6), (0.8, 0.76), (0.2, 0.76), (0.2, 0.93), (0.82, 0.93)]],
+    [[(0.1, 0.15), (0.58, 0.15), (0.58, 0.5), (0.1, 0.5), (0.1, 0.86), (0.64, 0.86)], [(0.84, 0.05), (0.84, 0.95)]],
+    [[("ring", 0.32, 0.5, 0.23)], [(0.84, 0.05), (0.84, 0.95)], [(0.6, 0.48), (0.84, 0.48)]],
+]
+
+
+def _stroke_word(ctx, syllables, cx, cy, size, fill=P.WHITE, gap=0.18):
+    """Draws syllables of strokes centred on (cx, cy), each size x size: an ink rim, a soft shadow, a fill."""
+    width = size * (len(syllables) + gap * (len(syllables) - 1))
+    x0, y0 = cx - width / 2, cy - size / 2
+    line = size * 0.17
+
+    def path(c):
+        for i, strokes in enumerate(syllables):
+            ox = x0 + i * size * (1 + gap)
+            for stroke in strokes:
+                if stroke[0][0] == "ring":
+                    _, rx, ry, rr = stroke[0]
+                    c.new_sub_path()
+                    c.arc(ox + rx * size, y0 + ry * size, rr * size, 0, 2 * math.pi)
+                    continue
+                c.move_to(ox + stroke[0][0] * size, y0 + stroke[0][1] * size)
+                for px, py in stroke[1:]:
+                    c.line_to(ox + px * size, y0 + py * size)
+    ctx.save()
+    ctx.translate(0, line * 0.4)
+    paint.outlined_stroke(ctx, path, line + size * 0.06, P.darken(P.INK, 0.3), 0, shine=False)
+    ctx.restore()
+    paint.outlined_stroke(ctx, path, line, fill, size * 0.05, shine=False)
+    return x0 + width
+
+
 def draw_chapter_clear(ctx, w, h, words="Chapter Clear!"):
-    """The chapter clear banner: a coral ribbon with stars, and the words in big lettering when given."""
+    """The chapter clear banner: a coral ribbon with stars, and the words in big lettering (a list of
+    stroke syllables for the Korean one)."""
     widgets.ribbon(ctx, 10, h * 0.3, w - 20, h * 0.56, colour=P.CORAL, lw=4)
     for fx, fy, s in ((0.5, 0.16, 0.3), (0.36, 0.2, 0.2), (0.64, 0.2, 0.2)):
         glyphs.star(ctx, w * fx, h * fy, h * s)
-    if words:
+    if isinstance(words, str):
         lettering.word(ctx, words, w / 2, h * 0.56, h * 0.26, fill=P.WHITE, bottom=P.CREAM, lw=h * 0.03,
                        max_width=w * 0.62)
     else:
-        for k in range(5):
-            symbols.sparkle(ctx, w * (0.3 + 0.1 * k), h * 0.56, h * (0.16 if k % 2 else 0.24), P.WHITE)
+        end = _stroke_word(ctx, words, w / 2 - h * 0.06, h * 0.57, h * 0.3)
+        symbols.exclaim(ctx, end + h * 0.1, h * 0.57, h * 0.34)
 
 
 def draw_photo_frame(ctx, w, h, colour=P.CREAM, window=(0.08, 0.08, 0.84, 0.74), ornaments=False):
@@ -167,9 +223,9 @@ def _fill(name, colour):
 
 PICTURES = [
     _fill("black", DARK),
-    _fill("white", (1.0, 1.0, 1.0)),
+    Picture("white", GROUP, (64, 64), draw_soft_fill, params=dict(feather=20), border=(24, 24, 24, 24)),
     _fill("fade_black", DARK),
-    _fill("fade_back", DARK),
+    Picture("fade_back", GROUP, (64, 64), draw_shade, border=(24, 24, 24, 24)),
     _fill("capture_black", DARK),
     _fill("capture_block", DARK),
     _fill("capture_flash", (1.0, 1.0, 1.0)),
@@ -180,8 +236,7 @@ PICTURES = [
     Picture("roulette_needle", GROUP, (60, 80), draw_needle),
     Picture("roulette_frame", GROUP, (520, 520), draw_roulette_frame),
     Picture("chapterclear_text_eng", GROUP, (640, 200), draw_chapter_clear),
-    # No Korean face on the build machine: the Korean banner carries sparkles where the words would be.
-    Picture("chapterclear_text_kor", GROUP, (640, 200), draw_chapter_clear, params=dict(words="")),
+    Picture("chapterclear_text_kor", GROUP, (640, 200), draw_chapter_clear, params=dict(words=HANGUL_CLEAR)),
     Picture("capture_frame", GROUP, (700, 480), draw_photo_frame),
     Picture("capture_chapter_clear", GROUP, (845, 576), draw_photo_frame,
             params=dict(window=(0.08, 0.12, 0.84, 0.68), ornaments=True)),

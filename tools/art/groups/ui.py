@@ -220,14 +220,14 @@ def draw_title_logo(ctx, w, h, tilt=-0.04):
                    lw=h * 0.03, max_width=w * 0.5, rotation=tilt)
     glyphs.heart(ctx, cx + w * 0.3, cy + h * 0.24, h * 0.16)
     glyphs.star(ctx, cx - w * 0.34, cy - h * 0.2, h * 0.14)
-    symbols.sparkle(ctx, cx + w * 0.36, cy - h * 0.26, h * 0.1, P.WHITE)
+    symbols.sparkle(ctx, cx + w * 0.3, cy - h * 0.12, h * 0.1, P.BUTTER)
 
 
 def draw_company_logo(ctx, w, h, kind="developer"):
     """The two opening logos in the game's look: a round emblem (a quill for the developer, a little
     house for the publisher) beside the game's name or a row of hearts. No other company's mark."""
     cx, cy = w / 2, h / 2
-    r = h * 0.3
+    r = h * 0.34
     ex = cx - w * 0.3
     if kind == "developer":
         paint.shaded(ctx, circle(ex, cy, r), P.SKY, lw=4, light=0.3, shade=0.2, shine="spot")
@@ -245,7 +245,7 @@ def draw_company_logo(ctx, w, h, kind="developer"):
         paint.shaded(ctx, circle(ex, cy, r), P.ROLE["buy"], lw=4, light=0.3, shade=0.2, shine="spot")
         symbols.house(ctx, ex, cy + r * 0.05, r * 1.2, P.CREAM, P.CORAL)
         for k, c in enumerate((P.CORAL, P.BUTTER, P.MINT, P.SKY)):
-            glyphs.heart(ctx, cx + w * (0.0 + 0.11 * k), cy - h * 0.02 + (k % 2) * h * 0.08, h * 0.2, colour=c)
+            glyphs.heart(ctx, cx - w * 0.04 + w * 0.14 * k, cy - h * 0.04 + (k % 2) * h * 0.1, h * 0.3, colour=c)
 
 
 def draw_background(ctx, w, h, top=P.SKY, bottom=P.LILAC, dots=P.WHITE, pattern="dots"):
@@ -266,6 +266,61 @@ def draw_background(ctx, w, h, top=P.SKY, bottom=P.LILAC, dots=P.WHITE, pattern=
                 ctx.arc(x, y, step * 0.12, 0, 2 * math.pi)
         row += 1
     ctx.fill()
+
+
+def draw_loading_room(ctx, w, h, wall=P.PEACH):
+    """The loading screen's back: a cosy wall with a soft wallpaper, a window of sky, a wooden floor and a
+    round rug in the middle where the pet stands; the bar and the tip sit on the floor below."""
+    floor_y = h * 0.56
+    ctx.set_source(paint.vertical_gradient(0, floor_y, P.lighten(wall, 0.45), P.lighten(wall, 0.15)))
+    ctx.rectangle(0, 0, w, floor_y)
+    ctx.fill()
+    # wallpaper: soft vertical bands and little hearts
+    for i in range(0, int(w) + 80, 80):
+        ctx.rectangle(i, 0, 34, floor_y)
+    ctx.set_source_rgba(*P.WHITE, 0.18)
+    ctx.fill()
+    from kit.shapes import heart
+    for row, y in enumerate(range(60, int(floor_y) - 40, 110)):
+        for i in range(57 + (row % 2) * 40, int(w), 160):
+            heart(i, y, 18)(ctx)
+    ctx.set_source_rgba(*P.darken(wall, 0.15), 0.25)
+    ctx.fill()
+    # two windows of sky either side
+    for wx in (w * 0.1, w * 0.78):
+        frame = rrect(wx, h * 0.08, w * 0.12, h * 0.3, 16)
+        paint.shaded(ctx, frame, P.WOOD_LIGHT, lw=4, shine="none")
+        pane = rrect(wx + 12, h * 0.08 + 12, w * 0.12 - 24, h * 0.3 - 24, 8)
+        paint.fill(ctx, pane, P.lighten(P.SKY, 0.35))
+        paint.fill(ctx, ellipse(wx + w * 0.045, h * 0.19, w * 0.025, h * 0.025), P.WHITE, 0.9)
+        ctx.set_line_width(5)
+        paint.set_colour(ctx, P.WOOD_LIGHT)
+        ctx.move_to(wx + w * 0.06, h * 0.08 + 12)
+        ctx.line_to(wx + w * 0.06, h * 0.38 - 12)
+        ctx.stroke()
+        paint.stroke(ctx, pane, 3)
+    # skirting board and floor
+    ctx.set_source(paint.vertical_gradient(floor_y, h, P.WOOD_LIGHT, P.WOOD))
+    ctx.rectangle(0, floor_y, w, h - floor_y)
+    ctx.fill()
+    paint.set_colour(ctx, P.darken(P.WOOD, 0.15), 0.5)
+    ctx.set_line_width(2)
+    for k, y in enumerate(range(int(floor_y) + 40, int(h), 46)):
+        ctx.move_to(0, y)
+        ctx.line_to(w, y)
+        for x in range((k % 2) * 120, int(w), 240):
+            ctx.move_to(x, y)
+            ctx.line_to(x, y + 46)
+    ctx.stroke()
+    ctx.rectangle(0, floor_y - 10, w, 18)
+    paint.set_colour(ctx, P.CREAM)
+    ctx.fill_preserve()
+    paint.set_colour(ctx, P.INK)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    rug = ellipse(w / 2, floor_y + 34, w * 0.2, h * 0.055)
+    paint.shaded(ctx, rug, P.lighten(wall, 0.2), lw=4, light=0.3, shade=0.15, shine="none")
+    paint.stroke(ctx, rug.scaled(0.82), 3, P.WHITE, 0.7)
 
 
 def draw_board(ctx, w, h):
@@ -359,7 +414,15 @@ def _card(name, size, radius=18, **kw):
 
 
 def _bubble(name, size, **kw):
-    return Picture(name, GROUP, size, draw_bubble, params=kw)
+    # The tail stays in the bottom border; the body's middle stretches.
+    w, h = size
+    r = int(math.ceil((h - min(w, h) * 0.22) * 0.3)) + 4
+    return Picture(name, GROUP, size, draw_bubble, params=kw, border=(r, r + int(min(w, h) * 0.22), r, r))
+
+
+def _tab_border(h):
+    side = int(math.ceil(h * 0.35)) + 5
+    return (side, 4, side, side)
 
 
 # Texted buttons are drawn at one base size and stretched by their borders to every size the game asks.
@@ -470,14 +533,14 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
     _fill("tutorial_block", alpha=0.0),
     _fill("store_blocked", alpha=0.0),
     # -- tabs --
-    Picture("tab", GROUP, (180, 60), draw_tab, params=dict(on=False)),
-    Picture("tab_on", GROUP, (180, 60), draw_tab, params=dict(on=True)),
-    Picture("tab_off", GROUP, (180, 60), draw_tab, params=dict(on=False)),
-    Picture("tab_normal", GROUP, (200, 64), draw_tab, params=dict(on=False)),
-    Picture("tab_selected", GROUP, (200, 64), draw_tab, params=dict(on=True)),
-    Picture("tab_back", GROUP, (180, 70), draw_tab, params=dict(on=False)),
-    Picture("tab_back_on", GROUP, (180, 70), draw_tab, params=dict(on=True)),
-    Picture("tab_back_off", GROUP, (180, 70), draw_tab, params=dict(on=False)),
+    Picture("tab", GROUP, (180, 60), draw_tab, params=dict(on=False), border=_tab_border(60)),
+    Picture("tab_on", GROUP, (180, 60), draw_tab, params=dict(on=True), border=_tab_border(60)),
+    Picture("tab_off", GROUP, (180, 60), draw_tab, params=dict(on=False), border=_tab_border(60)),
+    Picture("tab_normal", GROUP, (200, 64), draw_tab, params=dict(on=False), border=_tab_border(64)),
+    Picture("tab_selected", GROUP, (200, 64), draw_tab, params=dict(on=True), border=_tab_border(64)),
+    Picture("tab_back", GROUP, (180, 70), draw_tab, params=dict(on=False), border=_tab_border(70)),
+    Picture("tab_back_on", GROUP, (180, 70), draw_tab, params=dict(on=True), border=_tab_border(70)),
+    Picture("tab_back_off", GROUP, (180, 70), draw_tab, params=dict(on=False), border=_tab_border(70)),
     Picture("tab_arrow", GROUP, (30, 20), draw_arrow_pointer, params=dict(direction="down")),
     Picture("list_arrow", GROUP, (30, 40), draw_arrow_pointer, params=dict(direction="right")),
     # -- check boxes --
@@ -494,8 +557,10 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
     Picture("store_countback_none", GROUP, (60, 40), draw_plate, params=dict(colour=P.ROLE["disabled"])),
     Picture("store_countback_some", GROUP, (60, 40), draw_plate, params=dict(colour=P.ROLE["close"], alpha=1.0)),
     Picture("loading_bar_back", GROUP, (620, 36), draw_loading_back, border=(20, 18, 20, 18)),
-    Picture("loading_bar", GROUP, (600, 24), draw_bar_fill, params=dict(colour="special", stripes=True)),
-    Picture("progress_bar", GROUP, (200, 24), draw_bar_fill, params=dict(colour="go")),
+    # Bars keep their round ends and stretch in between and in height (the game draws them 10 to 36 high).
+    Picture("loading_bar", GROUP, (600, 24), draw_bar_fill, params=dict(colour="special", stripes=True),
+            border=(12, 0, 12, 0)),
+    Picture("progress_bar", GROUP, (200, 24), draw_bar_fill, params=dict(colour="go"), border=(12, 0, 12, 0)),
     Picture("gage_on", GROUP, (100, 16), draw_gauge, params=dict(on=True)),
     Picture("gage_off", GROUP, (100, 16), draw_gauge, params=dict(on=False)),
     Picture("star_on", GROUP, (44, 44), draw_symbol, params=dict(glyph="star")),
@@ -524,6 +589,10 @@ PICTURES = [_btn(name, TEXT_BUTTON, role, state=state, nine_slice=True, radius=T
             params=dict(top=P.PEACH, bottom=P.lighten(P.CORAL, 0.3), pattern="dots")),
     Picture("liveops_back", GROUP, (1280, 720), draw_background,
             params=dict(top=P.MINT, bottom=P.lighten(P.SKY, 0.2), pattern="stars")),
+] + [
+    Picture(f"loading_back_{i}", GROUP, (1280, 720), draw_loading_room, params=dict(wall=wall))
+    for i, wall in enumerate((P.PEACH, P.MINT, P.SKY, P.LILAC))
+] + [
     Picture("liveops_day", GROUP, (100, 130), draw_day, params=dict(state="normal")),
     Picture("liveops_day_current", GROUP, (100, 130), draw_day, params=dict(state="current")),
     Picture("liveops_day_last", GROUP, (100, 130), draw_day, params=dict(state="last")),

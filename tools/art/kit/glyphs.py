@@ -82,12 +82,12 @@ def gem(ctx, cx, cy, size, colour=P.JEWEL, lw=None):
 def lightning(ctx, cx, cy, size, colour=P.ENERGY, lw=None):
     lw = _lw(size, lw)
     r = size / 2 - lw
-    pts = [(cx + r * 0.05, cy - r), (cx - r * 0.7, cy + r * 0.16), (cx - r * 0.06, cy + r * 0.16),
-           (cx - r * 0.3, cy + r), (cx + r * 0.72, cy - r * 0.2), (cx + r * 0.08, cy - r * 0.2),
-           (cx + r * 0.5, cy - r)]
+    pts = [(cx - r * 0.05, cy - r), (cx - r * 0.78, cy + r * 0.2), (cx - r * 0.1, cy + r * 0.2),
+           (cx - r * 0.38, cy + r), (cx + r * 0.8, cy - r * 0.26), (cx + r * 0.12, cy - r * 0.26),
+           (cx + r * 0.55, cy - r)]
     s = polygon(pts, r * 0.08)
     paint.shaded(ctx, s, colour, lw=lw, light=0.45, shade=0.25, rim=r * 0.12, shine="none")
-    paint.fill(ctx, polygon([(cx + r * 0.02, cy - r * 0.82), (cx - r * 0.42, cy - r * 0.0), (cx - r * 0.2, cy - r * 0.0),
+    paint.fill(ctx, polygon([(cx - r * 0.02, cy - r * 0.82), (cx - r * 0.5, cy + r * 0.04), (cx - r * 0.26, cy + r * 0.04),
                              (cx + r * 0.2, cy - r * 0.82)], 1), P.WHITE, 0.55)
 
 
