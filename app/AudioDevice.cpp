@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioPlayback.h"
@@ -19,6 +20,12 @@ std::filesystem::path AudioDevice::SoundFolder() {
 
 bool AudioDevice::Open(const std::filesystem::path& soundFolder) {
   Close();
+  std::error_code error;
+  if (!std::filesystem::is_directory(soundFolder / "Sounds", error)) {
+    engine::Log::Warning("audio: no sounds in " + soundFolder.string() +
+                         " (the build makes them: target quillbit_sound); playing silently");
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
     return false;

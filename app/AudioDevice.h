@@ -27,7 +27,7 @@ class AudioDevice {
   static std::filesystem::path SoundFolder();
 
   // Opens the device and hands the current engine's voices to it; false (and one log line) when
-  // there is no device.
+  // there is no device or the folder holds no sounds.
   bool Open(const std::filesystem::path& soundFolder);
   // Silences the device while the application is paused (minimised), and resumes it.
   void SetPaused(bool paused);
