@@ -4,59 +4,19 @@
 #include <cmath>
 
 #include "engine/render/PixelLanes.h"
+#include "engine/render/TexelSampling.h"
 
 namespace engine {
 namespace {
 
-using lanes::Div255;
-using lanes::Gather;
-using lanes::kLow;
 using lanes::Spread;
+using namespace sampling;
 
 // One part of a (sliced) picture: a local rectangle and the texel rectangle it shows.
 struct Patch {
   float qx0, qy0, qx1, qy1;
   float u0, v0, u1, v1;
 };
-
-constexpr float kFar = 1.0e7f;
-
-// Premultiplied tint in 0..256 per channel (256 keeps a channel as it is).
-struct Tint {
-  std::uint32_t r, g, b, a;
-  bool white;
-};
-
-Tint MakeTint(Color c) {
-  const float a = Clamp01(c.a);
-  const auto lane = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 256.0f)); };
-  Tint t{lane(c.r * a), lane(c.g * a), lane(c.b * a), lane(a), false};
-  t.white = t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256;
-  return t;
-}
-
-inline std::uint64_t Lerp(std::uint64_t a, std::uint64_t b, std::uint32_t f) {
-  return ((a * (256 - f) + b * f) >> 8) & kLow;
-}
-
-inline std::uint64_t Tinted(std::uint64_t texel, const Tint& t) {
-  const std::uint64_t r = ((texel & 0xFFFF) * t.r) >> 8;
-  const std::uint64_t g = (((texel >> 16) & 0xFFFF) * t.g) >> 8;
-  const std::uint64_t b = (((texel >> 32) & 0xFFFF) * t.b) >> 8;
-  const std::uint64_t a = (((texel >> 48) & 0xFFFF) * t.a) >> 8;
-  return r | g << 16 | b << 32 | a << 48;
-}
-
-// Premultiplied source-over: out = src + dst * (255 - src alpha) / 255.
-inline void Over(std::uint32_t& pixel, std::uint64_t src) {
-  const std::uint32_t alpha = static_cast<std::uint32_t>(src >> 48);
-  if (alpha >= 255) {
-    pixel = Gather(src);
-    return;
-  }
-  if (src == 0) return;
-  pixel = Gather(Div255(Spread(pixel) * (255 - alpha) + lanes::kHalf) + src);
-}
 
 // The pixel indices [from, to) of a row whose local coordinate q(px) = start + px * step lies in
 // [lo, hi). Works on the whole row when step is 0 and start is inside.
@@ -102,8 +62,7 @@ void PaintPatch(Texture2D& target, const PicturePaint& p, const Affine2& fromPix
   const Affine2 toTexel =
       Affine2{su, 0, 0, sv, patch.u0 - patch.qx0 * su, patch.v0 - patch.qy0 * sv} * fromPixel;
   // Texels are 16.16 fixed point, offset by half a texel so a tap's weights fall on texel centres.
-  const auto fixed = [](float v) { return static_cast<std::int64_t>(std::llround(std::clamp(v, -kFar, kFar) * 65536.0f)); };
-  const std::int64_t dU = fixed(toTexel.a), dV = fixed(toTexel.b);
+  const std::int64_t dU = Fixed(toTexel.a), dV = Fixed(toTexel.b);
 
   const std::uint32_t* texels = p.texture->data();
   const int stride = p.texture->width();
@@ -123,9 +82,40 @@ void PaintPatch(Texture2D& target, const PicturePaint& p, const Affine2& fromPix
     Solve(start.x, fromPixel.a, patch.qx0, patch.qx1, from, to);
     Solve(start.y, fromPixel.b, patch.qy0, patch.qy1, from, to);
     if (from >= to) continue;
-    std::int64_t u = fixed(toTexel.a * (from + 0.5f) + toTexel.c * yc + toTexel.tx - 0.5f);
-    std::int64_t v = fixed(toTexel.b * (from + 0.5f) + toTexel.d * yc + toTexel.ty - 0.5f);
+    std::int64_t u = Fixed(toTexel.a * (from + 0.5f) + toTexel.c * yc + toTexel.tx - 0.5f);
+    std::int64_t v = Fixed(toTexel.b * (from + 0.5f) + toTexel.d * yc + toTexel.ty - 0.5f);
     std::uint32_t* out = pixels + static_cast<std::size_t>(y) * width;
+    if (dV == 0 && !radial) {
+      // An upright row reads the same two texel rows throughout.
+      const std::int64_t vi = v >> 16;
+      const std::uint32_t* row0 = texels + static_cast<std::size_t>(std::clamp<std::int64_t>(vi, sy0, sy1)) * stride;
+      const std::uint32_t* row1 = texels + static_cast<std::size_t>(std::clamp<std::int64_t>(vi + 1, sy0, sy1)) * stride;
+      const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+      if (fy == 0 && dU == 65536 && (u & 0xFFFF) == 0) {
+        // One texel a pixel, on texel centres: no filtering.
+        std::int64_t tx = u >> 16;
+        for (int x = from; x < to; ++x, ++tx) {
+          const std::uint32_t t = row0[std::clamp<std::int64_t>(tx, sx0, sx1)];
+          if (tint.white && (t >> 24) == 255) {
+            out[x] = t;
+          } else {
+            Over(out[x], tint.white ? Spread(t) : Tinted(Spread(t), tint));
+          }
+        }
+        continue;
+      }
+      for (int x = from; x < to; ++x, u += dU) {
+        const std::int64_t ui = u >> 16;
+        const int tx0 = static_cast<int>(std::clamp<std::int64_t>(ui, sx0, sx1));
+        const int tx1 = static_cast<int>(std::clamp<std::int64_t>(ui + 1, sx0, sx1));
+        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+        std::uint64_t texel = Lerp(Spread(row0[tx0]), Spread(row0[tx1]), fx);
+        if (fy) texel = Lerp(texel, Lerp(Spread(row1[tx0]), Spread(row1[tx1]), fx), fy);
+        if (!tint.white) texel = Tinted(texel, tint);
+        Over(out[x], texel);
+      }
+      continue;
+    }
     for (int x = from; x < to; ++x, u += dU, v += dV) {
       if (radial) {
         // Clockwise from the top, about the picture's middle.
@@ -134,21 +124,7 @@ void PaintPatch(Texture2D& target, const PicturePaint& p, const Affine2& fromPix
         if (angle < 0) angle += 2.0f * kPi;
         if (angle > sweep) continue;
       }
-      const std::int64_t ui = u >> 16, vi = v >> 16;
-      const int tx0 = static_cast<int>(std::clamp<std::int64_t>(ui, sx0, sx1));
-      const int tx1 = static_cast<int>(std::clamp<std::int64_t>(ui + 1, sx0, sx1));
-      const int ty0 = static_cast<int>(std::clamp<std::int64_t>(vi, sy0, sy1));
-      const int ty1 = static_cast<int>(std::clamp<std::int64_t>(vi + 1, sy0, sy1));
-      const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
-      const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
-      const std::uint32_t* row0 = texels + static_cast<std::size_t>(ty0) * stride;
-      std::uint64_t texel;
-      if ((fx | fy) == 0) {
-        texel = Spread(row0[tx0]);
-      } else {
-        const std::uint32_t* row1 = texels + static_cast<std::size_t>(ty1) * stride;
-        texel = Lerp(Lerp(Spread(row0[tx0]), Spread(row0[tx1]), fx), Lerp(Spread(row1[tx0]), Spread(row1[tx1]), fx), fy);
-      }
+      std::uint64_t texel = Sample(texels, stride, sx0, sx1, sy0, sy1, u, v);
       if (!tint.white) texel = Tinted(texel, tint);
       Over(out[x], texel);
     }

@@ -9,11 +9,13 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PictureTable.h"
 #include "engine/render/PixelLanes.h"
+#include "engine/render/QuadPainter.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextEncoding.h"
@@ -37,6 +39,9 @@ struct View {
   int cullingMask;
   float nearClipPlane;
   float farClipPlane;
+  Quaternion rotation;
+  bool orthographic;
+  float fieldOfView;
 };
 
 using ClipRect = PixelRect;
@@ -324,6 +329,11 @@ class Frame {
     PictureTable& table = PictureTable::Shared();
     if (table.size() == 0) return false;
     if (drawable.DrawPartCount() > 0) return DrawParts(drawable, world, centre, clip, table);
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&drawable)) {
+      Vec3 corners[4];
+      mesh->Quad(corners);
+      return DrawQuad(drawable, corners, clip, table);
+    }
     std::string_view name = drawable.DrawName();
     std::string label;
     if (name.empty()) {
@@ -340,6 +350,39 @@ class Frame {
       layout.size = drawable.DrawSize();
     }
     Paint(*picture, texels, layout, drawable.DrawColor(), centre - world, clip);
+    return true;
+  }
+
+  // A quad's corners through the camera: orthographic, or in perspective (nothing when a corner is
+  // behind the near plane).
+  bool DrawQuad(const Drawable& drawable, const Vec3 (&corners)[4], const ClipRect& clip, PictureTable& table) {
+    std::string_view name = drawable.DrawName();
+    std::string label;
+    if (name.empty()) {
+      label = drawable.DrawLabel();
+      name = label;
+    }
+    const Picture* picture = Lookup(name, drawable.pictureLookup, table);
+    if (!picture) return false;
+    const PictureTexels texels = table.Texels(*picture);
+    if (!texels.texture) return false;
+    QuadPaint paint;
+    const Quaternion inverse = view_.rotation.Inverse();
+    const float focal = height_ * 0.5f / std::tan(std::clamp(view_.fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 local = inverse * (corners[i] - view_.position);
+      if (view_.orthographic) {
+        paint.corners[i] = {local.x * ppu_ + width_ * 0.5f, local.y * ppu_ + height_ * 0.5f};
+      } else {
+        if (local.z < view_.nearClipPlane) return true;
+        paint.corners[i] = {local.x / local.z * focal + width_ * 0.5f, local.y / local.z * focal + height_ * 0.5f};
+      }
+    }
+    paint.texture = texels.texture.get();
+    paint.source = texels.source;
+    paint.tint = drawable.DrawColor();
+    paint.clip = clip;
+    QuadPainter::Paint(target_, paint);
     return true;
   }
 
@@ -441,7 +484,8 @@ ClipRect ClipOf(const GameObject& object, const std::vector<Area>& areas, ClipRe
 
 void Renderer::Render(const Camera& camera, Texture2D& target, bool clear, SpriteCorners corners) {
   const View view{camera.transform()->position(), camera.orthographicSize(), camera.backgroundColor(),
-                  camera.cullingMask(),           camera.nearClipPlane(),     camera.farClipPlane()};
+                  camera.cullingMask(),           camera.nearClipPlane(),     camera.farClipPlane(),
+                  camera.transform()->rotation(), camera.orthographic(),      camera.fieldOfView()};
   Frame frame(view, target, corners == SpriteCorners::Rounded);
   if (clear) frame.Clear();
   Engine* engine = Engine::TryCurrent();

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MeshRenderer.h"
 #include "engine/render/PictureTable.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasImage.h"
@@ -260,6 +261,52 @@ TEST(PictureTest, WithoutAFolderEverySpriteStaysABox) {
   EXPECT_EQ(PictureTable::Shared().Find("btn_common"), nullptr);
   Put<ui::SpriteRenderer>({0, 0, 0}, "btn_common", Vec2{20, 20})->SetColor(kGreen);
   ExpectColor(Shot(), 32, 23, kGreen);
+}
+
+TEST(PictureTest, ATiltedCameraDrawsAFloorQuadInPerspective) {
+  test::GameHarness harness({.registerScenes = false});
+  PictureFolder art;
+  art.Add("floor_wood", PictureFolder::Solid(8, 8, kGreen));
+  art.Use();
+  // A 40 x 40 floor lying in the x, z plane, seen from above and behind by a camera pitched down 40°.
+  auto* floor = GameObject::Create("Floor");
+  floor->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  auto* mesh = floor->AddComponent<MeshRenderer>();
+  mesh->SetQuad({40, 40});
+  mesh->sharedMaterial()->SetTexture("_MainTex", "floor_wood");
+  auto* eye = GameObject::Create("Camera");
+  eye->transform()->SetRotation(Quaternion::Euler(40, 0, 0));
+  eye->transform()->SetPosition(eye->transform()->forward() * -60.0f);
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetOrthographic(false);
+  camera->SetFieldOfView(60);
+  camera->SetBackgroundColor(kBlack);
+  const Texture2D image = Renderer::Capture(*camera, 64, 64);
+  // Rows of the floor: the far edge (higher on the image) is narrower than the near one.
+  std::vector<int> widths;
+  for (int y = 0; y < 64; ++y) {
+    int width = 0;
+    for (int x = 0; x < 64; ++x) width += image.GetPixel(x, y).g > 0.5f;
+    if (width > 0) widths.push_back(width);
+  }
+  ASSERT_GE(widths.size(), 6u);
+  EXPECT_GT(widths.front(), widths.back() + 4);
+  for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_LE(widths[i], widths[i - 1] + 1) << i;
+  // Orthographic, the same camera sees a parallelogram: every row as wide.
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(32);
+  const Texture2D flat = Renderer::Capture(*camera, 64, 64);
+  std::vector<int> flatWidths;
+  for (int y = 0; y < 64; ++y) {
+    int width = 0;
+    for (int x = 0; x < 64; ++x) width += flat.GetPixel(x, y).g > 0.5f;
+    if (width > 0) flatWidths.push_back(width);
+  }
+  ASSERT_GE(flatWidths.size(), 3u);
+  EXPECT_EQ(flatWidths[flatWidths.size() / 2], 40);
+  // Without a quad the mesh draws nothing, as before.
+  mesh->SetQuad({});
+  EXPECT_EQ(Renderer::Capture(*camera, 64, 64).GetPixel(32, 32).g, 0.0f);
 }
 
 }  // namespace
