@@ -66,6 +66,11 @@ int RunGame(const CommandLine& options) {
     return PlayReplay(*replay, !options.headless);
   }
 #endif
+#ifdef QUILLBIT_DEV_TOOLS
+  engine::Log::SetConsoleVerbose(true);
+#else
+  engine::Log::SetConsoleVerbose(options.verbose);
+#endif
   engine::Application::ApplyEnvironment();
   engine::Application::persistentDataPath = options.dataDir;
   std::error_code error;
