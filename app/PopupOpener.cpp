@@ -89,6 +89,9 @@ std::string OpenLiveOps() {
 // One line per screen.
 const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
   static const std::vector<Entry> entries = {
+      // The lobby itself: nothing opens once its automatic popups (with the note book it opens for a
+      // player with a star to spend) are gone.
+      {"lobby", [] { return MainUIManager::Instance() ? std::string() : std::string("no lobby"); }},
       {"store", OpenStore},
       {"energy", OpenEnergy},
       {"sale", OpenSale},
