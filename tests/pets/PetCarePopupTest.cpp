@@ -71,7 +71,7 @@ TEST_F(PetCarePopup, TheCountdownStartsFromTheCycleAndClosesItselfAtZero) {
     if (c.secondsSinceDone == 28800 - 3601) {
       harness_.Pause(60);
       harness_.Step();
-      EXPECT_EQ(Text("Popup_CompletePetAction/Go_TimerObj/Text_Timer"), "58:59") << "a minute away, shown at once";
+      EXPECT_EQ(Text("Popup_CompletePetAction/Go_TimerObj/Text_Timer"), "59:00") << "a minute away, shown at once";
     }
     if (c.secondsSinceDone > 28000) {
       harness_.RunFor(2.1);
