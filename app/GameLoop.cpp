@@ -146,6 +146,7 @@ int RunGame(const CommandLine& options) {
       WindowFrontEnd window(engine);
       std::string error;
       if (window.Open(error)) {
+        window.OpenAudio(AudioDevice::SoundFolder());
         std::printf("quillbit: playing in a %dx%d window (Esc is the back key)\n", engine::Screen::width,
                     engine::Screen::height);
         std::fflush(stdout);
