@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/ConsoleLog.h"
 #include "app/PopupOpener.h"
 #include "app/ReturningPlayer.h"
 #include "app/SceneTable.h"
@@ -67,9 +68,9 @@ int RunGame(const CommandLine& options) {
   }
 #endif
 #ifdef QUILLBIT_DEV_TOOLS
-  engine::Log::SetConsoleVerbose(true);
+  ConsoleLog::Install(true);
 #else
-  engine::Log::SetConsoleVerbose(options.verbose);
+  ConsoleLog::Install(options.verbose);
 #endif
   engine::Application::ApplyEnvironment();
   engine::Application::persistentDataPath = options.dataDir;

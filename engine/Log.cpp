@@ -1,6 +1,5 @@
 #include "engine/Log.h"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -21,7 +20,6 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
 }
-std::atomic<bool> consoleVerbose{true};
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     std::lock_guard lock(SinkMutex());
     if (CurrentSink()) {
       CurrentSink()(type, text);
-    } else if (type != LogType::Log || consoleVerbose) {
+    } else {
       std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
     }
   }
@@ -71,9 +69,6 @@ void Log::RemoveListener(int id) {
   std::lock_guard lock(ListenerMutex());
   MessageReceived().Remove(id);
 }
-
-void Log::SetConsoleVerbose(bool verbose) { consoleVerbose = verbose; }
-bool Log::ConsoleVerbose() { return consoleVerbose; }
 
 Log::Sink Log::SetSink(Sink sink) {
   std::lock_guard lock(SinkMutex());

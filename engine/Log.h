@@ -26,12 +26,6 @@ struct Log {
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
 
-  // Whether plain lines (Info) reach stderr; warnings, errors, asserts and exceptions always do. A
-  // player's program keeps its console to those unless asked; every line is raised on
-  // MessageReceived and reaches a sink all the same. On by default.
-  static void SetConsoleVerbose(bool verbose);
-  static bool ConsoleVerbose();
-
   using Sink = std::function<void(LogType, const std::string&)>;
   // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.
   static Sink SetSink(Sink sink);
