@@ -12,7 +12,7 @@ void TextMeshProTimer::Init(int second, std::function<void()> end_callback) {
   if (!TMPRO) TMPRO = GetComponent<engine::TextMesh>();
   if (!TMPChanger) TMPChanger = GetComponent<UITMPChanger>();
   StopTimer();
-  left_ = std::max(0, second);
+  left_ = second;
   StartCoroutine(CountDown(std::move(end_callback)));
 }
 
