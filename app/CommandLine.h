@@ -16,6 +16,8 @@ struct CommandLine {
   std::string backend;            // http://127.0.0.1:PORT or https://HOST of a backend server; empty: in process
   std::string backendCa;          // PEM roots an https:// backend's certificate must lead to; empty: the system's
   std::string artDir;             // --art-dir DIR: the pictures' folder (its manifest.json)
+  // Every log line on the console; without it a player's program writes warnings and errors only.
+  bool verbose = false;
   std::string error;              // set when the arguments could not be read
   // Developer builds only.
   bool returningPlayer = false;   // save a returning player first when the data folder has no profile
