@@ -10,8 +10,7 @@
 namespace app {
 
 std::string CommandLine::Usage() {
-  return std::string("usage: quillbit [--headless] [--verbose] [--seconds N] [--data-dir DIR] [--art-dir DIR]
-"
+  return std::string("usage: quillbit [--headless] [--verbose] [--seconds N] [--data-dir DIR] [--art-dir DIR]\n"
          "                [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
