@@ -17,6 +17,7 @@
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
+#include "shell/PopupTemplates.h"
 #include "story/MasterNote.h"
 #include "story/MasterNote_Story.h"
 #include "story/QuillbitTutorialButton.h"
@@ -315,6 +316,7 @@ engine::GameObject* QuillbitTutorialManager::Build() {
   manager->talkBox->Text_Talk = text->AddComponent<engine::TextMesh>();
   manager->talkBox->Text_Talk->SetAlignment(engine::TextAlignment::Center);
   manager->talkBox->Text_Talk->SetFontSize(28);
+  PopupTemplates::Boxed(manager->talkBox->Text_Talk, {480, 140});
 
   auto* big = engine::GameObject::Create("Btn_Big", manager->Go_Tutorial->transform());
   big->transform()->SetLocalPosition({0, 0, -10});
