@@ -20,6 +20,25 @@ def draw_fill(ctx, w, h, colour=(1.0, 1.0, 1.0)):
     ctx.paint()
 
 
+def draw_shade(ctx, w, h, colour=DARK, alpha=0.6, radius=18):
+    """A see-through dark shade with round corners: laid over a card it dims what is not open yet; stretched
+    over the screen it darkens the scene behind an effect."""
+    rrect(0, 0, w, h, radius)(ctx)
+    ctx.set_source_rgba(*colour, alpha)
+    ctx.fill()
+
+
+def draw_soft_fill(ctx, w, h, colour=(1.0, 1.0, 1.0), feather=8):
+    """A fill whose edge fades out over `feather` pixels: the game stretches it into full-screen covers
+    (edges off screen) and also lays it as a glow behind buttons, cards and icons, where a hard edge
+    would read as a box."""
+    for i in range(feather, -1, -1):
+        a = 1.0 - i / (feather + 1)
+        rrect(feather - i, feather - i, w - 2 * (feather - i), h - 2 * (feather - i), i + 4)(ctx)
+        ctx.set_source_rgba(*colour, a * a * 0.35 if i else 1.0)
+        ctx.fill()
+
+
 def draw_backlight(ctx, w, h, colour=P.BUTTER):
     """A glowing burst of soft rays behind something new."""
     cx, cy, r = w / 2, h / 2, min(w, h) / 2
@@ -204,9 +223,9 @@ def _fill(name, colour):
 
 PICTURES = [
     _fill("black", DARK),
-    _fill("white", (1.0, 1.0, 1.0)),
+    Picture("white", GROUP, (64, 64), draw_soft_fill, params=dict(feather=20), border=(24, 24, 24, 24)),
     _fill("fade_black", DARK),
-    _fill("fade_back", DARK),
+    Picture("fade_back", GROUP, (64, 64), draw_shade, border=(24, 24, 24, 24)),
     _fill("capture_black", DARK),
     _fill("capture_block", DARK),
     _fill("capture_flash", (1.0, 1.0, 1.0)),

@@ -24,7 +24,8 @@ def draw_icon(ctx, w, h, glyph="star", scale=0.9, glyph_kw=None, corner=None, co
         size *= 0.9
     symbols.draw(glyph, ctx, cx, cy, size, **dict(glyph_kw or {}))
     if corner:
-        symbols.draw(corner, ctx, w * 0.74, h * 0.74, min(w, h) * corner_scale, **dict(corner_kw or {}))
+        at = min(0.74, 0.98 - corner_scale / 2)
+        symbols.draw(corner, ctx, w * at, h * at, min(w, h) * corner_scale, **dict(corner_kw or {}))
 
 
 def draw_disc(ctx, w, h, colour="close", glyph=None, glyph_kw=None, glyph_scale=0.62, ring=True):
@@ -185,7 +186,7 @@ def draw_balloon(ctx, w, h, colour=P.CORAL):
     paint.set_colour(ctx, P.INK)
     string(ctx)
     ctx.stroke()
-    body = ellipse(cx, r * 1.15, r, r * 1.15)
+    body = ellipse(cx, r * 1.12 + 2, r, r * 1.1)
     paint.shaded(ctx, body, colour, lw=2.0, light=0.35, shade=0.2, rim=r * 0.2, shine="spot")
     paint.shaded(ctx, polygon([(cx - 3, r * 2.28), (cx + 3, r * 2.28), (cx, r * 2.1)], 1), colour, lw=1.5, shine="none")
     del Shape

@@ -21,6 +21,42 @@ CAKE = [pal.hexrgb("#FFB4CF"), pal.hexrgb("#8A5A3C"), pal.hexrgb("#FFF3D6")]
 DRINK = [pal.hexrgb("#FFE680"), pal.hexrgb("#FF9CC4"), pal.hexrgb("#9BE3C0")]
 
 
+def _shrimp(ctx, c, L, shine):
+    """One curled shrimp around (0, 0): a plump C of shell, thick at the head and tapering to a fan tail,
+    its segment lines, an eye and feelers."""
+    a0, a1 = math.radians(190), math.radians(-40)
+    steps = 10
+
+    def at(t, rx, ry):
+        ang = a0 + (a1 - a0) * t / steps
+        return math.cos(ang) * rx, math.sin(ang) * ry
+
+    outer = [at(t, 26, 21) for t in range(steps + 1)]
+    inner = [at(t, 6 + t * 1.4, 4 + t * 1.1) for t in range(steps, -1, -1)]
+    tx, ty = outer[-1]
+    ix, iy = inner[0]
+    mx, my = (tx + ix) / 2, (ty + iy) / 2
+    for d in (-35, 35):
+        ctx.save()
+        ctx.translate(mx, my)
+        ctx.rotate(math.radians(-60 + d))
+        paint.shaded(ctx, sh.ellipse(0, -9, 5, 10), pal.darken(c, 0.12), L * 0.8, shine="none")
+        ctx.restore()
+    body = sh.smooth(outer + inner)
+    paint.shaded(ctx, body, c, L, shine=shine)
+    ctx.save()
+    body(ctx)
+    ctx.clip()
+    for t in range(3, steps, 2):
+        tc.line(ctx, [at(t, 4, 3), at(t, 30, 25)], L * 0.6, pal.darken(c, 0.3), 0.7)
+    ctx.restore()
+    hx, hy = outer[0]
+    tc.dot(ctx, hx + 8, hy - 3, 2.2, tc.INK)
+    for k in (0, 1):
+        tc.curve(ctx, (hx + 2, hy - 2), (hx - 8, hy - 4 - k * 5), (hx - 10, hy - 12 - k * 3), (hx - 4, hy - 18 - k * 2),
+                 L * 0.6, pal.darken(c, 0.35))
+
+
 def draw_shrimp(ctx, w, h, level=0, state="raw"):
     lw = tc.ink_width(w, h)
     c = SHRIMP[state]
@@ -29,13 +65,10 @@ def draw_shrimp(ctx, w, h, level=0, state="raw"):
         n = 1 + level
         for i in range(n):
             ctx.save()
-            ctx.translate(45 + (i - (n - 1) / 2) * 16, 30 + (i % 2) * 4)
-            body = sh.smooth([(-22, -4), (-8, -18), (12, -16), (22, -2), (14, 12), (2, 6), (-10, 8)])
-            tail = sh.polygon([(-20, -2), (-32, -12), (-30, 6)], 3)
-            paint.shaded(ctx, tail, pal.darken(c, 0.1), L, shine="none")
-            paint.shaded(ctx, body, c, L, shine="spot" if state != "burnt" else "none")
-            for x in (-6, 2, 10):
-                tc.line(ctx, [(x, -15), (x + 3, 4)], L * 0.6, pal.darken(c, 0.3), 0.7)
+            k = 0.82 - 0.14 * (n - 1)
+            ctx.translate(47 + (i - (n - 1) / 2) * 46 * k, 36 - (i % 2) * 4)
+            ctx.scale(k, k)
+            _shrimp(ctx, c, L, "spot" if state != "burnt" else "none")
             ctx.restore()
         if state == "burnt":
             smoke(ctx, 66, 12, 50, L)

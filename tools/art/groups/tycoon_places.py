@@ -92,9 +92,6 @@ def draw_cook(ctx, w, h, places=()):
     for i, (c, lid) in enumerate(((pal.PEACH, pal.CORAL), (pal.BUTTER, key), (pal.MINT, pal.WOOD),
                                   (pal.CORAL, pal.BUTTER))):
         tc.jar(ctx, 540 + i * 56, 112, 36, 38, c, lid)
-    # A hood over the middle of the kitchen, its lamp light falling on the counter.
-    hood = sh.polygon([(560, 0), (720, 0), (770, 70), (510, 70)], 14)
-    paint.shaded(ctx, hood, pal.lighten(key, 0.35), 3, shine="spot")
     _common_front(ctx, key, pal.hexrgb("#E7B57E"), places, planks=4)
 
 
@@ -127,11 +124,13 @@ def draw_fix(ctx, w, h, places=()):
     tc.wall_gradient(ctx, W, pal.hexrgb("#E3EAF0"), pal.hexrgb("#C9D5DF"))
     # Wooden wainscot below, a pegboard with tool outlines above.
     for i, x in enumerate(range(0, W, 80)):
-        p = sh.rrect(x + 2, 250, 76, tc.COUNTER_TOP - 250, 4)
-        paint.fill(ctx, p, pal.lighten(pal.WOOD, 0.12 + 0.06 * (i % 2)))
-        tc.line(ctx, [(x + 2, 256), (x + 2, tc.COUNTER_TOP)], 2, pal.WOOD_DARK, 0.4)
-    tc.line(ctx, [(0, 250), (W, 250)], 3, tc.INK, 0.7)
+        p = sh.rrect(x + 2, 270, 76, tc.COUNTER_TOP - 270, 4)
+        paint.fill(ctx, p, pal.lighten(pal.WOOD, 0.3 + 0.05 * (i % 2)))
+        tc.line(ctx, [(x + 2, 276), (x + 2, tc.COUNTER_TOP)], 2, pal.WOOD_DARK, 0.25)
+    tc.line(ctx, [(0, 270), (W, 270)], 3, tc.INK, 0.5)
     for bx in (110, 900):
+        ctx.save()
+        ctx.translate(0, 44)
         board = sh.rrect(bx, 70, 270, 150, 16)
         paint.shaded(ctx, board, pal.hexrgb("#D9C3A0"), 3, shine="spot")
         for gx in range(bx + 20, bx + 260, 24):
@@ -146,8 +145,7 @@ def draw_fix(ctx, w, h, places=()):
         paint.shaded(ctx, sh.circle(bx + 158, 100, 18), pal.STEEL, 3)
         paint.fill(ctx, sh.circle(bx + 158, 92, 8), pal.hexrgb("#D9C3A0"))
         paint.shaded(ctx, sh.rrect(bx + 200, 110, 40, 60, 10), key, 3)
-    lamp = sh.polygon([(590, 0), (690, 0), (730, 54), (550, 54)], 12)
-    paint.shaded(ctx, lamp, key, 3, shine="spot")
+        ctx.restore()
     _common_front(ctx, key, pal.hexrgb("#C79A66"), places, planks=4)
 
 

@@ -120,6 +120,24 @@ def draw_sauce(ctx, w, h, level=0, kind=0):
             tc.dot(ctx, 30 + i * 26, 26, 3, pal.lighten(c, 0.5) if kind else pal.LEAF)
 
 
+def draw_sauce_bottle(ctx, w, h, level=0, kind=0):
+    """The sauce source: a squeeze bottle of the sauce, its cap in the look's trim."""
+    lw = tc.ink_width(w, h)
+    c = SAUCE[kind]
+    with tc.Fit(ctx, w, h, 80, 80) as f:
+        L = f.lw(lw)
+        paint.floor_shadow(ctx, 40, 76, 20, 3)
+        tip = sh.polygon([(36, 4), (44, 4), (48, 18), (32, 18)], 2)
+        paint.shaded(ctx, tip, tc.LEVEL_TRIM[min(level, 2)], L * 0.8, shine="none")
+        body = sh.rrect(24, 16, 32, 60, 12)
+        paint.shaded(ctx, body, c, L, shine="spot")
+        label = sh.rrect(28, 38, 24, 18, 5)
+        paint.fill(ctx, label, pal.CREAM)
+        pts = [(31, 50), (35, 44), (39, 50), (43, 44), (47, 50)]
+        tc.line(ctx, pts, L * 0.9, pal.darken(c, 0.3))
+        _trim(ctx, 40, 66, level, L)
+
+
 def draw_rice(ctx, w, h, level=0):
     lw = tc.ink_width(w, h, 3, 2)
     c = (pal.hexrgb("#F25F5C"), pal.hexrgb("#3E6FB0"), pal.hexrgb("#2F2A2A"), pal.hexrgb("#4FAE48"),
@@ -210,8 +228,7 @@ def pictures():
             up[f"upgrade_SEAFOOD_garnish{n}_{lv}"] = f"seafood_garnish{n}_source_{lv}"
         for n in (1, 2):
             out.append(tc.pic(f"seafood_sauce{n}_{lv}", (150, 50), draw_sauce, level=lv, kind=n - 1))
-            out.append(tc.pic(f"seafood_sauce{n}_source_{lv}", (80, 80), tc.draw_source_of, item="sauce", level=lv,
-                              kind=n - 1, item_w=150, item_h=50, **src))
+            out.append(tc.pic(f"seafood_sauce{n}_source_{lv}", (80, 80), draw_sauce_bottle, level=lv, kind=n - 1))
             up[f"upgrade_SEAFOOD_sauce{n}_{lv}"] = f"seafood_sauce{n}_source_{lv}"
         up.update({f"upgrade_SEAFOOD_dish_{lv}": f"seafood_dish_source_{lv}",
                    f"upgrade_SEAFOOD_rice_{lv}": f"seafood_rice_{lv}",

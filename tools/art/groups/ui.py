@@ -220,14 +220,14 @@ def draw_title_logo(ctx, w, h, tilt=-0.04):
                    lw=h * 0.03, max_width=w * 0.5, rotation=tilt)
     glyphs.heart(ctx, cx + w * 0.3, cy + h * 0.24, h * 0.16)
     glyphs.star(ctx, cx - w * 0.34, cy - h * 0.2, h * 0.14)
-    symbols.sparkle(ctx, cx + w * 0.36, cy - h * 0.26, h * 0.1, P.WHITE)
+    symbols.sparkle(ctx, cx + w * 0.3, cy - h * 0.12, h * 0.1, P.BUTTER)
 
 
 def draw_company_logo(ctx, w, h, kind="developer"):
     """The two opening logos in the game's look: a round emblem (a quill for the developer, a little
     house for the publisher) beside the game's name or a row of hearts. No other company's mark."""
     cx, cy = w / 2, h / 2
-    r = h * 0.3
+    r = h * 0.34
     ex = cx - w * 0.3
     if kind == "developer":
         paint.shaded(ctx, circle(ex, cy, r), P.SKY, lw=4, light=0.3, shade=0.2, shine="spot")
@@ -245,7 +245,7 @@ def draw_company_logo(ctx, w, h, kind="developer"):
         paint.shaded(ctx, circle(ex, cy, r), P.ROLE["buy"], lw=4, light=0.3, shade=0.2, shine="spot")
         symbols.house(ctx, ex, cy + r * 0.05, r * 1.2, P.CREAM, P.CORAL)
         for k, c in enumerate((P.CORAL, P.BUTTER, P.MINT, P.SKY)):
-            glyphs.heart(ctx, cx + w * (0.0 + 0.11 * k), cy - h * 0.02 + (k % 2) * h * 0.08, h * 0.2, colour=c)
+            glyphs.heart(ctx, cx - w * 0.04 + w * 0.14 * k, cy - h * 0.04 + (k % 2) * h * 0.1, h * 0.3, colour=c)
 
 
 def draw_background(ctx, w, h, top=P.SKY, bottom=P.LILAC, dots=P.WHITE, pattern="dots"):

@@ -254,14 +254,14 @@ def candy(ctx, cx, cy, size, colour=P.CANDY, lw=None):
 def infinity(ctx, cx, cy, size, colour=P.ROLE["neutral"], lw=None):
     lw = _lw(size, lw)
     r = size / 2 - lw
-    w = r * 0.5
+    w = r * 0.46
 
     def path(c):
         c.move_to(cx, cy)
-        c.curve_to(cx + w * 0.6, cy - w * 1.1, cx + r * 1.05, cy - w * 1.0, cx + r * 0.95, cy)
-        c.curve_to(cx + r * 1.05, cy + w * 1.0, cx + w * 0.6, cy + w * 1.1, cx, cy)
-        c.curve_to(cx - w * 0.6, cy - w * 1.1, cx - r * 1.05, cy - w * 1.0, cx - r * 0.95, cy)
-        c.curve_to(cx - r * 1.05, cy + w * 1.0, cx - w * 0.6, cy + w * 1.1, cx, cy)
+        c.curve_to(cx + w * 0.6, cy - w * 1.1, cx + r * 0.86, cy - w * 1.0, cx + r * 0.78, cy)
+        c.curve_to(cx + r * 0.86, cy + w * 1.0, cx + w * 0.6, cy + w * 1.1, cx, cy)
+        c.curve_to(cx - w * 0.6, cy - w * 1.1, cx - r * 0.86, cy - w * 1.0, cx - r * 0.78, cy)
+        c.curve_to(cx - r * 0.86, cy + w * 1.0, cx - w * 0.6, cy + w * 1.1, cx, cy)
     paint.outlined_stroke(ctx, path, r * 0.26, colour, lw, shine=False)
 
 
