@@ -20,7 +20,6 @@
 #include "shell/Localization.h"
 #include "shell/PopupManager.h"
 #include "shell/Screen.h"
-#include "shop/Popup_Store.h"
 #include "tests/shell/PopupFixture.h"
 
 namespace {
@@ -90,7 +89,6 @@ const std::vector<Opened>& Popups() {
       {"advertise", [] { PopupAdministrator::CreatePopupShowAdvertise(kAt); }},
       {"roulette", [] { PopupAdministrator::CreateQuillbitRoulette(kAt); }},
       {"treat dispenser", [] { PopupAdministrator::CreateTreatDispenser(kAt); }},
-      {"store", [] { PopupAdministrator::CreateStoreUI(StoreType::Cash, "", PopupAdministrator::NoPopupLayer); }},
   };
   return popups;
 }

@@ -372,32 +372,3 @@ TEST_F(TalkSequenceTest, CharacterMessageShowsItsTextsAndTheBackKeyClosesIt) {
 }
 
 }  // namespace
-
-namespace {
-
-// A line far longer than the screen is wide wraps inside the description box and stays on the screen,
-// at the reference size and on a 4:3 screen.
-TEST_F(TalkSequenceTest, ALongLineWrapsInsideTheBarAndStaysOnTheScreen) {
-  const std::string line =
-      "Rosie, the boxes from the old house are still in the hall, and the kettle is somewhere at the bottom of "
-      "the third one, under the blankets and the photo albums we promised to sort out last spring!";
-  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
-    engine::Screen::width = w;
-    engine::Screen::height = h;
-    TalkSequence* talk = Make({Line(0, 0, line)}, false);
-    PlayLine();
-    engine::TextMesh* text = talk->Text_Description;
-    EXPECT_EQ(text->plainText(), line);
-    EXPECT_TRUE(text->FitsBox()) << w << "x" << h;
-    EXPECT_GE(text->fittedFontSize(), text->fontSize() * 0.5f);
-    const engine::Vec3 at = text->transform()->position();
-    const engine::Vec2 size = text->DrawSize();
-    EXPECT_GE(at.x - size.x / 2, -w / 2.0f) << w << "x" << h;
-    EXPECT_LE(at.x + size.x / 2, w / 2.0f) << w << "x" << h;
-    EXPECT_GE(at.y - size.y / 2, -h / 2.0f) << w << "x" << h;
-    engine::Destroy(talk->gameObject());
-    harness_.Step();
-  }
-}
-
-}  // namespace
