@@ -218,11 +218,13 @@ def _eye(ctx, x, y, R, lw, face, side):
 def _brows(ctx, x, y, R, lw, face, side, thick):
     w = R * 0.2
     if face == "angry":
-        pts = [(x - side * w * 1.1, y - R * 0.16), (x + side * w * 0.9, y + R * 0.06)]
+        # Inner ends down and in: a frown.
+        pts = [(x - side * w * 1.1, y + R * 0.06), (x + side * w * 0.9, y - R * 0.16)]
         _line(ctx, pts, lw * thick * 2.0, P.INK)
         return
     elif face == "sad":
-        pts = [(x - side * w, y + R * 0.02), (x + side * w, y - R * 0.08)]
+        # Inner ends raised: worried.
+        pts = [(x - side * w, y - R * 0.1), (x + side * w, y + R * 0.02)]
     elif face == "surprised":
         pts = [(x - w, y - R * 0.1), (x + w, y - R * 0.1)]
         _line(ctx, pts, lw * thick, P.INK, curve=[(x - w * 0.5, y - R * 0.2), (x + w * 0.5, y - R * 0.2)])
@@ -271,7 +273,7 @@ def _face_marks(ctx, cx, cy, R, lw, face):
             paint.shaded(ctx, circle(cx + R * (1.05 + i * 0.2), cy - R * (0.7 + i * 0.28), R * r), P.WHITE,
                          lw=lw * 0.6, shine="none")
     elif face == "angry":
-        x, y = cx + R * 0.75, cy - R * 0.75
+        x, y = cx - R * 0.72, cy - R * 0.62
         for a in range(4):
             ang = a * math.pi / 2 + math.pi / 4
             _line(ctx, [(x + math.cos(ang) * R * 0.06, y + math.sin(ang) * R * 0.06),
