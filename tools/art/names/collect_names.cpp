@@ -94,7 +94,8 @@ TEST(CollectNames, EveryScene) {
 // taps through the title, the lobby's automatic popups are dismissed, the screen opens), each on a
 // fresh data folder.
 TEST(CollectNames, EveryOpenedScreen) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillbit-art-names";
+  // Beside the names written, so two build folders collecting at once keep apart.
+  const std::filesystem::path folder = g_out + ".runs";
   for (const app::PopupOpener::Entry& entry : app::PopupOpener::Entries()) {
     std::filesystem::remove_all(folder);
     app::CommandLine options;
