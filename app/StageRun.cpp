@@ -312,6 +312,7 @@ int PlayReplay(const StageReplay& replay, bool window) {
     WindowFrontEnd front(run.engine());
     std::string error;
     if (front.Open(error)) {
+      front.OpenAudio(AudioDevice::SoundFolder());
       std::printf("quillbit: replaying %s in a window\n", StageName(replay.stageIndex, replay.subIndex).c_str());
       std::fflush(stdout);
       using Clock = std::chrono::steady_clock;

@@ -103,6 +103,8 @@ bool WindowFrontEnd::Open(std::string& error) {
   return true;
 }
 
+bool WindowFrontEnd::OpenAudio(const std::filesystem::path& soundFolder) { return audio_.Open(soundFolder); }
+
 void WindowFrontEnd::Resize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
@@ -143,6 +145,7 @@ void WindowFrontEnd::Run(std::optional<double> seconds) {
 bool WindowFrontEnd::Frame(float dt) {
   PumpEvents();
   if (closed_) return false;
+  audio_.SetPaused(engine_.applicationPaused());
   if (!engine_.applicationPaused()) {
     pointer_.Flush();
     engine_.StepFrame(dt);
@@ -214,6 +217,7 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
             minimised_ = true;
             pointer_.Cancel();
             engine_.SetApplicationPause(true);
+            audio_.SetPaused(true);
           }
           break;
         case SDL_WINDOWEVENT_RESTORED:

@@ -5,13 +5,15 @@
 //
 //   left button      touch 0 (and mouse button 0)     wheel     "Mouse ScrollWheel", 0.1 a notch
 //   Esc              the back key                      close     quit hook, then Application::Quit
-//   minimise/restore application pause / resume
+//   minimise/restore application pause / resume (and the sound device's)
 //
 // Only this front end and its test include SDL; the engine and the game never do.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/AudioDevice.h"
 #include "app/PointerTouches.h"
 #include "engine/render/Texture2D.h"
 
@@ -41,6 +43,11 @@ class WindowFrontEnd {
 
   // Opens the window at engine::Screen's size; false with `error` set when it cannot.
   bool Open(std::string& error);
+
+  // Plays the engine's sounds on the audio device, from `soundFolder`; false (one log line, a silent
+  // game) when there is no device. Without it the window is silent, as in tests.
+  bool OpenAudio(const std::filesystem::path& soundFolder);
+  const AudioDevice& audio() const { return audio_; }
 
   // Runs paced to the game's target frame rate on the real clock until the window is closed, the game
   // quits, or `seconds` of game time have passed. Sends the quit hook once at the end.
@@ -72,6 +79,7 @@ class WindowFrontEnd {
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<engine::Texture2D> frame_;
   PointerTouches pointer_;
+  AudioDevice audio_;
   bool videoStarted_ = false;
   bool closed_ = false;
   bool quitSent_ = false;

@@ -41,6 +41,7 @@ struct Player {
   std::string userRow;
   std::vector<double> latenciesMs;
   int failures = 0;
+  int linesSent = 0;
 };
 
 sdk::BackendResult Call(Player& player, const char* call, Json args) {
@@ -126,7 +127,11 @@ void BM_LoopbackLoad(benchmark::State& state, Engine engine) {
          {{"table", "PublicUserInfo"}, {"params", {{"randomKey", i}, {"level", i % 10}}}});
     if (channel.empty())
       channel = json::GetString(Call(player, BackendCall::ChatChannels, {{"group", "ENGLISH"}}).body["rows"][0], "inDate");
-    Call(player, BackendCall::ChatJoin, {{"group", "ENGLISH"}, {"inDate", channel}});
+    // Every player in the one channel: each line that passes the flood rule fans out to all of them.
+    if (!Call(player, BackendCall::ChatJoin, {{"channelType", 0}, {"group", "ENGLISH"}, {"inDate", channel}}).isSuccess) {
+      state.SkipWithError("a player could not join the chat");
+      return;
+    }
     player.transport->Listen(player.session);
     player.latenciesMs.reserve(kCallsEach);
   }
@@ -162,7 +167,8 @@ void BM_LoopbackLoad(benchmark::State& state, Engine engine) {
           const auto end = std::chrono::steady_clock::now();
           p->latenciesMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
           // The flood rule refuses a sixth line inside ten seconds; that is still an answered call.
-          if (!result.isSuccess && result.statusCode != "412" && n % 7 != 6) ++p->failures;
+          if (!result.isSuccess && !(n % 7 == 6 && result.statusCode == "412")) ++p->failures;
+          if (n % 7 == 6 && result.isSuccess) ++p->linesSent;
         }
       });
     }
@@ -174,7 +180,10 @@ void BM_LoopbackLoad(benchmark::State& state, Engine engine) {
 
     std::vector<double> all;
     int failures = 0;
+    int lines = 0;
     for (auto& player : players) {
+      lines += player.linesSent;
+      player.linesSent = 0;
       all.insert(all.end(), player.latenciesMs.begin(), player.latenciesMs.end());
       failures += player.failures;
       player.latenciesMs.clear();
@@ -184,6 +193,9 @@ void BM_LoopbackLoad(benchmark::State& state, Engine engine) {
     state.counters["calls_per_second"] = static_cast<double>(all.size()) / seconds;
     state.counters["p99_ms"] = all.empty() ? 0 : all[static_cast<std::size_t>(0.99 * static_cast<double>(all.size() - 1))];
     state.counters["failed_calls"] = failures;
+    // Each line reached every member of the channel.
+    state.counters["chat_lines"] = lines;
+    state.counters["chat_fan_out"] = static_cast<double>(lines) * kPlayers;
   }
 
   for (auto& player : players) player.transport.reset();

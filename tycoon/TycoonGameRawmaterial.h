@@ -3,6 +3,7 @@
 // burnt (2). Its relay outcomes go back to the cooker, which frees itself when the item leaves.
 #include <functional>
 
+#include "engine/Math.h"
 #include "tycoon/TycoonGameCompleteObjParent.h"
 
 class SpriteSwitcher;
@@ -26,8 +27,15 @@ class TycoonGameRawmaterial : public TycoonGameCompleteObjParent {
   void Initialize(std::function<void(bool)> onResetAndHide) { OnResetAndHide = std::move(onResetAndHide); }
   // Shows the level's frame; the done level rings the bell (and bursts under instant making).
   void SetLevel(int level);
-  // Only on an active warning whose state differs.
+  // The burn warning: on an active item it pulses towards a hot red and shakes until it is turned off
+  // (the animator's bool, when there is one, follows only while it is active and differs).
   void SetWarning(bool on);
+  bool IsWarning() const { return warning_; }
+  void Update() override;
+
+  static constexpr float WarningShakePixels = 3.0f;
+  static constexpr float WarningShakeHz = 9.0f;
+  static constexpr float WarningPulseHz = 3.0f;
 
   void DeleteListener() override { ResetAndHide(true); }
   void ReceiveSuccessListener() override { ResetAndHide(true); }
@@ -35,6 +43,12 @@ class TycoonGameRawmaterial : public TycoonGameCompleteObjParent {
   void NotWorkListener() override { ResetAndHide(false); }
 
  private:
+  void ShowWarningLook(bool on);
+
+  bool warning_ = false;
+  float warningTime_ = 0;
+  engine::Vec3 restPosition_{};
+
   void ResetAndHide(bool hide) {
     if (OnResetAndHide) OnResetAndHide(hide);
   }

@@ -101,7 +101,7 @@ TycoonUpgradeItemOfGameType::UpgradeUIInformation ValueLine(engine::Transform* p
 engine::GameObject* BuildRow(TycoonGameType chapter) {
   auto* root = PopupTemplates::NewRoot(kRow + std::to_string(static_cast<int>(chapter)));
   auto* row = root->AddComponent<TycoonUpgradeItemOfGameType>();
-  root->AddComponent<engine::ui::ListItem>(engine::Vec2{300, 500});
+  root->AddComponent<engine::ui::ListItem>(engine::Vec2{TycoonUpgradeItemOfGameType::RowWidth, TycoonUpgradeItemOfGameType::RowHeight});
   engine::Transform* tf = root->transform();
   parts::Sprite(tf, "Ps_Back", {0, 0, 1}, {"upgrade_row_back"}, {290, 490});
   auto* pictures = parts::Group(tf, "Go_Pictures", {0, 120, 0});

@@ -29,6 +29,10 @@ class SpriteSwitcher;
 
 class TycoonUpgradeItemOfGameType : public engine::Component {
  public:
+  // A row's size in the upgrade screen's list (its back is drawn a little inside it).
+  static constexpr float RowWidth = 300;
+  static constexpr float RowHeight = 500;
+
   // The picture of one station; the row template holds one per station of its chapter and shows only
   // the row's own.
   struct UpgradeItemInformation {

@@ -1,5 +1,6 @@
 #include "tycoon_screens/TycoonUpgradeUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/SceneTable.h"
@@ -38,6 +39,8 @@ constexpr const char* kScreen = "TycoonUpgradeUI";
 // The gap between two rows.
 constexpr float kRowSpacing = 10;
 constexpr float kListHeight = 500;
+// The least room kept between the rows shown and the screen's edges.
+constexpr float kListMargin = 20;
 
 engine::GameObject* Build() {
   auto* root = PopupTemplates::NewRoot(kScreen);
@@ -129,8 +132,15 @@ void TycoonUpgradeUI::Awake() {
   const float width = static_cast<float>(::Screen::width);
   const float aspect = width / static_cast<float>(::Screen::height);
   const float scale = aspect < NarrowAspect ? ResolutionController::XScale() : ResolutionController::Scale();
-  ScList->SetViewableArea(width / scale, ScList->viewableHeight());
+  // Only whole rows are shown, centred with a margin each side; a drag anywhere across the screen scrolls.
+  ScList->SetViewableArea(ViewableWidth(width / scale), ScList->viewableHeight());
   ScList->SetControlArea(width / scale, ScList->viewableHeight());
+}
+
+float TycoonUpgradeUI::ViewableWidth(float screenWidth) {
+  constexpr float row = TycoonUpgradeItemOfGameType::RowWidth;
+  const int rows = std::max(1, static_cast<int>((screenWidth - 2 * kListMargin + kRowSpacing) / (row + kRowSpacing)));
+  return static_cast<float>(rows) * row + static_cast<float>(rows - 1) * kRowSpacing;
 }
 
 void TycoonUpgradeUI::Initialize(TycoonGameType gameType, std::function<void()> _DieCallback, bool startPopup,

@@ -29,6 +29,8 @@ class TycoonUpgradeUI : public engine::Component {
   static constexpr const char* TemplatePath = "Prefabs/Tycoon/TycoonUpgradeUI";
   // Below this aspect (width / height) the row list is fitted by the width.
   static constexpr float NarrowAspect = 1.4f;
+  // The list's width on a screen this wide (in UI units): as many whole rows as fit inside its margins.
+  static float ViewableWidth(float screenWidth);
 
   // The stations of one chapter in row order.
   struct GameTypeOfUpgradeInfo {

@@ -59,6 +59,13 @@ void AudioSystem::Step(float, float unscaledDt) {
                                  return true;
                                }),
                 voices_.end());
+  if (playback_) playback_->Sync(voices_);
+}
+
+void AudioSystem::SetPlayback(std::shared_ptr<AudioPlayback> playback) {
+  if (playback_ && playback_ != playback) playback_->Sync({});  // what played there fades out
+  playback_ = std::move(playback);
+  if (playback_) playback_->Sync(voices_);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClipTable.h"
 #include "engine/audio/AudioHandle.h"
+#include "engine/audio/AudioPlayback.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioVoice.h"
 
@@ -26,6 +27,9 @@ class AudioSystem {
   AudioClipTable& clips();
   AudioRecorder& recorder() { return recorder_; }
   void Step(float scaledDt, float unscaledDt);
+  // A device to play the voices on (null: none, as headless). Handed the voices at each step.
+  void SetPlayback(std::shared_ptr<AudioPlayback> playback);
+  const std::shared_ptr<AudioPlayback>& playback() const { return playback_; }
 
  private:
   friend class AudioVoice;
@@ -37,6 +41,7 @@ class AudioSystem {
   bool clipsLoaded_ = false;
   AudioRecorder recorder_;
   std::vector<std::shared_ptr<AudioVoice>> voices_;
+  std::shared_ptr<AudioPlayback> playback_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioVoice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -13,10 +14,16 @@ namespace {
 constexpr float kEndEpsilon = 1e-5f;
 }  // namespace
 
+std::uint64_t AudioVoice::NextId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
 void AudioVoice::SetClip(AudioClipPtr clip) {
   if (clip_ != clip && busy()) Halt();
   clip_ = std::move(clip);
   time_ = 0;
+  Cue();
 }
 
 void AudioVoice::Record(AudioRecord::Kind kind) const {
@@ -28,6 +35,7 @@ void AudioVoice::Play() {
   if (!clip_) return;
   if (playing_ && !paused_) time_ = 0;  // playing again restarts
   if (clip_->length > 0 && time_ >= clip_->length) time_ = 0;
+  if (!paused_) Cue();  // un-pausing by Play goes on from where it stood
   playing_ = true;
   paused_ = false;
   Record(AudioRecord::Kind::Play);
@@ -69,6 +77,7 @@ void AudioVoice::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.
 void AudioVoice::SetTime(float seconds) {
   const float length = clip_ ? clip_->length : 0.0f;
   time_ = std::clamp(seconds, 0.0f, length);
+  Cue();
 }
 
 void AudioVoice::Advance(float unscaledDt) {

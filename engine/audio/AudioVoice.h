@@ -1,6 +1,7 @@
 #pragma once
 // One sound's playback (always held by a shared_ptr): clip, volume, pitch, loop, mute and the play position, advanced on unscaled
 // time × pitch by the audio step. Muted or silent voices keep exact timing: callers wait on it.
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -40,10 +41,20 @@ class AudioVoice : public std::enable_shared_from_this<AudioVoice> {
   // Playing or paused: the audio step keeps it.
   bool busy() const { return playing_ || paused_; }
 
+  // For a device that plays the voice: a number of its own, and a cue that changes whenever the play
+  // position jumps (played from the start, seeked, a new clip), with the position it jumped to.
+  std::uint64_t id() const { return id_; }
+  std::uint32_t cue() const { return cue_; }
+  float cueTime() const { return cueTime_; }
+
  private:
   friend class AudioSystem;
   friend class AudioSource;
   void Record(AudioRecord::Kind kind) const;
+  void Cue() {
+    ++cue_;
+    cueTime_ = time_;
+  }
 
   AudioClipPtr clip_;
   float volume_ = 1;
@@ -54,6 +65,11 @@ class AudioVoice : public std::enable_shared_from_this<AudioVoice> {
   bool playing_ = false;
   bool paused_ = false;
   bool registered_ = false;
+  std::uint64_t id_ = NextId();
+  std::uint32_t cue_ = 0;
+  float cueTime_ = 0;
+
+  static std::uint64_t NextId();
 };
 
 }  // namespace engine

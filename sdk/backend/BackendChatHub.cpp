@@ -223,8 +223,9 @@ BackendResult BackendChatHub::Reset(const std::string& token) {
   return BackendResult::Ok();
 }
 
-void BackendChatHub::Drop(const std::string& token) {
-  const std::string hash = engine::Crypto::Sha256Hex(token);
+void BackendChatHub::Drop(const std::string& token) { DropSession(engine::Crypto::Sha256Hex(token)); }
+
+void BackendChatHub::DropSession(const std::string& hash) {
   BackendStorage::Transaction transaction(database_);
   RemoveFromChannel(hash, ChatEventType::MemberOffline);
   for (const char* sql : {"DELETE FROM chat_connections WHERE token_hash = ?1", "DELETE FROM chat_blocks WHERE token_hash = ?1",

@@ -57,6 +57,8 @@ class BackendChatHub {
   void SetQueueListener(QueueListener listener) { onQueued_ = std::move(listener); }
   // The session ended: its connection goes without a leave.
   void Drop(const std::string& token);
+  // The same, for a session known only by its hash (another of the account's sessions).
+  void DropSession(const std::string& hash);
 
  private:
   struct Connection {

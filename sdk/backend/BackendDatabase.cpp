@@ -9,6 +9,14 @@
 #include "engine/SqliteFiles.h"
 
 namespace sdk {
+namespace {
+
+bool EmptiedFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
+}
+
+}  // namespace
 
 BackendDatabase::Statement::~Statement() { sqlite3_finalize(statement_); }
 
@@ -111,7 +119,11 @@ bool BackendDatabase::Open(const std::string& path) {
   // An emptied file is caught before SQLite opens it: SQLite would drop the -wal beside it.
   std::string reason;
   Health health = Health::Damaged;
-  if (!onDisk || engine::SqliteFiles::Inspect(path_, reason) != engine::SqliteFiles::Verdict::Damaged) {
+  if (onDisk && EmptiedFile(path_)) {
+    // The service's file is never left empty once made: an emptied one lost every account, so it
+    // is kept aside like any other damage. A new service starts where no file is.
+    reason = "the file is empty";
+  } else if (!onDisk || engine::SqliteFiles::Inspect(path_, reason) != engine::SqliteFiles::Verdict::Damaged) {
     if (!OpenFile(path_)) {
       Close();
       engine::Log::Error("backend database " + path_ + " cannot be opened");

@@ -13,6 +13,7 @@
 #include "sdk/backend/BackendHttpRequest.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/backend/ConnectionPool.h"
+#include "sdk/backend/GuardedHttpServer.h"
 #include "sdk/backend/LoopbackHost.h"
 
 namespace sdk {
@@ -38,34 +39,39 @@ void Refuse(httplib::Response& response, int status, const std::string& code, co
 }  // namespace
 
 BackendHttpServer::BackendHttpServer(BackendService& service, BackendHttpServerOptions options)
-    : service_(service), options_(std::move(options)) {
+    : service_(service),
+      options_(std::move(options)),
+      guard_({options_.maxConnections, options_.maxPerAddress, options_.maxWaiting, options_.maxEventStreams}) {
+  // Our own framing reads every request before the library sees it (the library's reads have no
+  // limit on headers, none on chunked bodies, and read a declared body whole before refusing it).
+  GuardedHttpOptions guarded;
+  guarded.framing = {options_.maxHeadBytes, options_.maxBodyBytes};
+  guarded.connections = {options_.maxConnections, options_.maxPerAddress, options_.maxWaiting, options_.maxEventStreams};
+  guarded.requestDeadlineMs = options_.readTimeoutMs;
+  guarded.idleMs = options_.idleMs;
+  guarded.writeTimeoutMs = options_.readTimeoutMs;
+  guarded.refusalBody = [](int status) {
+    const char* code = status == 413 ? "TooLarge" : status == 431 ? "HeadersTooLarge" : status == 408 ? "TooSlow"
+                       : status == 503 ? "Busy" : "HttpError";
+    return BackendResult::Fail(std::to_string(status), code, "request refused").ToJson().dump();
+  };
   if (Encrypted()) {
-    server_ = std::make_unique<httplib::SSLServer>(options_.tlsCertFile.c_str(), options_.tlsKeyFile.c_str());
+    server_ = std::make_unique<GuardedHttpServer<httplib::SSLServer>>(guarded, guard_, options_.tlsCertFile.c_str(),
+                                                                       options_.tlsKeyFile.c_str());
   } else {
-    server_ = std::make_unique<httplib::Server>();
+    server_ = std::make_unique<GuardedHttpServer<httplib::Server>>(guarded, guard_);
   }
   auto& server = *server_;
-  const int maxConnections = options_.maxConnections;
-  server.new_task_queue = [maxConnections] { return new ConnectionPool(maxConnections); };
+  // Far above what the connection caps let in: the caps decide, never a queue for threads.
+  const int threads = options_.maxConnections + options_.maxEventStreams + 64;
+  server.new_task_queue = [threads] { return new ConnectionPool(threads); };
   server.set_tcp_nodelay(true);
-  // A connection serves any number of requests.
   server.set_keep_alive_max_count(std::size_t(1) << 30);
-  // Idle between requests, a connection closes after 5 s (the client reconnects by itself), which
-  // also bounds how long a stop waits for idle connections.
-  server.set_keep_alive_timeout(5);
-  server.set_read_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
-  server.set_write_timeout(std::chrono::milliseconds(options_.readTimeoutMs));
   server.set_payload_max_length(options_.maxBodyBytes);
   server.set_socket_options([this](socket_t socket) {
     int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     if (listenSocket_ < 0) listenSocket_ = socket;
-  });
-  server.set_pre_routing_handler([](const httplib::Request&, httplib::Response& response) {
-    if (!ConnectionPool::ServingOverCap()) return httplib::Server::HandlerResponse::Unhandled;
-    response.set_header("Connection", "close");
-    Refuse(response, 503, "Busy", "the server has too many connections");
-    return httplib::Server::HandlerResponse::Handled;
   });
   server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return;
@@ -98,7 +104,9 @@ int BackendHttpServer::Bind() {
                        options_.tlsKeyFile + " cannot be read, or they do not match");
     return -1;
   }
-  const std::string host = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+  // "[::1]" is how an address with colons is written beside a port; the resolver takes it bare.
+  std::string host = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
   int port = options_.port;
   if (port == 0) {
     port = server_->bind_to_any_port(host);
@@ -131,6 +139,7 @@ void BackendHttpServer::Stop() {
   }
   waitChanged_.notify_all();
   sweeperWake_.notify_all();
+  guard_.Stop();
   // A stop that comes as Run() begins must wait until the server listens, or it would be missed.
   while (running && !finished_ && !server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   server_->stop();

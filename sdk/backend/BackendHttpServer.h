@@ -4,8 +4,8 @@
 //   POST /v1/calls/NAME   the call's arguments as a JSON object, the session in "Authorization: Bearer";
 //                         answers the result's wire form (BackendResult::ToJson). The service's own
 //                         status codes stay in that body; HTTP statuses are only for requests that
-//                         never reach the service (400 malformed, 404 unknown call, 413 too large,
-//                         503 busy).
+//                         never reach the service (400 malformed, 404 unknown call, 408 too slow,
+//                         413 too large, 431 headers too large, 503 busy).
 //   GET /v1/events        the session's chat events and friend notifications, at once when some are
 //                         queued, otherwise after waiting up to the event wait:
 //                         {"chat": [...], "notifications": [...]} in a result's wire form.
@@ -18,6 +18,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "sdk/backend/ConnectionGuard.h"
 
 namespace httplib {
 class Server;
@@ -32,9 +34,15 @@ class BackendService;
 struct BackendHttpServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;                                // 0: any free port
+  // Connections waiting for or in a call; past it the one waiting longest is closed, else "503".
   int maxConnections = 256;
-  std::size_t maxBodyBytes = 4u << 20;         // above the service's 1 MiB row limit
-  int readTimeoutMs = 5000;                    // a slow or silent client is cut off
+  int maxPerAddress = 128;                     // the same from one client address: "503"
+  int maxWaiting = 128;                        // waiting for a whole request; past it the longest goes
+  int maxEventStreams = 4096;                  // inside an event poll, counted apart: "503"
+  std::size_t maxBodyBytes = 4u << 20;         // above the service's 1 MiB row limit: "413"
+  std::size_t maxHeadBytes = 16u << 10;        // request line and headers: "431"
+  int readTimeoutMs = 5000;                    // from a request's first byte to its last: "408"
+  int idleMs = 5000;                           // a kept connection with no request closes
   int eventWaitMs = 25000;
   int offlineAfterMs = 60000;
   // PEM files; with both set the server speaks only TLS. Without them only loopback hosts are served.
@@ -56,6 +64,8 @@ class BackendHttpServer {
   void Run();
   // Safe from any thread, and from a signal-waiting one.
   void Stop();
+  // The connections open now, by what they are doing.
+  ConnectionGuard::Counts Connections() { return guard_.Current(); }
 
  private:
   struct Waiters {
@@ -73,6 +83,7 @@ class BackendHttpServer {
 
   BackendService& service_;
   BackendHttpServerOptions options_;
+  ConnectionGuard guard_;
   std::unique_ptr<httplib::Server> server_;
   int listenSocket_ = -1;
 

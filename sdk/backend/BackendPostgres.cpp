@@ -27,7 +27,8 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kDialect = {{
 
 constexpr const char* kChannel = "quillbit_events";
 
-// Any fixed number: the schema's lock among every advisory lock of the database.
+// Any fixed number: the schema's lock among every advisory lock of the database (UnderSchemaLock
+// takes the same one).
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7254811301)";
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -206,7 +207,19 @@ bool BackendPostgres::Check(PGresult* result, std::string& sqlState) {
 }
 
 void BackendPostgres::Recover() {
-  if (!connection_ || (!lost_ && PQstatus(connection_) == CONNECTION_OK)) return;
+  if (!connection_) return;
+  // An idle connection learns that its server went away only when it reads: a server that stopped
+  // or restarted meanwhile left the socket readable (its last words, or the end of the stream).
+  if (!lost_ && PQstatus(connection_) == CONNECTION_OK) {
+    pollfd idle{PQsocket(connection_), POLLIN, 0};
+    if (::poll(&idle, 1, 0) <= 0) return;
+    if (PQconsumeInput(connection_) == 1 && PQstatus(connection_) == CONNECTION_OK) {
+      while (PGnotify* note = PQnotifies(connection_)) PQfreemem(note);
+      return;
+    }
+    engine::Log::Warning("backend database " + Redacted(uri_) + " lost its connection");
+    lost_ = true;
+  }
   PQreset(connection_);
   if (PQstatus(connection_) != CONNECTION_OK) return;
   PQsetNoticeProcessor(connection_, QuietNotices, nullptr);
@@ -247,6 +260,14 @@ bool BackendPostgres::Commit() {
 }
 void BackendPostgres::Rollback() {
   if (Connected()) Exec("ROLLBACK");
+}
+
+bool BackendPostgres::UnderSchemaLock(const std::function<void()>& work) {
+  // The schema's own lock, held by this connection's session for as long as the work takes.
+  if (!Exec("SELECT pg_advisory_lock(7254811301)")) return false;
+  work();
+  Exec("SELECT pg_advisory_unlock(7254811301)");
+  return true;
 }
 
 bool BackendPostgres::CreateSchema(const char* sql, int version) {

@@ -74,6 +74,7 @@ class BackendPostgres : public BackendStorage {
   bool IsOpen() const override { return connection_ != nullptr; }
   const char* EngineName() const override { return "PostgreSQL"; }
   bool CreateSchema(const char* sql, int version) override;
+  bool UnderSchemaLock(const std::function<void()>& work) override;
 
   bool Exec(const char* sql) override;
   void Release(const BackendStorage::Statement* except = nullptr) override;

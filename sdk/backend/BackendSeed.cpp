@@ -106,8 +106,11 @@ BackendResult BackendSeed::LoadFile(BackendService& service, const std::string& 
 }
 
 BackendResult BackendSeed::LoadFileIfEmpty(BackendService& service, const std::string& path) {
-  if (!service.IsEmpty()) return BackendResult::Ok(Json::object(), "204");
-  return LoadFile(service, path);
+  // Servers starting together on one database: the first seeds, the others then find it seeded.
+  return service.UnderSchemaLock([&] {
+    if (!service.IsEmpty()) return BackendResult::Ok(Json::object(), "204");
+    return LoadFile(service, path);
+  });
 }
 
 }  // namespace sdk

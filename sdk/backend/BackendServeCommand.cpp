@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <optional>
 #include <thread>
@@ -56,6 +57,13 @@ int BackendServeCommand::Run(const std::map<std::string, std::string>& options, 
   serverOptions.maxConnections = *connections;
   serverOptions.offlineAfterMs = *offline * 1000;
   serverOptions.eventWaitMs = *wait * 1000;
+
+  // Each connection is a descriptor: the connection caps, not the process's default of 1,024, decide.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   // Signals are taken by one thread only, so every other thread (the server's) runs undisturbed.
   sigset_t stopSignals;

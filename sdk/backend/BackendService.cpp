@@ -727,6 +727,18 @@ BackendResult BackendService::ChangePassword(Context& context) {
       hashed.salt, hashed.key, hashed.iterations, context.account);
   update.Run();
   if (!update.Ok()) return Stored();
+  // Whoever knew the old password is signed out everywhere but here.
+  const std::string own = engine::Crypto::Sha256Hex(context.token);
+  std::vector<std::string> others;
+  auto& sessions = database_.Query("SELECT token_hash FROM sessions WHERE account = ?1 AND token_hash <> ?2",
+                                   context.account, own);
+  while (sessions.Step()) others.push_back(sessions.Text(0));
+  for (const auto& hash : others) {
+    chat_.DropSession(hash);
+    database_.Query("DELETE FROM sessions WHERE token_hash = ?1", hash).Run();
+    std::lock_guard lock(tokensMutex_);
+    liveTokens_.erase(hash);
+  }
   return BackendResult::Ok(Json::object(), "204");
 }
 
@@ -1728,6 +1740,13 @@ bool BackendService::IsEmpty() {
   auto& query = database_.Query(
       "SELECT (SELECT COUNT(*) FROM charts) + (SELECT COUNT(*) FROM coupons) + (SELECT COUNT(*) FROM posts)");
   return query.Step() && query.Int(0) == 0;
+}
+
+BackendResult BackendService::UnderSchemaLock(const std::function<BackendResult()>& work) {
+  OperatorScope scope(mutex_, database_);
+  BackendResult result = BackendResult::Fail("503", "ServiceUnavailable", "the database does not answer");
+  database_.UnderSchemaLock([&] { result = work(); });
+  return result;
 }
 
 }  // namespace sdk

@@ -93,6 +93,9 @@ class BackendService {
   void SetChatFilterWords(std::vector<std::string> words);
   // True when the service holds no content yet (no chart, coupon or post).
   bool IsEmpty();
+  // Runs `work` (operator calls) under the lock the schema is made under, so servers starting
+  // together on one database do it once; "503" when the database does not answer.
+  BackendResult UnderSchemaLock(const std::function<BackendResult()>& work);
 
  private:
   struct Context {

@@ -98,6 +98,12 @@ class BackendStorage {
   // Runs `sql` once; `version` is kept in the version row. Two processes starting on an empty
   // database make it once.
   virtual bool CreateSchema(const char* sql, int version) = 0;
+  // Runs `work` holding the lock the schema is made under, so processes starting together do it
+  // once (the seed). False when the lock cannot be had (the engine does not answer).
+  virtual bool UnderSchemaLock(const std::function<void()>& work) {
+    work();
+    return true;
+  }
 
   virtual bool Exec(const char* sql) = 0;
   // The cached statement for `sql`, reset, with `args` bound to ?1, ?2 ...
@@ -159,6 +165,7 @@ class BackendStorageSwitch : public BackendStorage {
   bool IsOpen() const override { return Target().IsOpen(); }
   const char* EngineName() const override { return Target().EngineName(); }
   bool CreateSchema(const char* sql, int version) override { return Target().CreateSchema(sql, version); }
+  bool UnderSchemaLock(const std::function<void()>& work) override { return Target().UnderSchemaLock(work); }
   bool Exec(const char* sql) override { return Target().Exec(sql); }
   void Release(const Statement* except = nullptr) override { Target().Release(except); }
   std::int64_t LastInsertRowId() override { return Target().LastInsertRowId(); }

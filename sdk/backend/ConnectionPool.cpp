@@ -1,44 +1,32 @@
 #include "sdk/backend/ConnectionPool.h"
 
 namespace sdk {
-namespace {
-thread_local bool tOverCap = false;
-}
 
-ConnectionPool::ConnectionPool(int maxConnections) : maxConnections_(maxConnections < 1 ? 1 : maxConnections) {
-  const int count = maxConnections_ + Reserve;
-  threads_.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
-}
+ConnectionPool::ConnectionPool(int maxThreads) : maxThreads_(static_cast<std::size_t>(maxThreads < 1 ? 1 : maxThreads)) {}
 
 ConnectionPool::~ConnectionPool() { shutdown(); }
 
-bool ConnectionPool::ServingOverCap() { return tOverCap; }
-
 void ConnectionPool::enqueue(std::function<void()> connection) {
-  const bool overCap = open_.fetch_add(1) >= maxConnections_;
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back([this, overCap, connection = std::move(connection)] {
-      tOverCap = overCap;
-      connection();
-      tOverCap = false;
-      open_.fetch_sub(1);
-    });
+    queue_.push_back(std::move(connection));
+    // Threads stay once made: a burst of connections is met again by the same threads.
+    if (idle_ < queue_.size() && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
   }
   wake_.notify_one();
 }
 
 void ConnectionPool::shutdown() {
+  std::vector<std::thread> threads;
   {
     std::lock_guard lock(mutex_);
-    if (stopping_ && threads_.empty()) return;
     stopping_ = true;
+    threads = std::move(threads_);
+    threads_.clear();
   }
   wake_.notify_all();
-  for (auto& thread : threads_)
+  for (auto& thread : threads)
     if (thread.joinable()) thread.join();
-  threads_.clear();
 }
 
 void ConnectionPool::Work() {
@@ -46,7 +34,9 @@ void ConnectionPool::Work() {
     std::function<void()> connection;
     {
       std::unique_lock lock(mutex_);
+      ++idle_;
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      --idle_;
       // Connections already accepted are still served when stopping.
       if (queue_.empty()) return;
       connection = std::move(queue_.front());

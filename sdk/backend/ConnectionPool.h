@@ -1,8 +1,8 @@
 #pragma once
 // The HTTP server's threads: one per open connection (a kept-alive connection holds its thread for
-// its whole life), up to a cap. Connections past the cap still get a thread from a small reserve,
-// only long enough to be told "busy" and closed, so a burst never queues behind the players.
-#include <atomic>
+// its whole life), made as connections come, up to a hard limit far above what the connection
+// caps let in. Slow clients are bounded by those caps (ConnectionGuard), not by the threads, so a
+// room full of them never leaves a new player queued behind them.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,26 +16,21 @@ namespace sdk {
 
 class ConnectionPool : public httplib::TaskQueue {
  public:
-  static constexpr int Reserve = 64;
-
-  explicit ConnectionPool(int maxConnections);
+  explicit ConnectionPool(int maxThreads);
   ~ConnectionPool() override;
 
   void enqueue(std::function<void()> connection) override;
   void shutdown() override;
 
-  // True on a thread serving a connection past the cap.
-  static bool ServingOverCap();
-
  private:
   void Work();
 
-  const int maxConnections_;
-  std::atomic<int> open_{0};
+  const std::size_t maxThreads_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
   std::vector<std::thread> threads_;
+  std::size_t idle_ = 0;
   bool stopping_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The window front end under a private Xvfb display: the window opens at the screen's size, shows
-// what the cameras see, and the pointer, wheel, keys and window events reach the game. Events are
+// what the cameras see, and the pointer, wheel, keys and window events reach the game; its sound
+// device (SDL's disk driver here) plays what the game plays. Events are
 // pushed into SDL's queue from the test, the way the X server's would arrive.
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
@@ -31,10 +32,14 @@
 #include "sdk/backend/BackendService.h"
 #include "sdk/social/SocialSdk.h"
 #include "shell/Popup_Message.h"
+#include "engine/audio/AudioPlayback.h"
+#include "engine/audio/AudioSystem.h"
+#include "tests/app/DiskAudio.h"
 #include "tests/app/TouchLog.h"
 #include "tests/app/WindowEvents.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/StartUpRoadState.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TycoonScreensRoad.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -237,6 +242,50 @@ TEST_F(WindowRoadTest, ClicksThroughTheConsentPopupToTheHouse) {
   ClickOn("Popup_Message/Go_No");
   ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::GetActiveSceneBuildIndex() == 3; }, 20))
       << "scene " << engine::SceneManager::GetActiveSceneBuildIndex();
+}
+
+// The road with the window's sound on, written to a file by SDL's disk driver.
+class WindowSoundTest : public WindowRoadTest {
+ protected:
+  void SetUp() override {
+    WindowRoadTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(window_->OpenAudio(app::AudioDevice::SoundFolder())) << "the disk audio driver did not open";
+  }
+
+  testing_support::TempFolder folder_;
+  apptest::DiskAudio device_{folder_.Path() / "device.raw"};
+};
+
+TEST_F(WindowSoundTest, AButtonsClickReachesTheDevice) {
+  engine::SceneManager::LoadScene(0);
+  ASSERT_TRUE(FramesUntil([this] { return game_->FindComponent<Popup_ConfirmService>() != nullptr; }, 10));
+  FramesUntil([] { return false; }, 1.0);
+  // Quiet first (the popup's own opening sound has gone): the last buffer written is silence.
+  constexpr std::size_t kBuffer = 2 * app::AudioDevice::kBufferFrames;
+  ASSERT_TRUE(device_.WaitFor([](const std::vector<float>& s) {
+    return s.size() >= 2 * kBuffer && !apptest::DiskAudio::Loud(s, s.size() - kBuffer, s.size());
+  }));
+  const std::size_t before = device_.Samples().size();
+  engine::AudioSystem::Recorder().Clear();
+
+  // ClickOn steps the frames that press the button and hand its sound to the device.
+  ClickOn("Popup_ConfirmService/Btn_SelectAll");
+  EXPECT_EQ(engine::AudioSystem::Recorder().Count(engine::AudioRecord::Kind::Play, "Sounds/click_tap"), 1u);
+  EXPECT_EQ(window_->audio().playback()->mixer().sounding(), 1u);
+  // No more frames: the mixer plays the click out on the device's own clock.
+  EXPECT_TRUE(device_.WaitFor([before](const std::vector<float>& s) { return apptest::DiskAudio::Loud(s, before, s.size()); }))
+      << "nothing but silence reached the device after the click";
+}
+
+TEST_F(WindowSoundTest, MinimisingPausesTheDeviceAndRestoringResumesIt) {
+  ASSERT_TRUE(window_->audio().open());
+  PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  Frames(1);
+  EXPECT_TRUE(window_->audio().paused());
+  PushWindow(SDL_WINDOWEVENT_RESTORED);
+  Frames(1);
+  EXPECT_FALSE(window_->audio().paused());
 }
 
 TEST_F(WindowRoadTest, ClicksThroughTheTitleIntoTheLobby) {

@@ -2,10 +2,17 @@
 // token, the nickname's checks, the sign-in area, the language choice and the outside links.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/AudioDevice.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioPlayback.h"
+#include "engine/audio/AudioSystem.h"
+#include "shell/FrequencyFunction.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "shell/BGMManager.h"
@@ -204,6 +211,51 @@ TEST_F(OptionPopup, MusicAndSoundSwitchesShowTheirNewState) {
   EXPECT_EQ(engine::Prefs::GetInt("BGM", -1), StaticSetting::IsBGM ? 1 : 0);
   EXPECT_EQ(popup->Ps_Music->currentAnimation(), StaticSetting::IsBGM ? 1 : 0);
   EXPECT_EQ(popup->Ps_Sound->currentAnimation(), StaticSetting::IsSOUND ? 1 : 0);
+}
+
+// The switches as a device hears them: the game's sounds mixed from the build's sound files.
+TEST_F(OptionPopup, TheSwitchesSilenceTheMusicAndTheClicksOnTheDevice) {
+  auto playback = std::make_shared<engine::AudioPlayback>(app::AudioDevice::SoundFolder(), 44100);
+  engine::AudioSystem::Current().SetPlayback(playback);
+  engine::Prefs::SetInt("BGM", 1);
+  engine::Prefs::SetInt("SOUND", 1);
+  auto* music = engine::GameObject::Create("BGMManager")->AddComponent<BGMManager>();
+  game.Step();
+  music->Play("Sounds/BGM/bgm_upgrade", 1, 1);
+  Popup_Option* popup = Open();
+  popup->OpenOptionUI();
+  // Voices the mixer sounds once the effects asked for so far have run out; the music is decoded
+  // beside the game, so the wait is bounded on the real clock, not timed.
+  const auto sounding = [&](std::size_t expected) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<float> buffer(2 * 512);
+    do {
+      game.RunFor(1.0);
+      playback->mixer().Mix(buffer.data(), 512);
+      if (playback->mixer().sounding() == expected) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+  };
+  EXPECT_TRUE(sounding(1)) << "the music";
+  ASSERT_TRUE(game.PressButton("Popup_Option/Go_OptionItems/Btn_Music"));
+  EXPECT_TRUE(sounding(0)) << "music off";
+  ASSERT_TRUE(game.PressButton("Popup_Option/Go_OptionItems/Btn_Music"));
+  EXPECT_TRUE(sounding(1)) << "music on again";
+
+  // Each press clicks as the switch turns; those clicks run out before the effect is asked for.
+  ASSERT_TRUE(game.PressButton("Popup_Option/Go_OptionItems/Btn_Sound"));
+  ASSERT_FALSE(StaticSetting::IsSOUND);
+  ASSERT_TRUE(sounding(1));
+  FrequencyFunction::OneShotAudio("Sounds/upgrade_item");
+  game.Step();
+  EXPECT_EQ(playback->mixer().sounding(), 1u) << "an effect with sound off";
+  ASSERT_TRUE(game.PressButton("Popup_Option/Go_OptionItems/Btn_Sound"));
+  ASSERT_TRUE(sounding(1));
+  FrequencyFunction::OneShotAudio("Sounds/upgrade_item");
+  game.Step();
+  EXPECT_EQ(playback->mixer().sounding(), 2u) << "an effect with sound on, over the music";
+  engine::AudioSystem::Current().SetPlayback(nullptr);
 }
 
 TEST_F(OptionPopup, CommunityLinksOpenTheirAddresses) {

@@ -3,6 +3,7 @@
 // framework through the real overlay, and a whole played run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "tests/support/TycoonSessionKit.h"
 #include "tests/tycoon/TycoonStationsChapter.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/PackedSprite.h"
 #include "tycoon/TycoonGameReceiverSpawner.h"
 #include "tycoon/Tycoon_Receiver.h"
 
@@ -535,6 +537,48 @@ TEST(TycoonStationsCooker, AWarningShowsOnlyOnAnActiveWarningWhoseStateDiffers) 
   item.gameObject()->SetActive(true);
   item.SetWarning(true);
   EXPECT_TRUE(anim->GetBool("on"));
+}
+
+// Done food close to burning shakes and glows red until it burns or is taken, then sits still as drawn.
+TEST(TycoonStationsCooker, FoodAboutToBurnShakesAndReddensThenComesBackAsItWas) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken while warning" : "left to burn");
+    Chapter chapter;
+    ASSERT_TRUE(chapter.entered);
+    ASSERT_TRUE(chapter.Start());
+    TestCooker& oven = chapter.Oven();
+    oven.Processing(0);
+    TycoonGameRawmaterial& item = *oven.targetItem;
+    ASSERT_NE(item.Ps_RawMaterial, nullptr);
+    const engine::Vec3 rest = item.transform()->localPosition();
+    chapter.kit.Run(3.1 + TycoonCV::MeatBurnTime * (TycoonCV::rawMaterialItemFailPercent - 0.1));
+    ASSERT_EQ(oven.level, 1);
+    EXPECT_FALSE(item.IsWarning()) << "done food far from burning sits still";
+    chapter.kit.Run(TycoonCV::MeatBurnTime * 0.15);
+    ASSERT_EQ(oven.level, 1);
+    ASSERT_TRUE(item.IsWarning());
+    float leftmost = rest.x, rightmost = rest.x, reddest = 1;
+    for (int i = 0; i < 30; ++i) {
+      chapter.kit.Run(1.0 / 60);
+      leftmost = std::min(leftmost, item.transform()->localPosition().x);
+      rightmost = std::max(rightmost, item.transform()->localPosition().x);
+      reddest = std::min(reddest, item.Ps_RawMaterial->GetColor().g);
+      EXPECT_FLOAT_EQ(item.transform()->localPosition().y, rest.y);
+    }
+    EXPECT_LT(leftmost, rest.x - 1) << "it shakes both ways";
+    EXPECT_GT(rightmost, rest.x + 1);
+    EXPECT_LT(reddest, 0.8f) << "it turns red";
+    EXPECT_FLOAT_EQ(item.Ps_RawMaterial->GetColor().r, 1.0f);
+    if (taken)
+      item.DeleteListener();
+    else
+      chapter.kit.Run(TycoonCV::MeatBurnTime * 0.2);
+    chapter.kit.Run(0.1);
+    EXPECT_EQ(oven.level, taken ? 1 : 2);
+    EXPECT_FALSE(item.IsWarning());
+    EXPECT_EQ(item.transform()->localPosition().x, rest.x);
+    EXPECT_EQ(item.Ps_RawMaterial->GetColor(), engine::Color(1, 1, 1, 1));
+  }
 }
 
 TEST(TycoonStationsPlace, ALockedPlaceWithoutACoverStaysUsable) {

@@ -140,6 +140,35 @@ TEST_F(TycoonUpgradeScreen, EachChapterListsItsStationsInTheTableOrderOnOneReuse
   EXPECT_EQ(closed, 6);
 }
 
+TEST(TycoonUpgradeScreenLayout, TheListShowsWholeRowsInsideTheScreensMargins) {
+  // Rows are 300 wide with 10 between them; 20 is kept free at each edge.
+  struct Case {
+    float screen, list;
+  };
+  for (const Case c : {Case{1280, 1230}, Case{1024, 920}, Case{960, 920}, Case{950, 610}, Case{400, 300}, Case{100, 300}}) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_FLOAT_EQ(TycoonUpgradeUI::ViewableWidth(c.screen), c.list);
+  }
+}
+
+TEST_F(TycoonUpgradeScreen, TheFirstRowsStandSideBySideInsideTheScreen) {
+  Cook(3, 0);
+  TycoonUpgradeUI* screen = OpenScreen(TycoonGameType::CookGame, true, true);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GT(screen->ScList->Count(), 4);
+  const float half = engine::Screen::width / 2.0f;
+  float previousRight = -half;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const float x = screen->ScList->GetItem(i)->transform()->position().x;
+    const float left = x - TycoonUpgradeItemOfGameType::RowWidth / 2, right = x + TycoonUpgradeItemOfGameType::RowWidth / 2;
+    EXPECT_GE(left, previousRight + (i ? 10.0f : 20.0f) - 0.01f) << "no overlap, and clear of the left edge";
+    EXPECT_LE(right, half - 20 + 0.01f) << "clear of the right edge";
+    previousRight = right;
+  }
+  EXPECT_FLOAT_EQ(screen->ScList->viewableWidth(), 1230);
+}
+
 TEST_F(TycoonUpgradeScreen, ASecondOpeningWhileOpenChangesNothing) {
   Cook(3, 0);
   TycoonUpgradeUI* screen = OpenScreen(TycoonGameType::CookGame);
@@ -450,7 +479,7 @@ TEST_F(TycoonUpgradeScreen, TapsMeantForTheStartScreenBeneathAreTakenByTheScreen
   EXPECT_EQ(close->gameObject()->GetComponent<engine::ui::Button>()->pressCount(), 0);
 }
 
-TEST_F(TycoonUpgradeScreen, TheListIsAsWideAsTheScreenAtItsScale) {
+TEST_F(TycoonUpgradeScreen, TheListTakesDragsAsWideAsTheScreenAtItsScaleAndShowsTheWholeRowsThatFit) {
   struct Case {
     int width, height;
     float listWidth;
@@ -462,7 +491,7 @@ TEST_F(TycoonUpgradeScreen, TheListIsAsWideAsTheScreenAtItsScale) {
     ::Screen::width = c.width;
     ::Screen::height = c.height;
     auto* screen = engine::Resources::Instantiate<TycoonUpgradeUI>(TycoonUpgradeUI::TemplatePath);
-    EXPECT_FLOAT_EQ(screen->ScList->viewableWidth(), c.listWidth);
+    EXPECT_FLOAT_EQ(screen->ScList->viewableWidth(), TycoonUpgradeUI::ViewableWidth(c.listWidth));
     EXPECT_FLOAT_EQ(screen->ScList->controlArea().x, c.listWidth);
     engine::Destroy(screen->gameObject());
     game().Step();

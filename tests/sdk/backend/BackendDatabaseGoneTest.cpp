@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/Json.h"
 #include "sdk/backend/BackendCall.h"
@@ -71,6 +74,54 @@ TEST(BackendDatabaseGone, StoppedHardTheServerAnswers503AndThenWorksAgainWithNot
   for (const auto& row : json::Get(rows.body, "rows")) stored.insert(json::ToInt(json::Get(json::Get(row, "n"), "N"), -1));
   for (int n = 0; n < acknowledged; ++n) EXPECT_TRUE(stored.count(n)) << "acknowledged write " << n << " is lost";
 
+  const int status = server.Stop(SIGTERM);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Under load the server holds several connections; those idle while the database was away must
+// not fail the first requests after it returns.
+TEST(BackendDatabaseGone, AfterARestartEveryConnectionTheServerHeldServesAgain) {
+  if (sdk::testing::PostgresUri().empty()) GTEST_SKIP() << "runs beside the PostgreSQL test cluster only";
+  const std::string dir = "/tmp/quillbit-pg-back-" + std::to_string(::getpid());
+  ASSERT_EQ(Cluster("start", dir), 0);
+  struct Cleanup {
+    std::string dir;
+    ~Cleanup() { Cluster("stop", dir); }
+  } cleanup{dir};
+  const std::string db = "postgresql:///quillbit?host=" + dir + "&user=postgres";
+  testing_support::Conversation server(QUILLBIT_BACKEND_TOOL, {"--db", db, "serve", "--port", "0"});
+  const auto first = server.ReadLine(20000);
+  ASSERT_TRUE(first && first->rfind("listening on ", 0) == 0);
+  const std::string url = "http://" + first->substr(13);
+
+  // Logins at once (each holds its connection through the password hash) leave several open.
+  constexpr int kPlayers = 6;
+  std::vector<std::unique_ptr<sdk::HttpTransport>> games;
+  std::vector<std::string> tokens(kPlayers);
+  for (int i = 0; i < kPlayers; ++i) games.push_back(std::make_unique<sdk::HttpTransport>(sdk::HttpTransportOptions{url}));
+  {
+    std::vector<std::thread> signing;
+    for (int i = 0; i < kPlayers; ++i)
+      signing.emplace_back([&, i] {
+        const std::string id = "player-" + std::to_string(i);
+        tokens[static_cast<std::size_t>(i)] =
+            games[static_cast<std::size_t>(i)]
+                ->Exchange(BackendRequest{BackendCall::CustomSignUp, "", {{"id", id}, {"password", "pw-" + id}}})
+                .session;
+      });
+    for (auto& thread : signing) thread.join();
+  }
+  for (const auto& token : tokens) ASSERT_FALSE(token.empty());
+
+  ASSERT_EQ(Cluster("crash", dir), 0);
+  EXPECT_EQ(games[0]->Exchange(BackendRequest{BackendCall::UserInfo, tokens[0], Json::object()}).statusCode, "503");
+  ASSERT_EQ(Cluster("resume", dir), 0);
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < kPlayers; ++i) {
+      const BackendResult answer =
+          games[static_cast<std::size_t>(i)]->Exchange(BackendRequest{BackendCall::UserInfo, tokens[static_cast<std::size_t>(i)], Json::object()});
+      EXPECT_EQ(answer.statusCode, "200") << "round " << round << ", player " << i << ": " << answer.ToString();
+    }
   const int status = server.Stop(SIGTERM);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

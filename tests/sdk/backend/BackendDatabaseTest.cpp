@@ -128,14 +128,22 @@ TEST(BackendDatabaseFile, ADamagedOrEmptiedFileIsMovedAsideAndAFreshOneStarted) 
     }
     return names;
   };
-  for (const std::size_t size : {std::size_t(8192), std::size_t(0)}) {
-    SCOPED_TRACE(size);
+  struct Damage {
+    std::size_t size;
+    bool journal;  // a -wal beside it
+  };
+  // Random bytes, and an emptied file with and without its -wal: every account would be gone.
+  for (const Damage damage : {Damage{8192, true}, Damage{0, true}, Damage{0, false}}) {
+    const std::size_t size = damage.size;
+    SCOPED_TRACE(std::to_string(size) + (damage.journal ? " with a -wal" : " alone"));
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     {
       std::ofstream file(path, std::ios::binary);
       file << std::string(size, '\x5a');
-      std::ofstream journal(path + "-wal", std::ios::binary);
-      journal << std::string(64, '\x11');
+      if (damage.journal) {
+        std::ofstream journal(path + "-wal", std::ios::binary);
+        journal << std::string(64, '\x11');
+      }
     }
     const std::set<std::string> before = asides();
     std::vector<std::string> lines;
@@ -152,8 +160,10 @@ TEST(BackendDatabaseFile, ADamagedOrEmptiedFileIsMovedAsideAndAFreshOneStarted) 
     ASSERT_EQ(added.size(), 1u);  // a new name, the earlier copy left as it was
     const std::string aside = *added.begin();
     EXPECT_EQ(std::filesystem::file_size(aside), size);
-    ASSERT_TRUE(std::filesystem::exists(aside + "-wal"));  // the journal went along, not away
-    EXPECT_EQ(std::filesystem::file_size(aside + "-wal"), 64u);
+    if (damage.journal) {
+      ASSERT_TRUE(std::filesystem::exists(aside + "-wal"));  // the journal went along, not away
+      EXPECT_EQ(std::filesystem::file_size(aside + "-wal"), 64u);
+    }
     int logged = 0;
     for (const auto& line : lines) logged += line.find("moved to " + aside) != std::string::npos;
     EXPECT_EQ(logged, 1);
@@ -162,6 +172,14 @@ TEST(BackendDatabaseFile, ADamagedOrEmptiedFileIsMovedAsideAndAFreshOneStarted) 
     BackendTestWorld again(path);
     EXPECT_EQ(again.service.ListAccounts().size(), 1u);
   }
+  // The operator starts a new service on purpose by removing the file: nothing is kept aside.
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  const std::set<std::string> before = asides();
+  {
+    BackendTestWorld fresh(path);
+    EXPECT_TRUE(fresh.service.IsOpen());
+  }
+  EXPECT_EQ(asides(), before);
   for (const auto& name : asides())
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(name + suffix);
 }

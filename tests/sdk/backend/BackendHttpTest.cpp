@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -195,14 +196,22 @@ TEST(BackendHttp, RequestsThatNeverReachTheServiceGetTheirStatusAndOthersGoOnBei
   std::printf("silent client heard: %s\n", std::string(reply, reply + std::max<ssize_t>(got, 0)).substr(0, 40).c_str());
   ::close(slow);
 
-  // A burst past the connection cap: the ones past it hear "busy" at once, the players go on.
+  // A burst past the connection cap: the connection idle longest is closed to make room, and the
+  // newcomer is served; the players go on.
   std::vector<int> idle;
   for (int i = 0; i < ServedWorld::Short().maxConnections; ++i) idle.push_back(Connect(served.port));
   httplib::Client late("127.0.0.1", served.port);
-  late.set_read_timeout(1s);
-  const auto busy = late.Post("/v1/calls/serverTime", "{}", "application/json");
-  ASSERT_TRUE(busy);
-  EXPECT_EQ(busy->status, 503);
+  late.set_read_timeout(10s);
+  const auto served_late = late.Post("/v1/calls/serverTime", "{}", "application/json");
+  ASSERT_TRUE(served_late);
+  EXPECT_EQ(served_late->status, 200);
+  EXPECT_TRUE(Eventually([&] {
+    for (int socket : idle) {
+      pollfd wait{socket, POLLIN, 0};
+      if (::poll(&wait, 1, 0) > 0) return true;
+    }
+    return false;
+  })) << "an idle connection made room";
   for (int socket : idle) ::close(socket);
   EXPECT_TRUE(good->GetServerTime().isSuccess) << "a kept connection is still served";
   EXPECT_TRUE(Eventually([&] {

@@ -13,6 +13,7 @@
 
 #include "engine/Json.h"
 #include "sdk/backend/BackendCall.h"
+#include "sdk/backend/BackendSeed.h"
 #include "sdk/backend/BackendService.h"
 #include "sdk/backend/HttpTransport.h"
 #include "tests/sdk/backend/BackendTestWorld.h"
@@ -192,6 +193,35 @@ TEST_F(BackendSeveralServers, LimitsHoldWhenBothServersWriteAtOnce) {
     }
     for (auto& writer : writers) writer.join();
     race.check(statuses);
+  }
+}
+
+// Servers started together on an empty database: one makes the schema and loads the seed, the
+// other finds both done.
+TEST(BackendServersStartingTogether, LoadTheSeedOnce) {
+  const std::string uri = sdk::testing::PostgresUri();
+  if (uri.empty()) GTEST_SKIP() << "runs on the PostgreSQL test cluster only";
+  const std::string db = sdk::testing::FreshPostgresSchema(uri);
+  ASSERT_FALSE(db.empty());
+  std::vector<std::unique_ptr<Conversation>> servers;
+  for (int i = 0; i < 3; ++i)
+    servers.push_back(std::make_unique<Conversation>(QUILLBIT_BACKEND_TOOL,
+                                                     std::vector<std::string>{"--db", db, "serve", "--port", "0"}));
+  for (auto& server : servers) {
+    const auto line = server->ReadLine(30000);
+    ASSERT_TRUE(line && line->rfind("listening on ", 0) == 0);
+  }
+  sdk::BackendService operatorSide(sdk::BackendServiceOptions{db, 1000});
+  ASSERT_TRUE(operatorSide.IsOpen());
+  sdk::BackendService alone(sdk::BackendServiceOptions{sdk::testing::FreshPostgresSchema(uri), 1000});
+  ASSERT_TRUE(sdk::BackendSeed::LoadFileIfEmpty(alone, QUILLBIT_RESOURCES_DIR "/backend/seed.json").isSuccess);
+  EXPECT_EQ(operatorSide.ListCoupons().size(), alone.ListCoupons().size());
+  const BackendResult charts = operatorSide.Handle({BackendCall::ChartList, "", Json::object()});
+  const BackendResult expected = alone.Handle({BackendCall::ChartList, "", Json::object()});
+  EXPECT_EQ(json::Get(charts.body, "rows"), json::Get(expected.body, "rows")) << "one chart file each, not one per server";
+  for (auto& server : servers) {
+    const int status = server->Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
 }
 

@@ -1,0 +1,1 @@
+"""One module per picture group; each exposes pictures() -> list[Picture] (cheap: draws nothing)."""
