@@ -55,4 +55,26 @@ BENCHMARK(BM_StartAndFinishRoutines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Finding the one component of a type in a scene of 5,000 objects with three components each (the
+// top bar and the managers ask this every frame); the target is at most 1 microsecond a lookup.
+struct Filler : engine::Component {};
+struct FillerB : engine::Component {};
+struct Wanted : engine::Component {};
+
+void BM_FindObjectOfType(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogType, const std::string&) {});
+  auto eng = std::make_unique<engine::Engine>();
+  for (int i = 0; i < 5000; ++i) {
+    auto* object = engine::GameObject::Create("Object");
+    object->AddComponent<Filler>();
+    object->AddComponent<FillerB>();
+    if (i == 4000) object->AddComponent<Wanted>();
+  }
+  eng->StepFrame(0);
+  for (auto _ : state) benchmark::DoNotOptimize(engine::FindObjectOfType<Wanted>());
+  eng.reset();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_FindObjectOfType)->Unit(benchmark::kNanosecond);
+
 BENCHMARK_MAIN();

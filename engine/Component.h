@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour on a game object. Override the hooks you need; the engine calls them in the
 // frame order written in engine/README.md.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ class Component : public Object {
 
   // Destroy was called on it (or its object) and it goes at the end of the frame.
   bool IsDestroyQueued() const;
+  // Rank among the engine's components by when they were added (their order on one object).
+  std::uint64_t attachOrder() const { return attachOrder_; }
 
   // The handlers this type offers by name (see engine/Handlers.h).
   virtual const HandlerTable& Handlers() const { return HandlerTable::Empty(); }
@@ -78,6 +81,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  std::uint64_t attachOrder_ = 0;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyQueued_ = false;
   bool inBuild_ = false;  // made inside a build scope; its Awake waits for the scope's end

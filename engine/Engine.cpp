@@ -45,11 +45,14 @@ GameObject* Engine::NewObject(std::string name) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
   GameObject* object = objects_.back().get();
   object->everActive_ = true;
+  object->creationOrder_ = ++lastOrder_;
   return object;
 }
 
 void Engine::OnAttached(Component& component) {
   components_.push_back(&component);
+  component.attachOrder_ = ++lastOrder_;
+  index_.Add(component);
   if (buildDepth_ > 0) {
     component.inBuild_ = true;
     buildPending_.push_back(&component);
@@ -149,6 +152,7 @@ void Engine::DestroyComponentNow(Component& component) {
   }
   scheduler_.StopAll(component);
   if (component.awoken_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+  index_.Remove(component);
   component.MarkDead();
 }
 
@@ -180,6 +184,7 @@ void Engine::FlushDestroys() {
     for (GameObject* object : objects) DestroyNow(*object);
   }
   if (!any) return;
+  index_.Compact();
   auto dead = [](const Component* c) { return !c->IsAlive(); };
   components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());

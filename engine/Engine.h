@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -44,6 +45,8 @@ class Engine {
   // Objects in creation order (the scene search order), including those queued for destruction.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   std::size_t objectCount() const { return objects_.size(); }
+  // Live components by looked-up type (the Find lookups below).
+  ComponentIndex& index() { return index_; }
 
   Scheduler& scheduler() { return scheduler_; }
   TimeState& time() { return time_; }
@@ -83,6 +86,8 @@ class Engine {
   static Engine* current_;
   Engine* previous_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  ComponentIndex index_{objects_};
+  std::uint64_t lastOrder_ = 0;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingStartScratch_;
@@ -109,30 +114,46 @@ void ReportException(const std::string& where, const std::string& objectName);
 
 // ---- Lookups over the current engine -------------------------------------------------------------
 
+// Visits the live components that are a T, in the scene search order (objects in creation order, and
+// on each its components in the order they were added); `visit` returns false to stop. It must not add
+// or destroy components.
+template <typename T, typename Visit>
+void ForEachObjectOfType(bool includeInactive, Visit visit) {
+  for (const ComponentIndex::Entry& entry : Engine::Current().index().Of<T>()) {
+    if (!entry.component) continue;
+    if (!includeInactive && !entry.component->gameObject()->activeInHierarchy()) continue;
+    if (!visit(static_cast<T*>(entry.typed))) return;
+  }
+}
+
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
-  for (const auto& object : Engine::Current().objects()) {
-    if (!includeInactive && !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components())
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-  }
-  return nullptr;
+  T* found = nullptr;
+  ForEachObjectOfType<T>(includeInactive, [&](T* typed) {
+    found = typed;
+    return false;
+  });
+  return found;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  for (const auto& object : Engine::Current().objects()) {
-    if (!includeInactive && !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components())
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-  }
+  ForEachObjectOfType<T>(includeInactive, [&](T* typed) {
+    found.push_back(typed);
+    return true;
+  });
   return found;
 }
 
 template <typename T>
 std::size_t CountObjectsOfType(bool includeInactive = false) {
-  return FindObjectsOfType<T>(includeInactive).size();
+  std::size_t count = 0;
+  ForEachObjectOfType<T>(includeInactive, [&](T*) {
+    ++count;
+    return true;
+  });
+  return count;
 }
 
 // The singleton pattern: the cached component while it lives, else the first live one in the loaded

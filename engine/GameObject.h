@@ -1,6 +1,7 @@
 #pragma once
 // A named object in the scene: tag, layer, active flag, a Transform and components. The scene owns
 // it; hold it through engine::Ref. Destroy takes effect at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ class GameObject final : public Object {
   bool persistent() const { return persistent_; }
   // True from Destroy until the object is gone at the end of the frame.
   bool destroyQueued() const { return destroyQueued_; }
+  // Rank among the engine's objects by creation (the scene search order).
+  std::uint64_t creationOrder() const { return creationOrder_; }
 
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
@@ -127,6 +130,7 @@ class GameObject final : public Object {
   bool persistent_ = false;
   bool destroyQueued_ = false;
   bool everActive_ = false;
+  std::uint64_t creationOrder_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

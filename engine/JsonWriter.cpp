@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/Json.h"
+#include "engine/text/TextEncoding.h"
+
 namespace engine {
 
 void JsonWriter::BeforeValue() {
@@ -10,15 +13,17 @@ void JsonWriter::BeforeValue() {
     return;
   }
   if (!hasItem_.empty()) {
-    if (hasItem_.back()) out_ += ',';
-    hasItem_.back() = true;
+    std::uint8_t& has = hasItem_.back();
+    if (has) out_ += ',';
+    has = 1;
   }
 }
 
 JsonWriter& JsonWriter::Open(char bracket) {
   BeforeValue();
   out_ += bracket;
-  hasItem_.push_back(false);
+  if (hasItem_.capacity() == 0) hasItem_.reserve(16);
+  hasItem_.push_back(0);
   return *this;
 }
 
@@ -28,15 +33,52 @@ JsonWriter& JsonWriter::Close(char bracket) {
   return *this;
 }
 
+namespace {
+
+// Bytes a JSON string cannot hold as they are: the control characters, the quote and the backslash.
+struct EscapeTable {
+  bool needs[256] = {};
+  constexpr EscapeTable() {
+    for (int c = 0; c < 0x20; ++c) needs[c] = true;
+    needs[static_cast<unsigned char>('"')] = true;
+    needs[static_cast<unsigned char>('\\')] = true;
+  }
+};
+constexpr EscapeTable kEscape;
+
+std::size_t PlainPrefix(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !kEscape.needs[static_cast<unsigned char>(text[i])]) ++i;
+  return i;
+}
+
+}  // namespace
+
 JsonWriter& JsonWriter::Key(std::string_view key) {
-  String(key);
-  out_ += ':';
+  BeforeValue();
+  // Keys are nearly always plain words: quotes, key and colon in one append.
+  if (PlainPrefix(key) == key.size()) {
+    const std::size_t at = out_.size();
+    out_.resize(at + key.size() + 3);
+    char* p = out_.data() + at;
+    *p++ = '"';
+    key.copy(p, key.size());
+    p[key.size()] = '"';
+    p[key.size() + 1] = ':';
+  } else {
+    WriteQuoted(key);
+    out_ += ':';
+  }
   afterKey_ = true;
   return *this;
 }
 
 JsonWriter& JsonWriter::Int(long long value) {
   BeforeValue();
+  if (value >= 0 && value < 10) {
+    out_ += static_cast<char>('0' + value);
+    return *this;
+  }
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out_.append(digits, end);
@@ -51,14 +93,19 @@ JsonWriter& JsonWriter::Bool(bool value) {
 
 JsonWriter& JsonWriter::String(std::string_view text) {
   BeforeValue();
+  WriteQuoted(text);
+  return *this;
+}
+
+void JsonWriter::WriteQuoted(std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   out_ += '"';
   // Runs of plain bytes go in whole: saves are written on every change, so this is a hot path.
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = PlainPrefix(text); i < text.size(); ++i) {
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && c != '"' && c != '\\') continue;  // UTF-8 passes through
+    if (!kEscape.needs[byte]) continue;  // UTF-8 passes through
     out_.append(text.data() + run, i - run);
     run = i + 1;
     switch (c) {
@@ -77,7 +124,12 @@ JsonWriter& JsonWriter::String(std::string_view text) {
   }
   out_.append(text.data() + run, text.size() - run);
   out_ += '"';
-  return *this;
+}
+
+JsonWriter& JsonWriter::TextReplacingInvalid(std::string_view text) {
+  if (TextEncoding::IsValidUtf8(text)) return String(text);
+  // Rare (a name typed outside the game): the tree's own replacement rules, byte for byte.
+  return Raw(Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 JsonWriter& JsonWriter::Raw(std::string_view json) {

@@ -16,12 +16,13 @@ constexpr float kTie = 1e-4f;
 template <typename Visit>
 void ForEachLive(int layerMask, Visit visit) {
   if (!Engine::TryCurrent()) return;
-  for (const auto& object : Engine::Current().objects()) {
+  ForEachObjectOfType<Collider>(true, [&](Collider* collider) {
     // The layer first: it is one bit test, where being active walks up the parents.
-    if (!Layers::InMask(object->layer(), layerMask) || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components())
-      if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->enabled()) visit(*collider);
-  }
+    const GameObject* object = collider->gameObject();
+    if (Layers::InMask(object->layer(), layerMask) && object->activeInHierarchy() && collider->enabled())
+      visit(*collider);
+    return true;
+  });
 }
 
 // True when `candidate` should replace `best`; later colliders win full ties (drawn in front).

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "backend/BackendManager.h"
 #include "engine/CheckedPrefs.h"
+#include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/text/TextEncoding.h"
 #include "pets/PetCV.h"
@@ -32,11 +34,12 @@ std::optional<int> ParseInt(const std::string& text) {
   return value;
 }
 
-engine::Json SkinsJson(const std::vector<PetSkin>& skins) {
-  engine::Json list = engine::Json::array();
+// Keys in the order the stored texts have them (sorted, as a JSON tree writes its objects).
+void WriteSkins(engine::JsonWriter& w, const std::vector<PetSkin>& skins) {
+  w.BeginArray();
   for (const PetSkin& skin : skins)
-    list.push_back({{"t", static_cast<int>(skin.type)}, {"i", skin.index}, {"e", skin.equip ? 1 : 0}});
-  return list;
+    w.BeginObject().Int("e", skin.equip ? 1 : 0).Int("i", skin.index).Int("t", static_cast<int>(skin.type)).EndObject();
+  w.EndArray();
 }
 
 }  // namespace
@@ -99,25 +102,73 @@ void PetManager::Load(const std::string& server_data) {
   if (Pets.empty()) Create(0, true);
 }
 
-std::string PetManager::GetData() {
-  engine::Json list = engine::Json::array();
-  for (const auto& pet : Pets) {
-    list.push_back({{"code", pet->Code},
-                    {"index", pet->Index},
-                    {"name", pet->CustomName},
-                    {"nameLang", static_cast<int>(pet->SavedNameLanguage)},
-                    {"act1", pet->IsCompleteEatGame ? 1 : 0},
-                    {"act2", pet->IsCompleteWashGame ? 1 : 0},
-                    {"act3", pet->IsCompletePlayGame ? 1 : 0},
-                    {"act4", pet->IsCompleteStrokeGame ? 1 : 0},
-                    {"confirm", pet->IsConfirmInUI ? 1 : 0},
-                    {"actTime", pet->ActCompleteTime.ToString(kTimeFormat)},
-                    {"actType", pet->CurrentActType},
-                    {"skin", SkinsJson(pet->skins)}});
+namespace {
+
+// What a pet's saved entry is made of. A save compares the pets as they are with the copy it last
+// wrote from, and writes the list again only when something in it changed.
+struct PetSaveFields {
+  std::string Code;
+  int Index = 0;
+  std::string CustomName;
+  Language SavedNameLanguage = Language::Korean;
+  bool IsCompleteEatGame = false, IsCompleteWashGame = false, IsCompletePlayGame = false, IsCompleteStrokeGame = false;
+  bool IsConfirmInUI = false;
+  engine::DateTime ActCompleteTime;
+  int CurrentActType = 0;
+  std::vector<PetSkin> skins;
+};
+
+template <typename P>
+auto SavedFieldsOf(P& p) {
+  return std::tie(p.Code, p.Index, p.CustomName, p.SavedNameLanguage, p.IsCompleteEatGame, p.IsCompleteWashGame,
+                  p.IsCompletePlayGame, p.IsCompleteStrokeGame, p.IsConfirmInUI, p.ActCompleteTime, p.CurrentActType,
+                  p.skins);
+}
+
+std::string WritePets(const std::vector<PetSaveFields>& pets) {
+  // Written straight to text (no tree), keys in the order the stored texts have them (sorted, as a
+  // JSON tree writes its objects).
+  engine::JsonWriter w;
+  w.Reserve(256 + pets.size() * 256);
+  w.BeginObject().Key("list").BeginArray();
+  for (const PetSaveFields& pet : pets) {
+    w.BeginObject()
+        .Int("act1", pet.IsCompleteEatGame ? 1 : 0)
+        .Int("act2", pet.IsCompleteWashGame ? 1 : 0)
+        .Int("act3", pet.IsCompletePlayGame ? 1 : 0)
+        .Int("act4", pet.IsCompleteStrokeGame ? 1 : 0)
+        .TextReplacingInvalid("actTime", pet.ActCompleteTime.ToString(kTimeFormat))
+        .Int("actType", pet.CurrentActType)
+        .TextReplacingInvalid("code", pet.Code)
+        .Int("confirm", pet.IsConfirmInUI ? 1 : 0)
+        .Int("index", pet.Index)
+        // A name set from outside may hold bytes that are not UTF-8; they are written as U+FFFD
+        // rather than failing the whole save.
+        .TextReplacingInvalid("name", pet.CustomName)
+        .Int("nameLang", static_cast<int>(pet.SavedNameLanguage))
+        .Key("skin");
+    WriteSkins(w, pet.skins);
+    w.EndObject();
   }
-  // A name set from outside may hold bytes that are not UTF-8; they are written as U+FFFD rather
-  // than failing the whole save.
-  std::string text = engine::Json{{"list", std::move(list)}}.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+  w.EndArray().EndObject();
+  return w.Take();
+}
+
+}  // namespace
+
+std::string PetManager::GetData() {
+  static std::vector<PetSaveFields> saved;
+  static std::string savedText;
+  static bool written = false;
+  bool same = written && saved.size() == Pets.size();
+  for (std::size_t i = 0; same && i < Pets.size(); ++i) same = SavedFieldsOf(saved[i]) == SavedFieldsOf(*Pets[i]);
+  if (!same) {
+    saved.resize(Pets.size());
+    for (std::size_t i = 0; i < Pets.size(); ++i) SavedFieldsOf(saved[i]) = SavedFieldsOf(*Pets[i]);
+    savedText = WritePets(saved);
+    written = true;
+  }
+  std::string text = savedText;
   engine::CheckedPrefs::SetString(SaveKey, text);
   return text;
 }

@@ -16,4 +16,8 @@ class PetSkin {
   PetSkinType type;
   int index;
   bool equip = false;
+
+  bool operator==(const PetSkin& other) const {
+    return type == other.type && index == other.index && equip == other.equip;
+  }
 };

@@ -7,6 +7,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
+#include "profile/SavedText.h"
 #include "profile/User.h"
 
 namespace {
@@ -256,7 +257,8 @@ std::string User::ProfileJson() const {
   // To the second, so a buff started in the evening survives a restart.
   w.String("ie_StartDate", InfinityGPCurrencyStartDate.ToString(kSecondFormat));
   w.Int("ie_Second", InfinityGPCurrencySeconds);
-  w.Key("missionData").Raw(volatilityMission.JSONData().dump());
+  w.Key("missionData");
+  volatilityMission.WriteJSON(w);
   w.String("ui_currentQuest", JoinQuests(DoingQuestIndexes));
   w.Int("ui_clearedQuest", JustBeforeClearQuestIndex);
   w.String("ui_nextQuest", JoinQuests(NextQuestIndexes));
@@ -283,20 +285,26 @@ std::string User::ProfileJson() const {
 }
 
 std::string User::StageJson() const {
-  engine::JsonWriter w;
-  w.Reserve(16 + PlayedStageInfo.size() * 20);
-  w.BeginObject().Key("list").BeginArray();
-  for (const auto& stage : PlayedStageInfo) w.BeginObject().Int("i", stage.StageIndex).Int("si", stage.SubStageIndex).EndObject();
-  w.EndArray().EndObject();
-  return w.Take();
+  static SavedText<std::vector<StageInfo>> saved;
+  return saved.Get(PlayedStageInfo, [](const std::vector<StageInfo>& stages) {
+    engine::JsonWriter w;
+    w.Reserve(16 + stages.size() * 20);
+    w.BeginObject().Key("list").BeginArray();
+    for (const auto& stage : stages) w.BeginObject().Int("i", stage.StageIndex).Int("si", stage.SubStageIndex).EndObject();
+    w.EndArray().EndObject();
+    return w.Take();
+  });
 }
 
 std::string User::SkinJson() const {
-  engine::JsonWriter w;
-  w.Reserve(16 + FurnitureSkins.size() * 24);
-  w.BeginObject().Key("list").BeginArray();
-  for (const auto& skin : FurnitureSkins)
-    w.BeginObject().Int("t", static_cast<int>(skin.type)).Int("i", skin.index).Int("e", skin.equip ? 1 : 0).EndObject();
-  w.EndArray().EndObject();
-  return w.Take();
+  static SavedText<std::vector<FurnitureSkin>> saved;
+  return saved.Get(FurnitureSkins, [](const std::vector<FurnitureSkin>& skins) {
+    engine::JsonWriter w;
+    w.Reserve(16 + skins.size() * 24);
+    w.BeginObject().Key("list").BeginArray();
+    for (const auto& skin : skins)
+      w.BeginObject().Int("t", static_cast<int>(skin.type)).Int("i", skin.index).Int("e", skin.equip ? 1 : 0).EndObject();
+    w.EndArray().EndObject();
+    return w.Take();
+  });
 }

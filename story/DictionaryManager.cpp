@@ -6,6 +6,8 @@
 #include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/JsonWriter.h"
+#include "profile/SavedText.h"
 #include "pets/PetCV.h"
 #include "pets/PetManager.h"
 #include "profile/UserManager.h"
@@ -36,10 +38,18 @@ QuillbitDictionary* Find(DictionaryType type, int dic_index) {
 }  // namespace
 
 std::string DictionaryManager::GetData() {
-  engine::Json list = engine::Json::array();
-  for (const QuillbitDictionary& entry : dictionaryList)
-    list.push_back({{"t", static_cast<int>(entry.type)}, {"i", entry.Index}, {"show", entry.IsConfirm ? 1 : 0}});
-  std::string text = engine::Json{{"list", std::move(list)}}.dump();
+  // Written straight to text (no tree), keys sorted as the stored texts have them, and only when the
+  // list changed: this runs on every save.
+  static SavedText<std::vector<QuillbitDictionary>> saved;
+  std::string text = saved.Get(dictionaryList, [](const std::vector<QuillbitDictionary>& list) {
+    engine::JsonWriter w;
+    w.Reserve(16 + list.size() * 24);
+    w.BeginObject().Key("list").BeginArray();
+    for (const QuillbitDictionary& entry : list)
+      w.BeginObject().Int("i", entry.Index).Int("show", entry.IsConfirm ? 1 : 0).Int("t", static_cast<int>(entry.type)).EndObject();
+    w.EndArray().EndObject();
+    return w.Take();
+  });
   engine::CheckedPrefs::SetString(SaveKey, text);
   return text;
 }

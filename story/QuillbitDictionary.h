@@ -7,4 +7,6 @@ struct QuillbitDictionary {
   DictionaryType type = DictionaryType::Character;
   int Index = 0;
   bool IsConfirm = false;
+
+  bool operator==(const QuillbitDictionary&) const = default;
 };

@@ -95,12 +95,45 @@ void VolatilityMission::LoadFrom(const engine::Json& object) {
   ReceivedDCCRewardList = SplitInts(engine::json::GetString(object, "dailyCCList"));
 }
 
-engine::Json VolatilityMission::JSONData() const {
+static std::string JoinTaken(const std::vector<int>& list) {
   std::string taken;
-  for (std::size_t i = 0; i < ReceivedDCCRewardList.size(); ++i) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
     if (i) taken += '|';
-    taken += std::to_string(ReceivedDCCRewardList[i]);
+    taken += std::to_string(list[i]);
   }
+  return taken;
+}
+
+// Keys in the order JSONData's tree writes them (sorted).
+template <typename Entry>
+static void WriteEntryList(engine::JsonWriter& w, const std::vector<Entry>& entries) {
+  w.BeginArray();
+  for (const auto& entry : entries)
+    w.BeginObject()
+        .Int("b", entry.IsShowCompleteBanner ? 1 : 0)
+        .Int("c", entry.count)
+        .Int("r", entry.IsReceiveReward ? 1 : 0)
+        .Int("t", static_cast<int>(entry.type))
+        .EndObject();
+  w.EndArray();
+}
+
+void VolatilityMission::WriteJSON(engine::JsonWriter& w) const {
+  w.BeginArray().BeginObject().Key("S").BeginObject();
+  w.Bool("cd", IsReceiveDailyMissionCompleteReward)
+      .Bool("cw", IsReceiveWeeklyMissionCompleteReward)
+      .Int("dailyCCC", DailyMissionCompleteAccumulateCount)
+      .String("dailyCCList", JoinTaken(ReceivedDCCRewardList))
+      .Key("dailyList");
+  WriteEntryList(w, DailyMissions);
+  w.String("dailyTime", LastCompleteTimeForDailyMission.ToString(kTimeFormat)).Key("weeklyList");
+  WriteEntryList(w, WeeklyMissions);
+  w.String("weeklyTime", LastCompleteTimeForWeeklyMission.ToString(kTimeFormat));
+  w.EndObject().EndObject().EndArray();
+}
+
+engine::Json VolatilityMission::JSONData() const {
+  const std::string taken = JoinTaken(ReceivedDCCRewardList);
   engine::Json object = {
       {"dailyList", WriteEntries(DailyMissions)},
       {"weeklyList", WriteEntries(WeeklyMissions)},

@@ -7,6 +7,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Json.h"
+#include "engine/JsonWriter.h"
 #include "profile/MissionRewardType.h"
 #include "story/DailyMisson.h"
 #include "story/WeeklyMission.h"
@@ -26,6 +27,8 @@ class VolatilityMission {
   explicit VolatilityMission(const engine::Json& list);
 
   engine::Json JSONData() const;
+  // The same text as JSONData().dump(), written straight into `w` (the profile's save).
+  void WriteJSON(engine::JsonWriter& w) const;
 
   std::vector<DailyMisson> DailyMissions;
   std::vector<WeeklyMission> WeeklyMissions;

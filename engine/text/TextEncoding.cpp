@@ -142,4 +142,39 @@ std::size_t TextEncoding::Utf8ByteCount(std::string_view utf8) { return RoundTri
 
 std::size_t TextEncoding::Utf16Length(std::string_view utf8) { return ToUtf16(utf8).size(); }
 
+bool TextEncoding::IsValidUtf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  while (i < size) {
+    const unsigned char lead = bytes[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    int follow = 0;
+    // The second byte's range depends on the lead (this is where overlongs and surrogates are cut).
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      follow = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      follow = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      follow = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(follow) >= size) return false;  // cut off at the end
+    if (bytes[i + 1] < low || bytes[i + 1] > high) return false;
+    for (int k = 2; k <= follow; ++k)
+      if (bytes[i + k] < 0x80 || bytes[i + k] > 0xBF) return false;
+    i += follow + 1;
+  }
+  return true;
+}
+
 }  // namespace engine

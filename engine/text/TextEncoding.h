@@ -22,6 +22,8 @@ struct TextEncoding {
 
   // UTF-8 -> UTF-16 -> UTF-8: the text with every invalid sequence and lone surrogate replaced.
   static std::string RoundTrip(std::string_view utf8);
+  // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut-off sequence.
+  static bool IsValidUtf8(std::string_view text);
   // Bytes of the cleaned text in UTF-8, the platform's default encoding (name limits count these).
   static std::size_t Utf8ByteCount(std::string_view utf8);
   // Length in UTF-16 code units, as the text's character count reads.

@@ -75,6 +75,73 @@ TEST(Objects, LookupsFindSubclassesActiveOnlyUnlessAsked) {
   EXPECT_EQ(engine::CachedInstance(cache), nullptr);
 }
 
+// The lookups answer from an index kept as the scene changes; a plain scan of every object is the
+// reference. Random edits (objects made, components added to old and new objects, parts destroyed,
+// objects hidden) keep both in step, in the same order, inactive objects included when asked.
+struct Tagged {
+  virtual ~Tagged() = default;
+};
+struct TaggedMarker : Marker, Tagged {};
+
+template <typename T>
+std::vector<T*> ScanAll(bool includeInactive) {
+  std::vector<T*> found;
+  for (const auto& object : engine::Engine::Current().objects()) {
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components())
+      if (component->IsAlive())
+        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+  }
+  return found;
+}
+
+TEST(Objects, TypeLookupsMatchAFullScanThroughRandomSceneEdits) {
+  test::GameHarness game({.registerScenes = false});
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  std::uint32_t state = 12345;
+  const auto next = [&](std::uint32_t range) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % range;
+  };
+  const auto check = [&](int step) {
+    for (const bool inactive : {false, true}) {
+      ASSERT_EQ(engine::FindObjectsOfType<Marker>(inactive), ScanAll<Marker>(inactive)) << "step " << step;
+      ASSERT_EQ(engine::FindObjectsOfType<Tagged>(inactive), ScanAll<Tagged>(inactive)) << "step " << step;
+      ASSERT_EQ(engine::FindObjectOfType<SpecialMarker>(inactive),
+                ScanAll<SpecialMarker>(inactive).empty() ? nullptr : ScanAll<SpecialMarker>(inactive).front());
+    }
+  };
+  // One lookup before anything exists: the index is made empty and must follow every later change.
+  EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
+  for (int step = 0; step < 600; ++step) {
+    const std::uint32_t op = next(10);
+    engine::GameObject* target = nullptr;
+    if (!objects.empty()) target = objects[next(static_cast<std::uint32_t>(objects.size()))].get();
+    if (op < 3 || !target) {
+      engine::Transform* parent = target && next(2) ? target->transform() : nullptr;
+      objects.emplace_back(engine::GameObject::Create("O" + std::to_string(step), parent));
+      target = objects.back().get();
+    }
+    switch (op) {
+      case 3: target->AddComponent<Marker>(); break;  // often on an object made long ago
+      case 4: target->AddComponent<SpecialMarker>(); break;
+      case 5: target->AddComponent<TaggedMarker>(); break;
+      case 6:
+        if (!target->components().empty())
+          engine::Destroy(target->components()[next(static_cast<std::uint32_t>(target->components().size()))].get());
+        break;
+      case 7: engine::Destroy(target); break;
+      case 8: target->SetActive(!target->activeSelf()); break;
+      default: break;
+    }
+    check(step);
+    if (next(4) == 0) {
+      game.Step();
+      check(step);
+    }
+  }
+}
+
 TEST(Objects, ActiveInHierarchyFollowsTheParentsAndHooksFire) {
   test::GameHarness game({.registerScenes = false});
   struct Counts : engine::Component {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "bench/LateGameProfile.h"
 #include "engine/Resources.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/support/TempFolder.h"
@@ -296,6 +297,62 @@ TEST_F(SaveLoadTest, AnEditedProfileIsKeptAsideAndANewPlayerStarts) {
   engine::CheckedPrefs::SetString("User1", "[1,2,3]");
   UserManager::Load();
   EXPECT_EQ(engine::CheckedPrefs::GetString("User1_rejected"), "[1,2,3]");
+}
+
+// The pet and dictionary keys are written as text straight from the profile; the stored bytes (and
+// so the cloud copy's digests) must stay those of the JSON tree the saves were first made with.
+std::string PetsAsTree() {
+  Json list = Json::array();
+  for (const auto& pet : PetManager::Pets) {
+    Json skins = Json::array();
+    for (const PetSkin& skin : pet->skins)
+      skins.push_back({{"t", static_cast<int>(skin.type)}, {"i", skin.index}, {"e", skin.equip ? 1 : 0}});
+    list.push_back({{"code", pet->Code}, {"index", pet->Index}, {"name", pet->CustomName},
+                    {"nameLang", static_cast<int>(pet->SavedNameLanguage)}, {"act1", pet->IsCompleteEatGame ? 1 : 0},
+                    {"act2", pet->IsCompleteWashGame ? 1 : 0}, {"act3", pet->IsCompletePlayGame ? 1 : 0},
+                    {"act4", pet->IsCompleteStrokeGame ? 1 : 0}, {"confirm", pet->IsConfirmInUI ? 1 : 0},
+                    {"actTime", pet->ActCompleteTime.ToString("yyyyMMddHHmmss")}, {"actType", pet->CurrentActType},
+                    {"skin", skins}});
+  }
+  return Json{{"list", std::move(list)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string DictionaryAsTree() {
+  Json list = Json::array();
+  for (const QuillbitDictionary& entry : DictionaryManager::dictionaryList)
+    list.push_back({{"t", static_cast<int>(entry.type)}, {"i", entry.Index}, {"show", entry.IsConfirm ? 1 : 0}});
+  return Json{{"list", std::move(list)}}.dump();
+}
+
+std::string MissionAsText(const VolatilityMission& mission) {
+  engine::JsonWriter w;
+  mission.WriteJSON(w);
+  return w.Take();
+}
+
+TEST_F(SaveLoadTest, PetDictionaryAndMissionTextsAreByteForByteTheTreeDumps) {
+  NewPlayer();
+  // A fresh player: no pets, nothing in the dictionary, the missions' defaults.
+  EXPECT_EQ(PetManager::GetData(), PetsAsTree());
+  EXPECT_EQ(DictionaryManager::GetData(), DictionaryAsTree());
+  EXPECT_EQ(MissionAsText(UserManager::user->volatilityMission), UserManager::user->volatilityMission.JSONData().dump());
+
+  bench::MakeLateGameProfile();
+  ASSERT_GE(PetManager::Pets.size(), 40u);
+  ASSERT_FALSE(DictionaryManager::dictionaryList.empty());
+  // Names typed outside the game: quotes, control bytes, non-ASCII, and bytes that are not UTF-8
+  // (a cut-off sequence, an overlong form, a lone continuation byte, an encoded surrogate).
+  const std::vector<std::string> names = {"Mo\"chi\\", "tab\tnew\nline\x01\x1f", "\xeb\xaa\xa8\xec\xb9\x98",
+                                          "cut\xe2\x82", "over\xc0\xaflong", "\x80lone", "sur\xed\xa0\x80gate",
+                                          "end\xf0\x9f\x98", "\xf4\x90\x80\x80past"};
+  for (std::size_t i = 0; i < names.size(); ++i) PetManager::Pets[i]->CustomName = names[i];
+  PetManager::Pets[0]->skins.clear();
+  EXPECT_EQ(PetManager::GetData(), PetsAsTree());
+  EXPECT_EQ(DictionaryManager::GetData(), DictionaryAsTree());
+  VolatilityMission& mission = UserManager::user->volatilityMission;
+  mission.IsReceiveWeeklyMissionCompleteReward = true;
+  mission.WeeklyMissions[1].count = 1234567;
+  EXPECT_EQ(MissionAsText(mission), mission.JSONData().dump());
 }
 
 TEST_F(SaveLoadTest, GetDataWithoutAProfileStoresNothing) {
