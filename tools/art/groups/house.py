@@ -57,17 +57,16 @@ def furniture_pictures(layout):
         t, name, count = spot["type"], spot["name"], spot["skinCount"]
         look = TYPE_LOOKS[t]
         size = (TEXTURE, TEXTURE) if look.startswith("tex:") else (FURNITURE, FURNITURE)
-        pivot = (0.5, 0.5) if look.startswith("tex:") else (0.5, 0.08)
         for s in range(count):
             aliases = [f"icon_fskin_{t}_{s}"]
             aliases += [f"skin_{name}_{k}" for k in range(LIVE_SKINS) if live_skin(k, count) == s]
             jobs.append(Picture(f"furniture_{_two(t)}_{_two(s)}", GROUP, size, draw_furniture,
-                                dict(look=look, skin=s), pivot=pivot, aliases=aliases))
+                                dict(look=look, skin=s), aliases=aliases))
         if look.startswith("tex:"):
             jobs.append(Picture(f"furniture_{_two(t)}_broken", GROUP, size, draw_furniture,
                                 dict(look=look, skin=0, broken=True)))
         jobs.append(Picture(f"quest_QF_{name}", GROUP, (FURNITURE, FURNITURE), draw_furniture,
-                            dict(look=look if not look.startswith("tex:") else "carpet", skin=-1), pivot=pivot))
+                            dict(look=look if not look.startswith("tex:") else "carpet", skin=-1)))
     return jobs
 
 
@@ -86,18 +85,18 @@ def room_pictures(layout):
         jobs.append(Picture(block["picture"], GROUP, (384, 384), house_rooms.draw_mapblock, dict(area=area)))
     for quest, colour in QUEST_BOXES.items():
         jobs.append(Picture(f"quest_{quest}", GROUP, (FURNITURE, FURNITURE), house_rooms.draw_quest_box,
-                            dict(colour=tuple(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))), pivot=(0.5, 0.08)))
+                            dict(colour=tuple(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)))))
     for entries in layout["seasons"].values():
         for entry in entries:
             deco = entry["name"][3:]
             jobs.append(Picture(f"season_{entry['name']}", GROUP, (FURNITURE, FURNITURE), house_rooms.draw_season,
-                                dict(deco=deco), pivot=(0.5, 0.08)))
+                                dict(deco=deco)))
     for group in layout["summerVariants"]:
         deco = group["name"][3:]
         for variant in group["objects"]:
             part = variant.rsplit("_", 1)[1]
             jobs.append(Picture(f"season_{variant}", GROUP, (FURNITURE, FURNITURE), house_rooms.draw_season,
-                                dict(deco=deco, part=part), pivot=(0.5, 0.08)))
+                                dict(deco=deco, part=part)))
     return jobs
 
 
