@@ -73,8 +73,8 @@ def furniture_pictures(layout):
 def animated_pictures():
     # The shared furniture model's skins: one attachment per skin, worn by the toy, the swing chair and
     # the fountain top alike, so it is the toy's ball in that skin's style.
-    return [Picture(f"furniture_skin_{s}", GROUP, (FURNITURE, FURNITURE), draw_furniture, dict(look="toy", skin=s),
-                    pivot=(0.5, 0.08)) for s in range(6)]
+    return [Picture(f"furniture_skin_{s}", GROUP, (FURNITURE, FURNITURE), draw_furniture, dict(look="toy", skin=s))
+            for s in range(6)]
 
 
 def room_pictures(layout):
