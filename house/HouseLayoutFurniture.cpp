@@ -105,8 +105,7 @@ void HouseLayout::BuildSpots(const engine::Json& layout, engine::Transform* root
       model->SetLayer(engine::Layers::Ground);
       model->transform()->SetLocalPosition(lift);
       ui.SkeletonObject = model->AddComponent<engine::SkeletonAnimation>();
-      // Each animated spot has its own model, so the toy, the swing chair and the fountain top look apart.
-      ui.SkeletonObject->Initialize("Furniture_" + Two(type));
+      ui.SkeletonObject->Initialize("Furniture");
     } else if (kind == "objects") {
       ui.NormalObject = object->AddComponent<ObjectSwitcher>();
       for (int i = 0; i < skinCount; ++i) {

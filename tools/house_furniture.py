@@ -1,6 +1,6 @@
 """The furniture sections of the house layout, for tools/house_layout.py: areas, camera frame,
 furniture spots and their bubbles, map blocks, seasonal decorations, always-open and quest furniture,
-from tools/house/furniture.json; and the files beside the layout (the animated spots' models and the
+from tools/house/furniture.json; and the files beside the layout (the furniture skeleton and the
 language blocks of the skin names and block signs)."""
 import json
 import pathlib
@@ -146,12 +146,10 @@ def language_lines(source, language):
     return lines
 
 
-def skeleton_text(type_):
-    """The model of one animated spot: a skin per skin index, each wearing that spot's own picture."""
+def skeleton_text():
     skins = {"default": {"body": ["body"]}}
-    for index in range(SKIN_COUNTS[TYPE_NAMES[type_ - 1][:2]]):
-        sprite = f"furniture_{type_:02d}_{index:02d}"
-        skins[str(index)] = {"body": [{"name": "body", "sprite": sprite, "width": 160, "height": 160}]}
+    for index in range(max(SKIN_COUNTS.values())):
+        skins[str(index)] = {"body": [{"name": "body", "sprite": f"furniture_skin_{index}", "width": 160, "height": 160}]}
     model = {"size": [160, 160], "bones": [], "slots": [{"name": "body", "attachment": "body"}], "skins": skins,
              "animations": {"idle": {"duration": 1.0}}}
     return json.dumps(model, indent=1) + "\n"
@@ -159,8 +157,7 @@ def skeleton_text(type_):
 
 def other_files(root):
     source = load()
-    skeletons = root / "resources" / "Meta" / "Skeletons"
-    files = {skeletons / f"Furniture_{t[0]:02d}.json": skeleton_text(t[0]) for t in source["types"] if t[1] == "skeleton"}
+    files = {root / "resources" / "Meta" / "Skeletons" / "Furniture.json": skeleton_text()}
     folder = root / "resources" / "TextAssets" / "Languages"
     for language, name in enumerate(LANGUAGES):
         path = folder / f"{name}.txt"

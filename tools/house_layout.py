@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the house layout resources/Scenes/House.json from its compact sources, the furniture
-models resources/Meta/Skeletons/Furniture_NN.json, and the furniture skin names and map block signs
+skeleton resources/Meta/Skeletons/Furniture.json, and the furniture skin names and map block signs
 into the four language files (between two marker lines, as tools/pet_texts.py does for the pets).
 
 The floor source, tools/house/floor.txt, draws the house floor one character per grid node, the top line
@@ -12,7 +12,7 @@ The furniture source, tools/house/furniture.json, names the four areas, the 36 f
 their renderer kinds, the map blocks, the seasonal decorations, the always-open furniture and the
 quest furniture, each placed on a grid node.
 
-  python3 tools/house_layout.py          rewrite the layout, the models and the language blocks
+  python3 tools/house_layout.py          rewrite the layout, the skeleton and the language blocks
   python3 tools/house_layout.py --check  fail when a committed file is not what the sources give
 """
 import json

@@ -151,7 +151,7 @@ class SkinSpotsTest : public FurnitureSkinTest {
     walls.skinCount = 3;
     FurnitureSkinUI skeleton{Type::c1_toy};
     skeleton.SkeletonObject = engine::GameObject::Create("Toy")->AddComponent<engine::SkeletonAnimation>();
-    skeleton.SkeletonObject->Initialize("Furniture_08");
+    skeleton.SkeletonObject->Initialize("Furniture");
     skeleton.skinCount = 6;
     FurnitureSkinUI objects{Type::c1_cattower};
     objects.NormalObject = engine::GameObject::Create("Tower")->AddComponent<ObjectSwitcher>();

@@ -1,6 +1,6 @@
 """The house group: every furniture spot's picture in every skin (furniture_TT_SS), the broken floors and
 walls, the skin icons (icon_fskin_T_S) and the live event's skin icons (skin_<type>_S) as aliases of the
-same drawings (the animated spots' models wear them too), quest furniture, season decorations, the signs
+same drawings, the animated spots' shared attachments, quest furniture, season decorations, the signs
 over locked areas, the furniture bubble and the garden ground."""
 from __future__ import annotations
 
@@ -70,6 +70,13 @@ def furniture_pictures(layout):
     return jobs
 
 
+def animated_pictures():
+    # The shared furniture model's skins: one attachment per skin, worn by the toy, the swing chair and
+    # the fountain top alike, so it is the toy's ball in that skin's style.
+    return [Picture(f"furniture_skin_{s}", GROUP, (FURNITURE, FURNITURE), draw_furniture, dict(look="toy", skin=s))
+            for s in range(6)]
+
+
 def room_pictures(layout):
     jobs = [Picture("house_ground", GROUP, (512, 512), house_rooms.draw_ground),
             Picture("bubble_furniture", GROUP, (96, 96), house_rooms.draw_bubble)]
@@ -95,4 +102,4 @@ def room_pictures(layout):
 
 def pictures():
     layout = _layout()
-    return furniture_pictures(layout) + room_pictures(layout)
+    return furniture_pictures(layout) + animated_pictures() + room_pictures(layout)
