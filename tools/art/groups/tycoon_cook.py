@@ -30,10 +30,10 @@ def _state_marks(ctx, shape, state, lw, cx, cy, w):
             tc.line(ctx, [(cx + i * w * 0.22 - w * 0.12, y + bh * 0.2), (cx + i * w * 0.22 + w * 0.12, y + bh * 0.85)],
                     lw * 1.4, pal.darken(MEAT["done"], 0.5), 0.75)
     elif state == "burnt":
-        for i in (-1, 1):
-            tc.line(ctx, [(cx + i * w * 0.2, y + bh * 0.3), (cx + i * w * 0.1, y + bh * 0.55),
-                          (cx + i * w * 0.24, y + bh * 0.75)], lw * 0.8, pal.hexrgb("#2A1A14"), 0.9)
-        tc.dot(ctx, cx - w * 0.1, y + bh * 0.4, w * 0.05, pal.hexrgb("#8E3B1E"), 0.6)
+        tc.line(ctx, [(cx - w * 0.3, y + bh * 0.45), (cx - w * 0.1, y + bh * 0.35), (cx + w * 0.05, y + bh * 0.55),
+                      (cx + w * 0.28, y + bh * 0.42)], lw * 0.8, pal.hexrgb("#2A1A14"), 0.9)
+        for ex, ey in ((-0.18, 0.65), (0.16, 0.7)):
+            tc.dot(ctx, cx + ex * w, y + bh * ey, w * 0.035, pal.hexrgb("#C2521E"), 0.8)
     ctx.restore()
 
 
@@ -82,7 +82,7 @@ def draw_potato(ctx, w, h, level=0, state="raw"):
         else:  # wedges, more of them at higher looks
             for i in range(count + 1):
                 ox = 22 + i * (56 / max(1, count))
-                wedge = sh.polygon([(ox - 12, 58), (ox + 14, 58), (ox + 6, 18)], 7)
+                wedge = sh.smooth([(ox - 13, 57), (ox + 13, 57), (ox + 11, 40), (ox + 3, 24), (ox - 7, 26), (ox - 13, 40)])
                 paint.shaded(ctx, wedge, POTATO[state], L * 0.9, shine="spot" if state != "burnt" else 0.05)
                 tc.line(ctx, [(ox - 9, 56), (ox + 11, 56)], L * 1.2, pal.darken(POTATO[state], 0.3), 0.7)
         if level >= 2 and state == "done":

@@ -257,7 +257,7 @@ def pictures():
         tc.pic("combo_mark", (20, 20), draw_combo_mark),
         tc.pic("combo_effect_ring", (160, 160), draw_combo_effect_ring),
         tc.pic("fail_condition", (72, 72), draw_fail_icon, kind="none", aliases=["icon_retry_penalty"]),
-        tc.pic("fail_backdrop", (128, 72), draw_backdrop),
+        tc.pic("fail_backdrop", (1280, 720), draw_backdrop),
         tc.pic("fail_circle", (320, 320), draw_fail_circle),
         tc.pic("fail_message", (720, 120), draw_fail_message, border=(70, 20, 70, 20)),
         tc.pic("like_icon", (48, 48), draw_like),

@@ -110,6 +110,27 @@ def draw_wrapping(ctx, w, h, level=0, kind=0):
             tc.sparkle(ctx, 30, 14, 5, pal.BUTTER)
 
 
+def draw_ribbon_roll(ctx, w, h, level=0, kind=0):
+    """The wrapping's source: a roll of the ribbon or lace with its loose end."""
+    lw = tc.ink_width(w, h)
+    c = WRAP[kind]
+    with tc.Fit(ctx, w, h, 80, 80) as f:
+        L = f.lw(lw)
+        paint.floor_shadow(ctx, 40, 74, 28, 4)
+        end = sh.polygon([(44, 50), (74, 58), (70, 72), (40, 66)], 4)
+        paint.shaded(ctx, end, c, L, shine="none")
+        roll = sh.ellipse(36, 42, 26, 26)
+        paint.shaded(ctx, roll, c, L, shine="spot")
+        for r in (18, 11):
+            paint.stroke(ctx, sh.circle(36, 42, r), L * 0.6, pal.darken(c, 0.2))
+        paint.shaded(ctx, sh.circle(36, 42, 6), pal.WOOD_LIGHT, L * 0.8, shine="none")
+        if kind == 1:
+            for a in range(0, 360, 40):
+                r = math.radians(a)
+                tc.dot(ctx, 36 + math.cos(r) * 22, 42 + math.sin(r) * 22, 2.2, pal.WHITE)
+        tc.level_star(ctx, 60, 18, 5, level, L)
+
+
 def draw_small_plant(ctx, w, h, level=0):
     """A sprout in its little pot."""
     lw = tc.ink_width(w, h, 2.5, 2)
@@ -215,8 +236,7 @@ def pictures():
             up[f"upgrade_PLANT_main_material{n}_{lv}"] = f"plant_flower{n}_source_{lv}"
         for n in (1, 2):
             out.append(tc.pic(f"plant_wrapping{n}_{lv}", (150, 50), draw_wrapping, level=lv, kind=n - 1))
-            out.append(tc.pic(f"plant_wrapping{n}_source_{lv}", (80, 80), tc.draw_source_of, item="wrapping",
-                              level=lv, kind=n - 1, item_w=150, item_h=50, **src))
+            out.append(tc.pic(f"plant_wrapping{n}_source_{lv}", (80, 80), draw_ribbon_roll, level=lv, kind=n - 1))
             up[f"upgrade_PLANT_sub_material{n}_{lv}"] = f"plant_wrapping{n}_source_{lv}"
         up.update({f"upgrade_PLANT_flowerpot_{lv}": f"plant_flowerpot_source_{lv}",
                    f"upgrade_PLANT_small_flowerpot_{lv}": f"plant_small_flowerpot_source_{lv}",
