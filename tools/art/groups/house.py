@@ -58,7 +58,8 @@ def furniture_pictures(layout):
         look = TYPE_LOOKS[t]
         size = (TEXTURE, TEXTURE) if look.startswith("tex:") else (FURNITURE, FURNITURE)
         for s in range(count):
-            aliases = [f"icon_fskin_{t}_{s}"]
+            # The reward effect's icon list names six skins of every type too.
+            aliases = [f"icon_fskin_{t}_{k}" for k in range(LIVE_SKINS) if live_skin(k, count) == s]
             aliases += [f"skin_{name}_{k}" for k in range(LIVE_SKINS) if live_skin(k, count) == s]
             jobs.append(Picture(f"furniture_{_two(t)}_{_two(s)}", GROUP, size, draw_furniture,
                                 dict(look=look, skin=s), aliases=aliases))
@@ -79,7 +80,8 @@ def animated_pictures():
 
 def room_pictures(layout):
     jobs = [Picture("house_ground", GROUP, (512, 512), house_rooms.draw_ground),
-            Picture("bubble_furniture", GROUP, (96, 96), house_rooms.draw_bubble)]
+            Picture("bubble_furniture", GROUP, (96, 96), house_rooms.draw_bubble),
+            Picture("furniture_open", GROUP, (FURNITURE, FURNITURE), draw_furniture, dict(look="door"))]
     for block in layout["mapBlocks"]:
         area = int(block["picture"].rsplit("_", 1)[1])
         jobs.append(Picture(block["picture"], GROUP, (384, 384), house_rooms.draw_mapblock, dict(area=area)))

@@ -291,7 +291,22 @@ def cattower(ctx, st, L, levels=2, tree=False, wide=False):
     hs.body(ctx, sh.circle(70, ys[0] + 25, 4), st["trim"], L * 0.6, shine="spot")
 
 
-PIECES = {
+def door(ctx, st, L):
+    """The always-open furniture (the front door, the clock): a wooden door with a round clock above it."""
+    _shadow(ctx, 50, 26)
+    frame = hs.box(26, 30, 48, 62, 8, st)
+    hs.body(ctx, frame, st["trim"], L)
+    leaf = hs.box(31, 35, 38, 57, 6, st)
+    hs.body(ctx, leaf, st["main"], L)
+    for y in (40, 64):
+        paint.stroke(ctx, hs.box(36, y, 28, 20, 3, st), L * 0.6, pal.INK_SOFT)
+    hs.body(ctx, sh.circle(62, 64, 3), pal.GOLD, L * 0.6, shine="spot")
+    face = sh.circle(50, 16, 12)
+    hs.body(ctx, face, pal.CREAM, L, shine="spot")
+    hs.inner_line(ctx, [(50, 9), (50, 16), (56, 19)], L * 0.8, pal.INK, 1)
+
+
+PIECES = {"door": door, 
     "sofa": sofa, "carpet": carpet, "cushion": cushion, "round_cushion": lambda c, s, L: cushion(c, s, L, round_=True),
     "soft_cushion": lambda c, s, L: cushion(c, s, L, soft=True), "toy": toy, "sink": sink, "cabinet": cabinet,
     "stand_cabinet": lambda c, s, L: cabinet(c, s, L, tall=True), "refrigerator": refrigerator, "table": table,
