@@ -139,3 +139,42 @@ KIND_COUNT = len(LOOKS)
 
 def pictures():
     return []  # the parts are drawn inside the pets group's pictures
+
+
+# --------------------------------------------------------------------------------------------- the rig
+
+GROUND = 92.0
+HEAD_Y = 38.0
+
+
+def rig(lk: dict) -> dict:
+    """Where the parts and their bones are on the 100-unit canvas (y down), shared by the part pictures
+    and the model generator (tools/pet_models.py): part -> (box x, y, w, h), and bone -> (parent, x, y).
+    The body is drawn lifted by body_lift (the ostrich stands on long legs)."""
+    r, bw, bh = lk["head"], lk["body_w"], lk["body_h"]
+    lift = lk.get("body_lift", 0)
+    leg = lk["leg"]
+    tail_x = 50 + bw * 0.72
+    body_top = min(70 - bh - 4 - lift, HEAD_Y + 8 if lk["species"] == "bird" else 100)
+    wide = bw < 27
+    front = [50 + dx * bw * (1.0 if wide else 0.8) for dx in (-0.3, 0.3)]
+    back = [50 + dx * bw for dx in (-0.62, 0.62)]
+    leg_w = lk["leg_w"]
+    boxes = {
+        "tail": (tail_x - 9, 30 - lift, 34, 46),
+        "body": (50 - bw - 5, body_top, 2 * bw + 10, 70 + bh + 5 - lift - body_top),
+        "head": (50 - r - 24, HEAD_Y - r - 28, 2 * r + 48, 2 * r + 38),
+        "eyes": (28, HEAD_Y - 8, 44, 20),
+        "mouth": (44, HEAD_Y + 7, 12, 13),
+        "leg_front": (-leg_w, -1.5, 2 * leg_w, leg + 3),   # about the leg's own top centre
+        "leg_back": (-leg_w, -1.5, 2 * leg_w, leg + 3),
+    }
+    bones = {
+        "root": (None, 50, 50),
+        "body": ("root", 50, 70 - lift),
+        "head": ("body", 50, HEAD_Y + r * 0.7),
+        "tail": ("body", tail_x, 64 - lift),
+        "leg_bl": ("root", back[0], GROUND - leg + 3), "leg_br": ("root", back[1], GROUND - leg + 3),
+        "leg_fl": ("root", front[0], GROUND - leg), "leg_fr": ("root", front[1], GROUND - leg),
+    }
+    return {"boxes": boxes, "bones": bones}

@@ -485,6 +485,37 @@ def hooks(lk):
 
 # ------------------------------------------------------------------------------------------------ whole
 
+def draw_part(ctx, lk, part, state=None):
+    """One part alone on the 100-unit canvas, where the whole pet has it (legs: their top centre at the
+    origin); the rig's boxes say which piece of the canvas each part's picture holds."""
+    lift = lk.get("body_lift", 0)
+    if part == "tail":
+        ctx.translate(0, -lift)
+        draw_tail(ctx, lk)
+    elif part == "body":
+        if lk["species"] == "bird":
+            draw_neck(ctx, lk)
+        ctx.translate(0, -lift)
+        draw_body(ctx, lk)
+    elif part in ("leg_front", "leg_back"):
+        front = part == "leg_front"
+        ctx.translate(-50, -(GROUND - lk["leg"] + (0 if front else 3)))
+        draw_leg(ctx, lk, 50, front=front)
+    elif part == "head":
+        if lk["species"] == "deer":
+            draw_antlers(ctx, lk)
+        draw_ears(ctx, lk, behind=True)
+        draw_head(ctx, lk)
+        draw_ears(ctx, lk, behind=False)
+        draw_muzzle(ctx, lk)
+        if lk.get("bow"):
+            draw_bow(ctx, lk)
+    elif part == "eyes":
+        draw_eyes(ctx, lk, state)
+    elif part == "mouth":
+        draw_mouth(ctx, lk, state)
+
+
 def draw_pet(ctx, lk, x, y, size, eyes="open", mouth="closed", shadow=True, silhouette=None,
              crop_head=False):
     """The pet put together from its parts, its 100-unit canvas mapped to a size x size square whose
