@@ -11,7 +11,7 @@ std::string CommandLine::Usage() {
   return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
-         "                [--open NAME] [--stage S-U] [--replay FILE]\n"
+         "                [--open NAME] [--stage S-U] [--replay FILE] [--screen-report FILE] [--collect-names FILE]\n"
 #else
          "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
@@ -34,6 +34,9 @@ std::string CommandLine::Usage() {
          "  --replay FILE      play back a stage the stage bot recorded (tycoon_bot --record FILE), frame for\n"
          "                     frame, in the window (or headless with --headless); exits 0 when it reaches the\n"
          "                     recorded end\n"
+         "  --screen-report FILE  with --screenshot, also write what the screen draws (sprites by name with\n"
+         "                     their rects, texts with their boxes and measured widths) as JSON\n"
+         "  --collect-names FILE  write every picture and clip name the run asked for (the art check's)\n"
          "  --open NAME        once the lobby's automatic popups are gone (each dismissed by the back key),\n"
          "                     open NAME as its button does and print 'opened NAME'; NAME is one of: ") +
          PopupOpener::Names() + "\n" + std::string(
@@ -88,6 +91,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       line.open = *text;
+    } else if (arg == "--screen-report") {
+      auto text = value("--screen-report");
+      if (!text) break;
+      line.screenReport = *text;
+    } else if (arg == "--collect-names") {
+      auto text = value("--collect-names");
+      if (!text) break;
+      line.collectNames = *text;
     } else if (arg == "--replay") {
       auto text = value("--replay");
       if (!text) break;

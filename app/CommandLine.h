@@ -23,6 +23,8 @@ struct CommandLine {
   int stageIndex = -1;            // --stage S-U: enter stage S, sub-stage U (here 0-based) from the house
   int stageSubIndex = -1;
   std::string replay;             // --replay FILE: play a recorded stage back (window, or --headless)
+  std::string screenReport;       // --screen-report FILE: with --screenshot, what the screen shows as JSON
+  std::string collectNames;       // --collect-names FILE: every picture name asked for, written at the end
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string DefaultDataDir();

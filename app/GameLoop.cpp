@@ -10,6 +10,7 @@
 
 #include "app/PopupOpener.h"
 #include "app/ReturningPlayer.h"
+#include "app/ScreenReport.h"
 #include "app/SceneTable.h"
 #include "app/ScreenFrame.h"
 #include "app/StartUpAnswers.h"
@@ -26,6 +27,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/render/SpriteNameCollector.h"
 #include "engine/render/Texture2D.h"
 #include "sdk/purchase/BillingService.h"
 #include "sdk/signin/SignInLedger.h"
@@ -42,6 +44,9 @@ int TakeScreenshot(engine::Engine& engine, const CommandLine& options) {
   if (engine.time().frameCount == 0) engine.StepFrame(FrameSeconds());
   engine::Texture2D image(engine::Screen::width, engine::Screen::height);
   ScreenFrame::Draw(image);
+#ifdef QUILLBIT_DEV_TOOLS
+  if (!options.screenReport.empty() && !ScreenReport::Write(options.screenReport)) return 1;
+#endif
   engine.SendApplicationQuit();
   if (!image.SavePNG(options.screenshot)) {
     std::fprintf(stderr, "quillbit: cannot write the screenshot %s\n", options.screenshot.c_str());
@@ -86,6 +91,16 @@ int RunGame(const CommandLine& options) {
   } closePrefs;
 
 #ifdef QUILLBIT_DEV_TOOLS
+  // Names are collected from the first frame and written on every way out.
+  struct WriteNames {
+    std::string path;
+    ~WriteNames() {
+      if (path.empty()) return;
+      if (engine::SpriteNameCollector::WriteTsv(path) < 0)
+        std::fprintf(stderr, "quillbit: cannot write the names to %s\n", path.c_str());
+    }
+  } writeNames{options.collectNames};
+  if (!options.collectNames.empty()) engine::SpriteNameCollector::Enable(true);
   if (options.returningPlayer && ReturningPlayer::SeedWhenMissing())
     std::printf("quillbit: saved a returning player in %s\n", options.dataDir.c_str());
 #endif

@@ -1,5 +1,7 @@
 #include "app/PopupOpener.h"
 
+#include <functional>
+
 #ifdef QUILLBIT_DEV_TOOLS
 #include <cstdio>
 
@@ -11,6 +13,7 @@
 #include "house/MainUIManager.h"
 #include "shell/ResolutionController.h"
 #include "house/TopInfoBar.h"
+#include "shell/Language.h"
 #include "shell/PopupAdministrator.h"
 #include "shop/Popup_BuyEnergy.h"
 #include "shop/Popup_DailyReward.h"
@@ -84,6 +87,14 @@ std::string OpenLiveOps() {
   return "";
 }
 
+// A popup the administrator makes, counted open once its manager has started.
+std::string OpenPopup(const std::function<void()>& make, const char* what) {
+  if (!MainUIManager::Instance()) return "no lobby";
+  const int before = PopupAdministrator::PopupOpenCount;
+  make();
+  return PopupAdministrator::PopupOpenCount > before ? "" : std::string(what) + " did not open";
+}
+
 }  // namespace
 
 // One line per screen.
@@ -98,6 +109,29 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
       {"dispenser", [] { return OpenFromLobby<Popup_TreatDispenser>("ShowTreatDispenser", "the treat dispenser"); }},
       {"notebook", [] { return OpenFromLobby<MasterNote>("ShowMasternote", "the note book"); }},
       {"liveops", OpenLiveOps},
+      // The lobby itself, once its automatic popups are gone.
+      {"lobby", [] { return std::string(MainUIManager::Instance() ? "" : "no lobby"); }},
+      {"message", [] {
+         return OpenPopup([] {
+           PopupAdministrator::CreateYesNoPopup("Notice", "A message popup, as the game asks a question.", "Yes", "No",
+                                                MainUIManager::AutoPopupPosition, [](bool) {}, true, false);
+         }, "the message popup");
+       }},
+      {"settings", [] {
+         return OpenPopup([] { PopupAdministrator::CreateOptionPopup(MainUIManager::AutoPopupPosition); },
+                          "the settings popup");
+       }},
+      {"mail", [] {
+         return OpenPopup([] { PopupAdministrator::CreateMailPopup(MainUIManager::AutoPopupPosition); }, "the mail box");
+       }},
+      {"mission", [] {
+         return OpenPopup([] { PopupAdministrator::CreatePopupMission(MainUIManager::AutoPopupPosition); },
+                          "the mission popup");
+       }},
+      {"language", [] {
+         return OpenPopup([] { PopupAdministrator::CreatePopupLanguage([](Language) {}, MainUIManager::AutoPopupPosition); },
+                          "the language popup");
+       }},
   };
   return entries;
 }

@@ -34,6 +34,12 @@ bool Resources::RegisterTemplate(std::string path, Builder builder) {
 
 bool Resources::HasTemplate(std::string_view path) { return Templates().find(path) != Templates().end(); }
 
+std::vector<std::string> Resources::TemplatePaths() {
+  std::vector<std::string> paths;
+  for (const auto& [path, builder] : Templates()) paths.push_back(path);
+  return paths;
+}
+
 GameObject* Resources::Build(const Builder& builder) {
   GameObject* root = nullptr;
   BuildScope scope;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -27,6 +28,8 @@ struct Resources {
 
   static bool RegisterTemplate(std::string path, Builder builder);
   static bool HasTemplate(std::string_view path);
+  // Every registered template path, sorted (developer tools make them all).
+  static std::vector<std::string> TemplatePaths();
 
   // Null (with an error naming the path) when no template has that path.
   static GameObject* Instantiate(std::string_view path);

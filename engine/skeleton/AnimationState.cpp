@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/SpriteNameCollector.h"
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,8 @@ TrackEntryPtr AnimationState::Make(int track, std::string_view name, bool loop) 
     unknown_.Warn(name, "skeleton " + data_->model() + " has no animation '" + std::string(name) + "'; ignored");
     return nullptr;
   }
+  if (SpriteNameCollector::enabled())
+    SpriteNameCollector::Note(data_->model() + "/" + std::string(name), SpriteNameCollector::Kind::Clip);
   auto entry = std::make_shared<TrackEntry>();
   entry->name_ = std::string(name);
   entry->animation_ = animation;

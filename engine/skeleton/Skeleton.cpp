@@ -1,8 +1,26 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include "engine/render/SpriteNameCollector.h"
+
 namespace engine {
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { SetToSetupPose(); }
+namespace {
+
+// Every picture the skin's attachments draw.
+void NoteSkin(const Skin* skin) {
+  if (!skin || !SpriteNameCollector::enabled()) return;
+  for (const auto& [key, attachment] : skin->attachments())
+    SpriteNameCollector::Note(attachment.sprite.empty() ? attachment.name : attachment.sprite);
+}
+
+}  // namespace
+
+// A model made asks for every picture its skins can show: which skin is put on is the game's choice
+// at run time (a language, a chapter, a pet's look).
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+  for (const auto& skin : data_->skins()) NoteSkin(skin.get());
+  SetToSetupPose();
+}
 
 bool Skeleton::SetSkin(std::string_view name) {
   for (const auto& skin : data_->skins()) {
@@ -14,7 +32,10 @@ bool Skeleton::SetSkin(std::string_view name) {
   return false;
 }
 
-void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
+void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
+  skin_ = std::move(skin);
+  NoteSkin(skin_.get());
+}
 
 const std::string& Skeleton::skinName() const {
   static const std::string kDefault = "default";
@@ -38,7 +59,9 @@ const Attachment* Skeleton::GetSlotAttachment(int slot) const { return GetAttach
 bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
   const int slot = FindSlotIndex(slotName);
   if (slot < 0) return false;
-  if (!attachmentName.empty() && !GetAttachment(slot, attachmentName)) return false;
+  const Attachment* attachment = attachmentName.empty() ? nullptr : GetAttachment(slot, attachmentName);
+  if (!attachmentName.empty() && !attachment) return false;
+  if (attachment) SpriteNameCollector::Note(attachment->sprite.empty() ? attachment->name : attachment->sprite);
   slots_[static_cast<std::size_t>(slot)] = std::string(attachmentName);
   return true;
 }

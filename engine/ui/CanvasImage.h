@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteNameCollector.h"
 
 namespace engine::ui {
 
@@ -16,10 +17,15 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 class CanvasImage : public Component, public ColorTarget, public Drawable {
  public:
   CanvasImage() = default;
-  explicit CanvasImage(std::string sprite, Vec2 size = {100, 100}) : sprite_(std::move(sprite)), size_(size) {}
+  explicit CanvasImage(std::string sprite, Vec2 size = {100, 100}) : sprite_(std::move(sprite)), size_(size) {
+    SpriteNameCollector::Note(sprite_);
+  }
 
   const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::string sprite) {
+    sprite_ = std::move(sprite);
+    SpriteNameCollector::Note(sprite_);
+  }
   // The rect's size in canvas units.
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size) { size_ = size; }

@@ -15,6 +15,7 @@ const std::string& PackedSprite::spriteName() const {
 
 void PackedSprite::SetSpriteName(std::string name) {
   sprite_ = std::move(name);
+  SpriteNameCollector::Note(sprite_);
   current_ = -1;
   frame_ = 0;
 }
@@ -31,6 +32,7 @@ void PackedSprite::Hide(bool hidden) {
 }
 
 int PackedSprite::AddAnimation(SpriteAnimation animation) {
+  for (const std::string& frame : animation.frames) SpriteNameCollector::Note(frame);
   animations_.push_back(std::move(animation));
   return animationCount() - 1;
 }

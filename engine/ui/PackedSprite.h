@@ -16,6 +16,7 @@
 #include "engine/Material.h"
 #include "engine/OnceLog.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteNameCollector.h"
 #include "engine/ui/SpriteAnimation.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ namespace engine::ui {
 class PackedSprite : public Component, public ColorTarget, public Drawable {
  public:
   PackedSprite() = default;
-  explicit PackedSprite(std::string spriteName, Vec2 size = {100, 100}) : sprite_(std::move(spriteName)), size_(size) {}
+  explicit PackedSprite(std::string spriteName, Vec2 size = {100, 100}) : sprite_(std::move(spriteName)), size_(size) {
+    SpriteNameCollector::Note(sprite_);
+  }
 
   // The drawn sprite's name: the current frame of the playing animation, else the base sprite.
   const std::string& spriteName() const;

@@ -6,13 +6,16 @@
 #include "engine/ColorTarget.h"
 #include "engine/Component.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteNameCollector.h"
 
 namespace engine::ui {
 
 class ProgressBar : public Component, public ColorTarget, public Drawable {
  public:
-  ProgressBar() = default;
-  explicit ProgressBar(Vec2 size, std::string sprite = "progress_bar") : sprite_(std::move(sprite)), size_(size) {}
+  ProgressBar() { SpriteNameCollector::Note(sprite_); }
+  explicit ProgressBar(Vec2 size, std::string sprite = "progress_bar") : sprite_(std::move(sprite)), size_(size) {
+    SpriteNameCollector::Note(sprite_);
+  }
 
   float value() const { return value_; }
   void SetValue(float value);

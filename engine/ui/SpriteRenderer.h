@@ -7,16 +7,22 @@
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteNameCollector.h"
 
 namespace engine::ui {
 
 class SpriteRenderer : public Component, public ColorTarget, public Drawable {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string sprite, Vec2 size = {100, 100}) : sprite_(std::move(sprite)), size_(size) {}
+  explicit SpriteRenderer(std::string sprite, Vec2 size = {100, 100}) : sprite_(std::move(sprite)), size_(size) {
+    SpriteNameCollector::Note(sprite_);
+  }
 
   const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::string sprite) {
+    sprite_ = std::move(sprite);
+    SpriteNameCollector::Note(sprite_);
+  }
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size) { size_ = size; }
   Color GetColor() const override { return color_; }

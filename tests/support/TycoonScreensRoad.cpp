@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "app/ScreenFrame.h"
+#include "app/ScreenReport.h"
 #include "backend/BackendManager.h"
 #include "engine/Camera.h"
 #include "engine/CheckedPrefs.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -138,6 +140,21 @@ void ScreensRoad::Frames(double seconds) {
   while (game_.engine().time().unscaledTime < end) frame_();
 }
 
+ScreensRoad::Dragger ScreensRoad::EngineDrag(test::GameHarness& game) {
+  return [&game](float fromX, float fromY, float toX, float toY) {
+    engine::Input::InjectTouch(0, {fromX, fromY}, engine::TouchPhase::Began);
+    game.Step();
+    constexpr int kMoves = 12;
+    for (int i = 1; i <= kMoves; ++i) {
+      const float t = static_cast<float>(i) / kMoves;
+      engine::Input::InjectTouch(0, {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t}, engine::TouchPhase::Moved);
+      game.Step();
+    }
+    engine::Input::InjectTouch(0, {toX, toY}, engine::TouchPhase::Ended);
+    game.Step();
+  };
+}
+
 void ScreensRoad::Shot(const char* name) {
   const char* folder = std::getenv("QUILLBIT_SHOTS_DIR");
   if (!folder || !*folder) return;
@@ -146,6 +163,10 @@ void ScreensRoad::Shot(const char* name) {
   app::ScreenFrame::Draw(image);
   const std::filesystem::path path = std::filesystem::path(folder) / name;
   EXPECT_TRUE(image.SavePNG(path.string())) << path;
+#ifdef QUILLBIT_DEV_TOOLS
+  // The gallery reads what each shot draws beside it.
+  EXPECT_TRUE(app::ScreenReport::Write(std::filesystem::path(path).replace_extension(".json").string()));
+#endif
 }
 
 void ScreensRoad::Run() {

@@ -45,6 +45,9 @@ class ScreensRoad {
   // A finger pressed at one screen point, moved to another over a few frames, and lifted there.
   using Dragger = std::function<void(float fromX, float fromY, float toX, float toY)>;
 
+  // The drag of the headless road, through the engine's touches.
+  static Dragger EngineDrag(test::GameHarness& game);
+
   // The finger plays the stage as the tap does the screens (none: the engine's touches).
   ScreensRoad(test::GameHarness& game, Tapper tap, Dragger drag, Frame frame,
               test::TycoonTouchPlayer::Finger finger = {});

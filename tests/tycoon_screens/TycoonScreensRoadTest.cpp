@@ -3,7 +3,6 @@
 // upgrade, home again, with everything saved.
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
 #include "profile/UserManager.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TycoonScreensRoad.h"
@@ -14,20 +13,9 @@ namespace {
 
 TEST(TycoonScreensRoad, FromTheLobbyThroughAStageAndAnUpgradeBackHome) {
   test::GameHarness game;
-  auto drag = [&game](float fromX, float fromY, float toX, float toY) {
-    engine::Input::InjectTouch(0, {fromX, fromY}, engine::TouchPhase::Began);
-    game.Step();
-    constexpr int kMoves = 12;
-    for (int i = 1; i <= kMoves; ++i) {
-      const float t = static_cast<float>(i) / kMoves;
-      engine::Input::InjectTouch(0, {fromX + (toX - fromX) * t, fromY + (toY - fromY) * t}, engine::TouchPhase::Moved);
-      game.Step();
-    }
-    engine::Input::InjectTouch(0, {toX, toY}, engine::TouchPhase::Ended);
-    game.Step();
-  };
   road_test::ScreensRoad road(
-      game, [&game](float x, float y) { game.Touch(x, y); }, drag, [&game] { game.Step(); });
+      game, [&game](float x, float y) { game.Touch(x, y); }, road_test::ScreensRoad::EngineDrag(game),
+      [&game] { game.Step(); });
   road.SetUp();
   road.Run();
   if (HasFatalFailure()) return;
