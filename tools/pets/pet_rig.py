@@ -260,8 +260,8 @@ def timelines(rig, name, duration, bark_at):
             dx, dy, turn, sx, sy = motion(u).get(bone, (0, 0, 0, 1, 1))
             x, y = rig.local(bone)
             key = {"time": _r(duration * u), "position": [_r(x + dx * rig.k), _r(y - dy * rig.k)]}
-            if turn:
-                key["rotation"] = _r(-turn)
+            if _r(turn):
+                key["rotation"] = _r(-turn) + 0.0  # no "-0.0"
             key["scale"] = 1 if sx == sy == 1 else [_r(sx), _r(sy)]
             keys.append(key)
         if any(k != {**keys[0], "time": k["time"]} for k in keys):
