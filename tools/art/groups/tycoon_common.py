@@ -506,6 +506,7 @@ def pictures():
         pic("station_part", (40, 40), draw_fallback, kind="item"),
         pic("station_plate", (100, 80), draw_fallback, kind="plate"),
         pic("station_source", (80, 80), draw_fallback, kind="source"),
+        pic("station_creator", (100, 100), draw_fallback, kind="source"),
     ]
     return out
 

@@ -194,7 +194,6 @@ def pictures():
         tc.pic("limit_frame", (600, 100), draw_limit_frame, border=(32, 32, 32, 32)),
         tc.pic("bonus_mode", (500, 200), draw_bonus),
         tc.pic("bonus_frenzy", (600, 120), draw_bonus, kind="frenzy"),
-        tc.pic("back", (760, 560), draw_back, border=b_panel),
         tc.pic("upgrade_row_back", (290, 490), draw_row_back, border=(40, 40, 40, 40)),
         tc.pic("upgrade_row_blocker", (290, 280), draw_row_blocker, border=(30, 30, 30, 30)),
         tc.pic("upgrade_title_back", (520, 90), draw_title_plate, border=(60, 20, 60, 20)),
