@@ -8,7 +8,8 @@
 namespace app {
 
 std::string CommandLine::Usage() {
-  return std::string("usage: quillbit [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE [--at SECONDS]]\n"
+  return std::string("usage: quillbit [--headless] [--verbose] [--seconds N] [--data-dir DIR]\n"
+         "                [--screenshot FILE [--at SECONDS]]\n"
 #ifdef QUILLBIT_DEV_TOOLS
          "                [--accept-terms] [--backend URL [--backend-ca FILE]] [--returning-player] [--tap-title]\n"
          "                [--open NAME] [--stage S-U] [--replay FILE] [--screen-report FILE] [--collect-names FILE]\n"
@@ -16,6 +17,8 @@ std::string CommandLine::Usage() {
          "                [--accept-terms] [--backend URL [--backend-ca FILE]]\n"
 #endif
          "  --headless         run without a window, as fast as the machine allows\n"
+         "  --verbose          write every log line to the console, not only warnings and errors\n"
+         "                     (a developer build always does)\n"
          "  --accept-terms     accept the terms at the first start and decline the notification offer\n"
          "  --seconds N        stop after N seconds of game time\n"
          "  --data-dir DIR     keep stored settings in DIR (default $XDG_DATA_HOME/quillbit)\n"
@@ -76,6 +79,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     };
     if (arg == "--headless") {
       line.headless = true;
+    } else if (arg == "--verbose") {
+      line.verbose = true;
     } else if (arg == "--accept-terms") {
       line.acceptTerms = true;
 #ifdef QUILLBIT_DEV_TOOLS

@@ -15,6 +15,8 @@ struct CommandLine {
   double at = 0;
   std::string backend;            // http://127.0.0.1:PORT or https://HOST of a backend server; empty: in process
   std::string backendCa;          // PEM roots an https:// backend's certificate must lead to; empty: the system's
+  // Every log line on the console; without it a player's program writes warnings and errors only.
+  bool verbose = false;
   std::string error;              // set when the arguments could not be read
   // Developer builds only.
   bool returningPlayer = false;   // save a returning player first when the data folder has no profile

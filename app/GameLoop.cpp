@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/ConsoleLog.h"
 #include "app/PopupOpener.h"
 #include "app/ReturningPlayer.h"
 #include "app/ScreenReport.h"
@@ -70,6 +71,11 @@ int RunGame(const CommandLine& options) {
     }
     return PlayReplay(*replay, !options.headless);
   }
+#endif
+#ifdef QUILLBIT_DEV_TOOLS
+  ConsoleLog::Install(true);
+#else
+  ConsoleLog::Install(options.verbose);
 #endif
   engine::Application::ApplyEnvironment();
   engine::Application::persistentDataPath = options.dataDir;

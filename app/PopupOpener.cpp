@@ -109,7 +109,8 @@ const std::vector<PopupOpener::Entry>& PopupOpener::Entries() {
       {"dispenser", [] { return OpenFromLobby<Popup_TreatDispenser>("ShowTreatDispenser", "the treat dispenser"); }},
       {"notebook", [] { return OpenFromLobby<MasterNote>("ShowMasternote", "the note book"); }},
       {"liveops", OpenLiveOps},
-      // The lobby itself, once its automatic popups are gone.
+      // The lobby itself, once its automatic popups (with the note book it opens for a player with a
+      // star to spend) are gone.
       {"lobby", [] { return std::string(MainUIManager::Instance() ? "" : "no lobby"); }},
       {"message", [] {
          return OpenPopup([] {

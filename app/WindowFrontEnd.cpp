@@ -1,6 +1,7 @@
 #include "app/WindowFrontEnd.h"
 
 #include "app/BrowserOpener.h"
+#include "app/FrameSignature.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
@@ -150,8 +151,17 @@ bool WindowFrontEnd::Frame(float dt) {
     pointer_.Flush();
     engine_.StepFrame(dt);
   }
-  Draw();
-  Show();
+  const std::uint64_t signature = FrameSignature::Current();
+  const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  // Once a second regardless: what the digest does not read (a photo's pixels) shows soon enough.
+  if (redraw_ || signature != shownSignature_ || now - shownAt_ >= 1.0) {
+    Draw();
+    Show();
+    redraw_ = false;
+    shownSignature_ = signature;
+    shownAt_ = now;
+    ++framesDrawn_;
+  }
   return !closed_;
 }
 
@@ -211,6 +221,10 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           Resize(event.window.data1, event.window.data2);
+          redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw_ = true;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
           if (!minimised_) {

@@ -8,6 +8,7 @@
 //   minimise/restore application pause / resume (and the sound device's)
 //
 // Only this front end and its test include SDL; the engine and the game never do.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,8 +55,12 @@ class WindowFrontEnd {
   void Run(std::optional<double> seconds);
 
   // One frame of `dt` seconds: the window's events become input, the engine steps (unless paused),
-  // the screen is drawn and shown. False once the window has been closed.
+  // the screen is drawn and shown. A frame that would draw the picture already shown (the same
+  // FrameSignature) is not drawn again, so a still screen costs little; the window is drawn anew at
+  // least once a second, and after a resize or an expose. False once the window has been closed.
   bool Frame(float dt);
+  // Frames drawn so far (for tests).
+  int framesDrawn() const { return framesDrawn_; }
 
   // The pixel the window shows at (x, y), counted from its top-left corner, as 0xAABBGGRR (the
   // packing of engine::Texture2D); read back from the renderer, for tests.
@@ -84,6 +89,11 @@ class WindowFrontEnd {
   bool closed_ = false;
   bool quitSent_ = false;
   bool minimised_ = false;
+  // What the window shows: the digest of its frame and when it was drawn (seconds of real time).
+  bool redraw_ = true;
+  std::uint64_t shownSignature_ = 0;
+  double shownAt_ = 0;
+  int framesDrawn_ = 0;
 };
 
 }  // namespace app

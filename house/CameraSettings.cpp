@@ -10,5 +10,5 @@ void CameraSettings::Awake() {
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(static_cast<float>(camera->pixelHeight()) * 0.5f);
   camera->SetFarClipPlane(IsMaskingCamera ? MaskingFarClip : FarClip);
-  if (!IsMaskingCamera) transform()->SetLocalPosition({0, 0, -1500});
+  if (!IsMaskingCamera) transform()->SetLocalPosition({0, 0, StandZ});
 }

@@ -11,6 +11,8 @@ class CameraSettings : public engine::Component {
  public:
   static constexpr float MaskingFarClip = 2;
   static constexpr float FarClip = 3000;
+  // Where a UI camera stands in front of the screen plane (z 0).
+  static constexpr float StandZ = -1500;
 
   bool IsMaskingCamera = false;
   engine::Camera* camera = nullptr;

@@ -65,7 +65,7 @@ void Popup_CompletePetAction::Initialize(PetAI* target) {
   if (Anim_Timer) Anim_Timer->SetBool("on", false);
   AddBackKey("Exit");
   if (BackendManager::IsConnectedInternet()) {
-    StartCoroutine(Countdown());
+    countdown_ = StartCoroutine(Countdown());
   } else {
     if (Go_NotConnectMsg) Go_NotConnectMsg->SetActive(true);
     if (Go_TimerObj) Go_TimerObj->SetActive(false);
@@ -98,6 +98,12 @@ engine::Routine Popup_CompletePetAction::Countdown() {
     co_await engine::Seconds(1);
   }
   Die(true);
+}
+
+void Popup_CompletePetAction::OnApplicationPause(bool paused) {
+  if (paused || !countdown_.IsRunning()) return;
+  StopCoroutine(countdown_);
+  countdown_ = StartCoroutine(Countdown());
 }
 
 void Popup_CompletePetAction::Exit() { ClickAndDie(); }

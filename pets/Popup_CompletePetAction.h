@@ -28,8 +28,11 @@ class Popup_CompletePetAction : public PopupManager {
   void Initialize(PetAI* target);
   void Exit();
   void DieListener() override;
+  // The wait counts from the pet's clock again on resume, shown at once.
+  void OnApplicationPause(bool paused) override;
   const engine::HandlerTable& Handlers() const override;
 
  private:
   engine::Routine Countdown();
+  engine::RoutineHandle countdown_;
 };

@@ -17,6 +17,7 @@
 #include "profile/Mng_Encryption.h"
 #include "profile/UserManager.h"
 #include "shell/BGMManager.h"
+#include "shell/FlatSceneCamera.h"
 #include "shell/BackButtonManager.h"
 #include "shell/GameLoadingManager.h"
 #include "shell/Localization.h"
@@ -134,11 +135,7 @@ void CIManager::BuildScene() {
 
   engine::GameObject::Create("CreateNotificationChannels")->AddComponent<CreateNotificationChannels>();
 
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform()->SetPosition({0, 0, -1000});
-  // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
-  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
+  FlatSceneCamera::Create();
 
   auto* manager = engine::GameObject::Create("CIManager")->AddComponent<CIManager>();
   manager->LogoBackColor = {1, 1, 1, 1};

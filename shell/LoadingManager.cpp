@@ -28,6 +28,7 @@
 #include "platform/OlvaroCrashReporter.h"
 #include "profile/UserManager.h"
 #include "sdk/social/SocialSdk.h"
+#include "shell/FlatSceneCamera.h"
 #include "shell/LoadingTipText.h"
 #include "shell/ResolutionController.h"
 #include "shell/StaticSetting.h"
@@ -228,11 +229,7 @@ void LoadingManager::BuildScene() {
   FindOrMake<QuillbitEventManager>("QuillbitEventManager");
   MakeTutorialOverlay();
 
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform()->SetPosition({0, 0, -1000});
-  // Layouts are in UI units: the view is the reference screen's height, one unit a pixel at 720.
-  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
+  FlatSceneCamera::Create();
 
   // The tip's Start (which hides it) runs before the manager's, which shows the first tip.
   auto* root = engine::GameObject::Create("LoadingManager");

@@ -15,6 +15,7 @@
 #include "pets/PetManager.h"
 #include "profile/User.h"
 #include "profile/UserManager.h"
+#include "shell/FlatSceneCamera.h"
 #include "shell/PopupTemplates.h"
 #include "shell/ResolutionController.h"
 #include "shell/TestManager.h"
@@ -54,10 +55,7 @@ std::optional<int> QuillbitCheatManager::ParseField(const std::string& text) {
 }
 
 void QuillbitCheatManager::BuildScene() {
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform()->SetPosition({0, 0, -1000});
-  cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
+  FlatSceneCamera::Create();
 
   auto* root = engine::GameObject::Create("QuillbitCheatManager");
   auto* manager = root->AddComponent<QuillbitCheatManager>();

@@ -10,25 +10,34 @@
 void TextMeshProEndTimer::Init(engine::DateTime end, std::function<void()> end_callback) {
   if (!TMPRO) TMPRO = GetComponent<engine::TextMesh>();
   StopTimer();
-  StartCoroutine(CountDown(end, std::move(end_callback)));
+  end_ = end;
+  running_ = true;
+  StartCoroutine(CountDown(std::move(end_callback)));
 }
 
-void TextMeshProEndTimer::StopTimer() { StopAllCoroutines(); }
+void TextMeshProEndTimer::StopTimer() {
+  StopAllCoroutines();
+  running_ = false;
+}
 
 void TextMeshProEndTimer::SetMessage(const std::string& txt) {
   if (!TMPRO) TMPRO = GetComponent<engine::TextMesh>();
   if (TMPRO) TMPRO->SetText(txt);
 }
 
-engine::Routine TextMeshProEndTimer::CountDown(engine::DateTime end, std::function<void()> end_callback) {
-  const std::string format = Localization::Get("UI_DateAfterEnd");
-  while (true) {
-    const engine::DateTime now = BackendManager::DateTimeNow();
-    if ((end - now).Ticks() < 0) {
-      if (end_callback) end_callback();
-      co_return;
-    }
-    if (TMPRO) TMPRO->SetText(engine::Format(format, Utilities::ConvertToEndTime(now, end)));
-    co_await engine::Seconds(1);
-  }
+engine::Routine TextMeshProEndTimer::CountDown(std::function<void()> end_callback) {
+  while (Show()) co_await engine::Seconds(1);
+  running_ = false;
+  if (end_callback) end_callback();
+}
+
+bool TextMeshProEndTimer::Show() {
+  const engine::DateTime now = BackendManager::DateTimeNow();
+  if ((end_ - now).Ticks() < 0) return false;
+  if (TMPRO) TMPRO->SetText(engine::Format(Localization::Get("UI_DateAfterEnd"), Utilities::ConvertToEndTime(now, end_)));
+  return true;
+}
+
+void TextMeshProEndTimer::OnApplicationPause(bool paused) {
+  if (!paused && running_) Show();
 }

@@ -19,7 +19,13 @@ class TextMeshProEndTimer : public engine::Component {
   void Init(engine::DateTime end, std::function<void()> end_callback);
   void StopTimer();
   void SetMessage(const std::string& txt);
+  // A resume shows the time left at once, not at the next tick.
+  void OnApplicationPause(bool paused) override;
 
  private:
-  engine::Routine CountDown(engine::DateTime end, std::function<void()> end_callback);
+  engine::Routine CountDown(std::function<void()> end_callback);
+  // The time left on the text; false once the end has passed (the text is left alone).
+  bool Show();
+  engine::DateTime end_;
+  bool running_ = false;
 };

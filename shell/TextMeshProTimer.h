@@ -1,5 +1,6 @@
 #pragma once
-// A countdown of a number of seconds on a text (roulette, missions, ad ladder, dispenser, events).
+// A countdown of a number of seconds on a text (roulette, missions, ad ladder, dispenser, events). It
+// follows the device clock over a pause: the time away is taken off and shown on resume.
 #include <functional>
 
 #include "engine/Component.h"
@@ -21,7 +22,10 @@ class TextMeshProTimer : public engine::Component {
   void Init(int second, std::function<void()> end_callback);
   // The text keeps what it shows.
   void StopTimer();
+  void OnApplicationPause(bool paused) override;
 
  private:
-  engine::Routine CountDown(int second, std::function<void()> end_callback);
+  engine::Routine CountDown(std::function<void()> end_callback);
+  void Show();
+  int left_ = -1;  // the seconds shown; -1 while no countdown runs
 };

@@ -52,4 +52,6 @@ void TimeWaitManager::OnApplicationPause(bool paused) {
     return;
   }
   timeChecker -= SecondsAway();
+  // The text shows the time left at once, not at the next tick.
+  if (timeChecker > 0 && TimerDelegate.Count() > 0) TimerDelegate.Invoke(timeChecker);
 }

@@ -18,6 +18,13 @@ void InfinityGamePlayCurrencyTimer::Refresh() {
   StartCoroutine(Countdown());
 }
 
+void InfinityGamePlayCurrencyTimer::OnApplicationPause(bool paused) {
+  if (paused || !UserManager::user) return;
+  const int remain = UserManager::user->RemainTime_InfinityGamePlayCurrency();
+  // At zero the running countdown ends the buff at its next tick.
+  if (remain > 0) OnInfinityGamePlayCurrencyTimerUpdate(remain);
+}
+
 void InfinityGamePlayCurrencyTimer::OnInfinityGamePlayCurrencyTimerUpdate(int remainSeconds) {
   const bool running = remainSeconds > 0;
   if (Go_InfinityIcon) Go_InfinityIcon->SetActive(running);

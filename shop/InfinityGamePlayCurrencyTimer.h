@@ -20,6 +20,8 @@ class InfinityGamePlayCurrencyTimer : public engine::Component {
   void Refresh();
   // 0 or less hides the icon and the text; otherwise both show the time left.
   void OnInfinityGamePlayCurrencyTimerUpdate(int remainSeconds);
+  // A resume shows the time left at once, not at the next tick.
+  void OnApplicationPause(bool paused) override;
 
  private:
   engine::Routine Countdown();

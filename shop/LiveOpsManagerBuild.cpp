@@ -14,6 +14,7 @@
 #include "house/FurnitureSkinItemType.h"
 #include "profile/CurrencyEffect.h"
 #include "shell/FadeAndChangeText.h"
+#include "shell/FlatSceneCamera.h"
 #include "shell/PopupTemplates.h"
 #include "shell/ResolutionController.h"
 #include "shell/TextMeshProTimer.h"
@@ -94,12 +95,7 @@ engine::ParticleSystem* Particles(engine::Transform* parent, const char* name, b
 }  // namespace
 
 void LiveOpsManager::BuildScene() {
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform()->SetPosition({0, 0, -1500});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(ResolutionController::ReferenceResolution.y / 2);
-  camera->SetFarClipPlane(3000);
+  engine::Camera* camera = FlatSceneCamera::Create();
   camera->SetBackgroundColor({0.98f, 0.86f, 0.62f, 1});
 
   auto* root = engine::GameObject::Create("LiveOpsManager");

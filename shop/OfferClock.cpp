@@ -1,5 +1,7 @@
 #include "shop/OfferClock.h"
 
+#include <algorithm>
+
 #include "engine/Prefs.h"
 #include "engine/TimeSpan.h"
 #include "engine/text/TextMesh.h"
@@ -14,6 +16,8 @@ engine::DateTime OfferClock::StoredDate(const char* key, engine::DateTime fallba
 int OfferClock::WholeSecondsTo(engine::DateTime end, engine::DateTime now) {
   return static_cast<int>((end - now).TotalSeconds());
 }
+
+int OfferClock::CaughtUp(int secondsLeft) { return std::max(0, secondsLeft - SecondsAway()); }
 
 int OfferClock::SecondsAway() {
   const TimeWaitManager* keeper = TimeWaitManager::Instance();

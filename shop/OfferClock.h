@@ -18,6 +18,8 @@ struct OfferClock {
   static int WholeSecondsTo(engine::DateTime end, engine::DateTime now);
   // Whole seconds on the device clock since the last pause began (0 without a pause keeper).
   static int SecondsAway();
+  // A countdown's seconds left after the time away, never below 0.
+  static int CaughtUp(int secondsLeft);
   // No list: `noList`; an error while reading it: `onError` when given; else the first record of
   // that product through the localized price format; no such record leaves the text as it is.
   static void ShowPrice(engine::TextMesh* text, const InAppProductAnswer& answer, InAppItemType type, int index,

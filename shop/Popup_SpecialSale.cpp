@@ -1,5 +1,7 @@
 #include "shop/Popup_SpecialSale.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "backend/BackendManager.h"
@@ -90,20 +92,24 @@ void Popup_SpecialSale::Initialize() {
 }
 
 engine::Routine Popup_SpecialSale::Countdown(int seconds) {
-  second = seconds;
-  while (true) {
-    if (second <= 0) {
-      SetText(Text_Timer, "00:00");
-      co_return;
-    }
-    SetText(Text_Timer, Utilities::ConvertToTime(second, false, false));
-    --second;
+  second = std::max(0, seconds);
+  while (second > 0) {
+    ShowTimer();
     co_await engine::Seconds(1);
+    --second;
   }
+  ShowTimer();
 }
 
+void Popup_SpecialSale::ShowTimer() {
+  SetText(Text_Timer, second > 0 ? Utilities::ConvertToTime(second, false, false) : "00:00");
+}
+
+// The time away is taken off and shown at once, not at the next tick.
 void Popup_SpecialSale::OnApplicationPause(bool paused) {
-  if (!paused && second > 0) second -= OfferClock::SecondsAway();
+  if (paused || second <= 0) return;
+  second = OfferClock::CaughtUp(second);
+  ShowTimer();
 }
 
 void Popup_SpecialSale::Buy() {

@@ -24,6 +24,7 @@ class Popup_SpecialSale : public PopupManager {
   engine::TextMesh* Text_Price = nullptr;
   engine::TextMesh* Text_Timer = nullptr;
   InAppItemType MyType = InAppItemType::Package;
+  // The seconds the timer shows.
   int second = 0;
 
   void Initialize();
@@ -36,4 +37,5 @@ class Popup_SpecialSale : public PopupManager {
 
  private:
   engine::Routine Countdown(int seconds);
+  void ShowTimer();
 };

@@ -12,20 +12,26 @@ void SpecialBuyBtn::Initialize(engine::TimeSpan span, bool showSecondInHourLevel
 void SpecialBuyBtn::Initialize(int totalSeconds, bool showSecondInHourLevel) {
   if (IsInit) return;
   IsInit = true;
-  StartCoroutine(Countdown(totalSeconds, showSecondInHourLevel));
+  showSecondInHour_ = showSecondInHourLevel;
+  StartCoroutine(Countdown(totalSeconds));
 }
 
-engine::Routine SpecialBuyBtn::Countdown(int totalSeconds, bool showSecondInHourLevel) {
+engine::Routine SpecialBuyBtn::Countdown(int totalSeconds) {
   second = totalSeconds;
-  while (true) {
-    if (second <= 0) {
-      gameObject()->SetActive(false);
-      co_return;
-    }
-    if (Text_Timer) Text_Timer->SetText(Utilities::ConvertToTime(second, showDayLevel, showSecondInHourLevel));
-    --second;
+  while (second > 0) {
+    ShowTimer();
     co_await engine::Seconds(1);
+    --second;
   }
+  ShowTimer();
+}
+
+void SpecialBuyBtn::ShowTimer() {
+  if (second <= 0) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  if (Text_Timer) Text_Timer->SetText(Utilities::ConvertToTime(second, showDayLevel, showSecondInHour_));
 }
 
 void SpecialBuyBtn::OnDisable() {
@@ -33,6 +39,9 @@ void SpecialBuyBtn::OnDisable() {
   StopAllCoroutines();
 }
 
+// The time away is taken off and shown at once, not at the next tick.
 void SpecialBuyBtn::OnApplicationPause(bool paused) {
-  if (!paused && second > 0) second -= OfferClock::SecondsAway();
+  if (paused || !IsInit || second <= 0) return;
+  second = OfferClock::CaughtUp(second);
+  ShowTimer();
 }

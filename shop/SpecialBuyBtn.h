@@ -14,6 +14,7 @@ class SpecialBuyBtn : public engine::Component {
   engine::TextMesh* Text_Timer = nullptr;
   // Days are shown for countdowns of a day or more.
   bool showDayLevel = false;
+  // The seconds the button shows.
   int second = 0;
   bool IsInit = false;
 
@@ -23,5 +24,8 @@ class SpecialBuyBtn : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
-  engine::Routine Countdown(int totalSeconds, bool showSecondInHourLevel);
+  engine::Routine Countdown(int totalSeconds);
+  // The time left on the text, or the button hidden at zero.
+  void ShowTimer();
+  bool showSecondInHour_ = false;
 };

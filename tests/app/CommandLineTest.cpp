@@ -14,6 +14,7 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes) {
   };
   const Case cases[] = {
       {{"--headless", "--seconds", "5"}, true, 5, "", false},
+      {{"--verbose", "--headless"}, true, -1, "", false},
       {{"--data-dir", "/tmp/q"}, false, -1, "/tmp/q", false},
       {{"--backend", "https://play.example.com", "--backend-ca"}, false, -1, "", true},
       {{"--seconds"}, false, -1, "", true},
@@ -26,6 +27,7 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesBadOnes) {
     EXPECT_EQ(!line.error.empty(), c.error) << c.args.front();
     if (c.error) continue;
     EXPECT_EQ(line.headless, c.headless);
+    EXPECT_EQ(line.verbose, c.args.front() == "--verbose");
     EXPECT_EQ(line.seconds.value_or(-1), c.seconds);
     if (!c.dataDir.empty()) {
       EXPECT_EQ(line.dataDir, c.dataDir);

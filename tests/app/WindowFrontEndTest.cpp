@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,20 @@ class WindowTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) window_->Frame(kFrame);
   }
+  // A UI camera over a blue background and a red button left of centre, 200 units up.
+  static engine::ui::Button* RedButtonOnBlue() {
+    auto* cameraObject = engine::GameObject::Create("UI Camera");
+    cameraObject->SetTag(engine::Camera::kUICameraTag);
+    cameraObject->transform()->SetPosition({0, 0, -1000});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(360);
+    camera->SetBackgroundColor({0, 0, 1, 1});
+    auto* buttonObject = engine::GameObject::Create("Button");
+    buttonObject->transform()->SetPosition({-300, 200, 0});
+    auto* button = buttonObject->AddComponent<engine::ui::Button>("btn_red", engine::Vec2{100, 100});
+    button->SetColor({1, 0, 0, 1});
+    return button;
+  }
   apptest::WindowEvents Events() const { return {window_->window()}; }
   void Push(SDL_Event event) { Events().Push(event); }
   void PushButton(bool down, int x, int y) { Events().Button(down, x, y); }
@@ -93,17 +108,7 @@ TEST_F(WindowTest, ShowsTheCamerasAndDeliversClicksAsTouches) {
   EXPECT_EQ(width, 1280);
   EXPECT_EQ(height, 720);
 
-  // A UI camera over the scene and a red button left of centre, 200 units up.
-  auto* cameraObject = engine::GameObject::Create("UI Camera");
-  cameraObject->SetTag(engine::Camera::kUICameraTag);
-  cameraObject->transform()->SetPosition({0, 0, -1000});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(360);
-  camera->SetBackgroundColor({0, 0, 1, 1});
-  auto* buttonObject = engine::GameObject::Create("Button");
-  buttonObject->transform()->SetPosition({-300, 200, 0});
-  auto* button = buttonObject->AddComponent<engine::ui::Button>("btn_red", engine::Vec2{100, 100});
-  button->SetColor({1, 0, 0, 1});
+  engine::ui::Button* button = RedButtonOnBlue();
   Frames(1);
 
   // The button's centre is at window pixel (340, 160) counted from the top-left; its label sits in the
@@ -135,6 +140,30 @@ TEST_F(WindowTest, ShowsTheCamerasAndDeliversClicksAsTouches) {
   PushButton(false, 900, 600);
   Frames(2);
   EXPECT_EQ(button->pressCount(), 2);
+}
+
+// A still screen is not drawn again each frame (only once a second at most); a change is drawn in
+// the frame it happens.
+TEST_F(WindowTest, AStillScreenIsNotDrawnAgainAndAChangeIsDrawnAtOnce) {
+  engine::ui::Button* button = RedButtonOnBlue();
+  engine::GameObject* buttonObject = button->gameObject();
+  Frames(1);
+  const int drawn = window_->framesDrawn();
+  const auto start = std::chrono::steady_clock::now();
+  Frames(60);
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LE(window_->framesDrawn() - drawn, 1 + static_cast<int>(elapsed)) << "over " << elapsed << " s";
+  EXPECT_EQ(Rgb(window_->ShownPixel(300, 160).value_or(0)), 0x0000FFu);
+
+  const int before = window_->framesDrawn();
+  button->SetColor({0, 1, 0, 1});
+  Frames(1);
+  EXPECT_EQ(window_->framesDrawn(), before + 1);
+  EXPECT_EQ(Rgb(window_->ShownPixel(300, 160).value_or(0)), 0x00FF00u);
+  buttonObject->transform()->SetPosition({-300, 0, 0});
+  Frames(1);
+  EXPECT_EQ(window_->framesDrawn(), before + 2);
+  EXPECT_EQ(Rgb(window_->ShownPixel(300, 360).value_or(0)), 0x00FF00u);
 }
 
 TEST_F(WindowTest, KeysWheelPauseResizeAndClose) {

@@ -217,6 +217,31 @@ TEST_F(MailBox, TheReadViewShowsTheRewardAndReceivesOneMail) {
   EXPECT_EQ(engine::FindObjectsOfType<PetAI>().size(), 0u) << "no walking pet for a mail that gave none";
 }
 
+// A slow answer: the player receives a mail and closes the mailbox before the service answers. The
+// mail is credited all the same, and the mailbox opened again lists only what is left.
+TEST_F(MailBox, AMailReceivedAsTheMailboxClosesLeavesTheList) {
+  ASSERT_TRUE(signedIn);
+  PostInOrder({{"Gold", "G", 300, 2}, {"Candy", "D", 4, 2}});
+  Download();
+  auto* box = Open();
+  ASSERT_EQ(Rows(), 2);
+  box->ScList->GetItem(0)->GetComponent<MailListContainer>()->OpenMail();
+  client().Script().Push(sdk::BackendCall::ReceivePost, sdk::ScriptedOutcome::Late(3));
+  const int gold = Gold();
+  ASSERT_TRUE(game.PressButton("Popup_MailBox/Go_Read/Btn_Receive"));
+  box->Exit();
+  game.Step();
+  ASSERT_EQ(engine::FindObjectOfType<Popup_MailBox>(), nullptr) << "closed before the answer";
+  game.RunUntil([this] { return client().PendingCount() == 0; }, 1);
+  Settle();
+  EXPECT_EQ(Gold(), gold + 300);
+  ASSERT_EQ(manager->MailList.size(), 1u);
+  EXPECT_EQ(manager->MailList[0].Title, "Candy");
+  Open();
+  EXPECT_EQ(Rows(), 1) << "the received mail has no row";
+  EXPECT_EQ(Counter(), "1/50");
+}
+
 TEST_F(MailBox, AnEmptyMailboxAndARefusedReceive) {
   ASSERT_TRUE(signedIn);
   Download();

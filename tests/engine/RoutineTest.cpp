@@ -82,6 +82,32 @@ TEST(Routine, GameTimeWaitsFreezeAtTimeScaleZeroRealTimeWaitsDoNot) {
   EXPECT_FALSE(timed.IsRunning());
 }
 
+// A game that ran slowed has less game time behind it than real time: a game-seconds wait counts
+// from the game's clock, so it still lasts its length of game time, and freezes while paused.
+TEST(Routine, GameTimeWaitsCountGameTimeAfterTheGameRanSlowed) {
+  test::GameHarness game({.registerScenes = false});
+  Host* host = MakeHost(game);
+  engine::Time::SetTimeScale(0.5f);
+  game.Steps(120, 1.0f / 60);
+  ASSERT_LT(engine::Time::time() + 0.5, engine::Time::unscaledTime()) << "the clocks have parted";
+
+  // Half speed: one game second is two real ones.
+  auto slowed = host->StartCoroutine(host->Timed(1.0));
+  game.Steps(114, 1.0f / 60);
+  EXPECT_TRUE(slowed.IsRunning()) << "1.9 real seconds are 0.95 game seconds";
+  game.Steps(12, 1.0f / 60);
+  EXPECT_FALSE(slowed.IsRunning());
+
+  // Paused: nothing timed on the game's clock runs, however long the player waits.
+  engine::Time::SetTimeScale(0);
+  auto paused = host->StartCoroutine(host->Timed(0.1));
+  game.Steps(600, 1.0f / 60);
+  EXPECT_TRUE(paused.IsRunning());
+  engine::Time::SetTimeScale(1);
+  game.Steps(12, 1.0f / 60);
+  EXPECT_FALSE(paused.IsRunning());
+}
+
 TEST(Routine, DeactivationEndsRoutinesForGoodAndDestroysTheirFrames) {
   test::GameHarness game({.registerScenes = false});
   Host* host = MakeHost(game);

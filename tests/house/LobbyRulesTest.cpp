@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "story/QuillbitTutorialButton.h"
+#include "story/QuillbitTutorialTalkbox.h"
+#include "shell/Localization.h"
+#include "engine/text/TextMesh.h"
+#include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "house/CameraManager.h"
 #include "house/CaptureUI.h"
@@ -121,6 +126,34 @@ TEST_F(LobbyRules, AutomaticTutorialsWaitForTwoClearedQuestsAndChainIntoTheFurni
   game_.RunFor(QuillbitTutorialManager::FadeSeconds + 0.1);
   EXPECT_TRUE(overlay->DoingTutorial);
   EXPECT_EQ(overlay->CurrentPlayedIndex, 47) << "tutorial 0 was cleared: the furniture tutorial at once";
+}
+
+// The first automatic tutorial names the shift's button: its pointer stands on that button as the
+// screen shows it, and its text says what the button does.
+TEST_F(LobbyRules, TheFirstShiftTutorialPointsAtTheStartButton) {
+  engine::GameObject* overlayObject = QuillbitTutorialManager::Build();
+  engine::DontDestroyOnLoad(overlayObject);
+  QuillbitTutorialManager* overlay = overlayObject->GetComponent<QuillbitTutorialManager>();
+  SetPlayer(1, 0, {0, 1});
+  DayAlreadyGreeted();
+  ASSERT_TRUE(Enter());
+  lobby_->CheckAutoPlayedTutorials();
+  game_.RunFor(QuillbitTutorialManager::FadeSeconds + 0.1);
+  ASSERT_TRUE(overlay->DoingTutorial);
+  ASSERT_EQ(overlay->CurrentPlayedIndex, 0);
+  ASSERT_NE(overlay->Btn_Big, nullptr);
+  ASSERT_TRUE(overlay->Btn_Big->gameObject()->activeInHierarchy());
+  const engine::Camera* ui = engine::Camera::ui() ? engine::Camera::ui() : engine::Camera::main();
+  ASSERT_NE(ui, nullptr);
+  const engine::Vec3 pointer = ui->WorldToScreenPoint(overlay->Btn_Big->transform()->position());
+  const engine::Vec3 button = ui->WorldToScreenPoint(lobby_->Go_TycoonStartBtn->transform()->position());
+  EXPECT_NEAR(pointer.x, button.x, 2);
+  EXPECT_NEAR(pointer.y, button.y, 2);
+  EXPECT_GT(button.x, 0);
+  EXPECT_LT(button.x, ui->pixelWidth());
+  EXPECT_GT(button.y, 0);
+  EXPECT_LT(button.y, ui->pixelHeight());
+  EXPECT_EQ(overlay->talkBox->Text_Talk->text(), Localization::Get("Tutorial_0_0"));
 }
 
 TEST_F(LobbyRules, PhotoModeTakesTheScreenAndItsCloseGivesItBack) {

@@ -68,6 +68,11 @@ TEST_F(PetCarePopup, TheCountdownStartsFromTheCycleAndClosesItselfAtZero) {
     EXPECT_FALSE(Active("Popup_CompletePetAction/Go_NotConnectMsg"));
     harness_.RunFor(1.0);
     EXPECT_EQ(Text("Popup_CompletePetAction/Go_TimerObj/Text_Timer"), c.oneSecondLater);
+    if (c.secondsSinceDone == 28800 - 3601) {
+      harness_.Pause(60);
+      harness_.Step();
+      EXPECT_EQ(Text("Popup_CompletePetAction/Go_TimerObj/Text_Timer"), "59:00") << "a minute away, shown at once";
+    }
     if (c.secondsSinceDone > 28000) {
       harness_.RunFor(2.1);
       EXPECT_EQ(harness_.FindComponent<Popup_CompletePetAction>(), nullptr) << "closed itself at 0";

@@ -292,6 +292,35 @@ TEST_F(PetPath, FloorsTooSmallOrWithoutNodesStaySafe) {
   }
 }
 
+// A heavy rug across the room with a gap at its left end: a pet crossing the room walks round
+// through the gap, though straight over the rug is shorter.
+TEST_F(PetPath, APetGoesRoundAHeavyRugRatherThanStraightOverIt) {
+  engine::Destroy(grid->gameObject());
+  harness_.Step();
+  Json layout = SmallFloorLayout();
+  layout["floor"]["obstacles"]["nodes"] = Json::array();
+  layout["floor"]["notDestinations"]["nodes"] = Json::array();
+  layout["floor"]["penaltyRegions"] = Json::parse(R"([{"layer": "Rug", "penalty": 200, "nodes": [[2, 4, 9, 5]]}])");
+  Grid* room = HouseLayout::BuildFloor(layout)->GetComponent<Grid>();
+  ASSERT_NE(room, nullptr);
+  const auto onRug = [](const Node& node) { return node.gridX >= 2 && node.gridY >= 4 && node.gridY <= 5; };
+  ASSERT_TRUE(onRug(room->At(6, 4)));
+  ASSERT_GT(room->At(6, 4).movementPenalty, 0);
+
+  const auto result = room->GetComponent<Pathfinding>()->Search(Centre(6, 1), Centre(6, 8), false);
+  ASSERT_TRUE(result.success);
+  EXPECT_EQ(result.waypoints.back(), Centre(6, 8));
+  EXPECT_GE(result.waypoints.size(), 2u) << "a straight walk has no turn";
+  // The search's chain from the end back to the start: every node the pet steps on.
+  std::vector<std::pair<int, int>> walked;
+  for (const Node* node = &room->At(6, 8); node && walked.size() < 100; node = node->parent) {
+    walked.emplace_back(node->gridX, node->gridY);
+    if (node == &room->At(6, 1)) break;
+    EXPECT_FALSE(onRug(*node)) << "stepped on the rug at " << node->gridX << "," << node->gridY;
+  }
+  EXPECT_EQ(walked.back(), std::make_pair(6, 1));
+}
+
 TEST_F(PetPath, ASceneWithoutThePathServiceAnswersFailure) {
   engine::Destroy(grid->gameObject());
   harness_.Step();

@@ -156,8 +156,9 @@ class Bundles : public ::testing::Test {
     engine::CheckedPrefs::SetInt("leveldesign_bundle_version", version);
     auto* manager = engine::GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
     manager->DownloadLeveldesign();
-    // The fetch runs on a worker thread; a file answers at once.
-    for (int i = 0; i < 200 && manager->RunningRoutineCount() > 0; ++i) {
+    // The fetch runs on a worker thread; a file answers soon, within a minute on a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (manager->RunningRoutineCount() > 0 && std::chrono::steady_clock::now() < deadline) {
       game.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "engine/text/Format.h"
 #include "engine/text/TextMesh.h"
 #include "pets/PetAnimation.h"
 #include "pets/PetCV.h"
@@ -14,6 +15,8 @@
 #include "shell/BackButtonManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
+#include "shell/TextMeshProEndTimer.h"
+#include "shell/TextMeshProTimer.h"
 #include "shell/TimeWaitManager.h"
 #include "shell/Utilities.h"
 #include "shop/InAppPurchaseService.h"
@@ -94,12 +97,13 @@ TEST_F(ShopOffer, ThePromotionCountsDownThroughAPauseAndOnceBoughtEndsWithItsBut
   EXPECT_EQ(sale->Text_CashCount->text(), "x400");
   EXPECT_EQ(sale->Text_ItemCount2->text(), "x1");
   EXPECT_EQ(sale->Text_Timer->text(), "01:30");
-  game_.RunFor(1);
-  EXPECT_EQ(sale->Text_Timer->text(), "01:29");
-  // A minute away is taken off on resume.
+  // A minute away is taken off and shown on resume, popup and button alike, before the next tick.
   game_.Pause(60);
+  game_.Step();
+  EXPECT_EQ(sale->Text_Timer->text(), "00:30");
+  EXPECT_EQ(button->Text_Timer->text(), "00:30");
   game_.RunFor(1);
-  EXPECT_EQ(sale->Text_Timer->text(), "00:28");
+  EXPECT_EQ(sale->Text_Timer->text(), "00:29");
 
   // A cancelled purchase changes nothing.
   const std::string end = engine::Prefs::GetString(Popup_SpecialSale::EndDateKey);
@@ -117,6 +121,39 @@ TEST_F(ShopOffer, ThePromotionCountsDownThroughAPauseAndOnceBoughtEndsWithItsBut
   EXPECT_EQ(engine::Prefs::GetString(Popup_SpecialSale::EndDateKey),
             BackendManager::DateTimeNow().ToString("yyyyMMddHHmmss"));
   EXPECT_FALSE(Shown(button->gameObject())) << "the offer is over";
+}
+
+// The counters that follow the clock on a text (roulette, missions, ladder, dispenser, the live
+// event's button, the wait quests): each shows the time left at the first frame after a resume.
+TEST_F(ShopOffer, EveryCountdownOnATextShowsTheTimeLeftAtOnceAfterAPause) {
+  ASSERT_TRUE(Enter());
+  auto* seconds = engine::GameObject::Create("Seconds")->AddComponent<engine::TextMesh>();
+  auto* timer = seconds->gameObject()->AddComponent<TextMeshProTimer>();
+  timer->Init(90, nullptr);
+  auto* date = engine::GameObject::Create("Date")->AddComponent<engine::TextMesh>();
+  auto* endTimer = date->gameObject()->AddComponent<TextMeshProEndTimer>();
+  endTimer->Init(BackendManager::DateTimeNow().AddSeconds(90), nullptr);
+  int waitShown = -1;
+  TimeWaitManager* waits = TimeWaitManager::Instance();
+  ASSERT_NE(waits, nullptr);
+  waits->TimerDelegate.Add([&waitShown](int left) { waitShown = left; });
+  waits->Initialize(90);
+  game_.Step();
+  EXPECT_EQ(seconds->text(), "01:30");
+  EXPECT_EQ(waitShown, 90);
+  const std::string before = date->text();
+
+  game_.Pause(60);
+  game_.Step();
+  EXPECT_EQ(seconds->text(), "00:30");
+  EXPECT_EQ(waitShown, 30);
+  EXPECT_NE(date->text(), before) << "the end date's text follows the clock at once";
+  EXPECT_EQ(date->text(), engine::Format(Localization::Get("UI_DateAfterEnd"),
+                                         Utilities::ConvertToEndTime(BackendManager::DateTimeNow(),
+                                                                     BackendManager::DateTimeNow().AddSeconds(30))));
+  game_.RunFor(1);
+  EXPECT_EQ(seconds->text(), "00:29");
+  EXPECT_EQ(waitShown, 29);
 }
 
 TEST_F(ShopOffer, TheEventPackageShowsItsPetAndPriceAndFallsBackWithoutProducts) {

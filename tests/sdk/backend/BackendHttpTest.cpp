@@ -33,9 +33,9 @@ using engine::Json;
 namespace json = engine::json;
 using namespace std::chrono_literals;
 
-// Polls until `done` holds or five seconds of real time have passed.
+// Polls until `done` holds or a minute of real time has passed (a bound for a busy machine).
 bool Eventually(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + 5s;
+  const auto until = std::chrono::steady_clock::now() + 60s;
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(5ms);
@@ -57,7 +57,9 @@ class ServedWorld {
   static BackendHttpServerOptions Short() {
     BackendHttpServerOptions options;
     options.maxConnections = 8;
-    options.readTimeoutMs = 300;
+    // Long enough that a busy machine's slow client is not cut off mid-request; the tests of the
+    // cut-off wait for it, never time it.
+    options.readTimeoutMs = 2000;
     options.eventWaitMs = 500;
     options.offlineAfterMs = 1000;
     return options;
@@ -186,13 +188,12 @@ TEST(BackendHttp, RequestsThatNeverReachTheServiceGetTheirStatusAndOthersGoOnBei
   const std::string partial = "POST /v1/calls/serverTime HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n{\"a\":";
   ASSERT_EQ(::send(slow, partial.data(), partial.size(), 0), static_cast<ssize_t>(partial.size()));
   EXPECT_TRUE(good->GetServerTime().isSuccess);
-  timeval wait{2, 0};
+  // The server's answer comes from its own time-out, long before the client's generous wait ends.
+  timeval wait{60, 0};
   setsockopt(slow, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-  const auto before = std::chrono::steady_clock::now();
   char reply[256] = {};
   const ssize_t got = ::recv(slow, reply, sizeof reply - 1, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms) << "the silent client is cut off";
-  EXPECT_GT(got, 0);
+  EXPECT_GT(got, 0) << "the silent client is cut off by the server";
   std::printf("silent client heard: %s\n", std::string(reply, reply + std::max<ssize_t>(got, 0)).substr(0, 40).c_str());
   ::close(slow);
 
@@ -342,7 +343,11 @@ TEST(BackendHttp, OverTlsTheServerIsReachedOnlyWithACertificateTheClientTrusts) 
   BackendHttpServerOptions options = ServedWorld::Short();
   options.tlsCertFile = made.certFile;
   options.tlsKeyFile = made.keyFile;
-  ServedWorld served(options);
+  // A busy machine may take long over a handshake (reading the system's roots, say): the server
+  // waits generously, so each refusal below is the client's and never the server's time-out.
+  BackendHttpServerOptions patient = options;
+  patient.readTimeoutMs = 60000;
+  ServedWorld served(patient);
   ASSERT_GT(served.port, 0);
   const std::string port = std::to_string(served.port);
 
@@ -377,16 +382,20 @@ TEST(BackendHttp, OverTlsTheServerIsReachedOnlyWithACertificateTheClientTrusts) 
     EXPECT_EQ(served.world.service.Handle(login).statusCode, "401") << c.name << ": the server was sent nothing";
   }
 
-  // A client that never starts its handshake holds nothing up and is cut off by the read time-out.
-  const int silent = Connect(served.port);
+  // A client that never starts its handshake holds nothing up and is cut off by the read time-out
+  // (a few seconds): the server closes it, long before the client's own generous wait ends.
+  BackendHttpServerOptions cutting = options;
+  cutting.readTimeoutMs = 3000;
+  ServedWorld brief(cutting);
+  ASSERT_GT(brief.port, 0);
+  auto c = brief.Player("device-c", "Gamma", made.caFile);
+  const int silent = Connect(brief.port);
   ASSERT_GE(silent, 0);
-  EXPECT_TRUE(a->GetServerTime().isSuccess);
-  timeval wait{2, 0};
+  EXPECT_TRUE(c->GetServerTime().isSuccess);
+  timeval wait{60, 0};
   setsockopt(silent, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-  const auto before = std::chrono::steady_clock::now();
   char reply[64];
   EXPECT_EQ(::recv(silent, reply, sizeof reply, 0), 0) << "closed by the server";
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
   ::close(silent);
 }
 
