@@ -66,7 +66,7 @@ engine::GameObject* Popup_MailBox::Build() {
   engine::Transform* r = read->transform();
   popup->Text_Title = PopupTemplates::Text(r, "Text_Title", {0, 130, -1}, 32);
   popup->Text_Content = PopupTemplates::Text(r, "Text_Content", {0, 50, -1}, 24);
-  popup->Text_Content->SetBoxSize({600, 120});
+  PopupTemplates::Boxed(popup->Text_Content, {600, 120});
   popup->Text_EndDate = PopupTemplates::Text(r, "Text_EndDate", {0, -20, -1}, 22);
   popup->Text_RewardText = PopupTemplates::Text(r, "Text_RewardText", {-150, -90, -1}, 26);
   auto* icon = engine::GameObject::Create("Sk_Reward", r);

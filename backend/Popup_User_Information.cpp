@@ -29,7 +29,7 @@ engine::GameObject* Build() {
   popup->Picture_Human = Picture(tf, "Picture_Human", "profile_human_", Popup_User_Information::FirstPetPicture);
   popup->Picture_Pet = Picture(tf, "Picture_Pet", "profile_pet_", 39);
   popup->Text_Name = PopupTemplates::Text(tf, "Text_Name", {60, 120, -1}, 32);
-  popup->Text_Name->SetBoxSize({300, 50});
+  PopupTemplates::Boxed(popup->Text_Name, {300, 50}, false);
   auto* change = PopupTemplates::Button(tf, "Tf_NameChangeBtn", {0, 122, -1}, popup, "ChangeName", "btn_name_change",
                                         engine::Vec2{48, 48});
   popup->Tf_NameChangeBtn = change->transform();

@@ -27,7 +27,7 @@ constexpr int kTabCount = 3;
 engine::TextMesh* LeftText(engine::Transform* parent, const char* name, engine::Vec3 at, float size) {
   engine::TextMesh* text = PopupTemplates::Text(parent, name, at, size);
   text->SetAlignment(engine::TextAlignment::Left);
-  text->SetBoxSize({300, 50});
+  PopupTemplates::Boxed(text, {300, 50}, false);
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/BackButtonManager.h"
 #include "shell/FrequencyFunction.h"
 #include "shell/PopupAdministrator.h"
+#include "shell/ResolutionController.h"
 #include "shop/Popup_Store.h"
 #include "story/MasterNote.h"
 
@@ -17,6 +18,12 @@ engine::Ref<PopupManager> instance;
 PopupManager* PopupManager::Instance() { return engine::CachedInstance(instance); }
 
 void PopupManager::OpenPopup(bool isAnimation, bool isDefaultOpenSound, engine::GameObject* target) {
+  if (!fitted_) {
+    fitted_ = true;
+    const float fit = ResolutionController::FitScale();
+    const engine::Vec3 s = transform()->localScale();
+    if (fit != 1) transform()->SetLocalScale({s.x * fit, s.y * fit, s.z});
+  }
   if (isDefaultOpenSound) FrequencyFunction::OneShotAudio("Sounds/popup_open", {}, 1);
   if (!isOpenCounterFlag) {
     isOpenCounterFlag = true;

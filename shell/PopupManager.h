@@ -23,7 +23,8 @@ class PopupManager : public engine::Component {
   // True while this popup is counted in PopupAdministrator::PopupOpenCount.
   bool isOpenCounterFlag = false;
 
-  // May be called again on an open popup: sound and animation replay, the count does not.
+  // May be called again on an open popup: sound and animation replay, the count does not. The first
+  // opening scales the popup to the screen (ResolutionController::FitScale).
   void OpenPopup(bool isAnimation = true, bool isDefaultOpenSound = true, engine::GameObject* target = nullptr);
   // The opening punch-scale only, at the end of this frame.
   void OpenPopupAnimation(engine::GameObject* target = nullptr);
@@ -46,5 +47,6 @@ class PopupManager : public engine::Component {
 
  private:
   bool backKeyAdded_ = false;
+  bool fitted_ = false;
   engine::Routine OpenAnimation(engine::Ref<engine::GameObject> target);
 };

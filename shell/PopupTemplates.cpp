@@ -44,6 +44,20 @@ engine::TextMesh* PopupTemplates::Text(engine::Transform* parent, std::string na
   text->SetAlignment(engine::TextAlignment::Center);
   object->AddComponent<UITMPChanger>()->OutlineFont = outline;
   if (!key.empty()) UILocalize::Attach(object, key);
+  const auto* sprite = parent ? parent->gameObject()->GetComponent<engine::ui::PackedSprite>() : nullptr;
+  if (sprite && local.x == 0 && local.y == 0) {
+    // Inside the sprite's rounded ends and rim.
+    Boxed(text, {sprite->size().x * 0.86f - 8, sprite->size().y * 0.9f}, false);
+  } else if (object->name() == "Text_Title") {
+    Boxed(text, {kTitleWidth, size * 1.5f}, false);
+  }
+  return text;
+}
+
+engine::TextMesh* PopupTemplates::Boxed(engine::TextMesh* text, engine::Vec2 box, bool wrap) {
+  text->SetBoxSize(box);
+  text->SetWordWrapping(wrap);
+  text->SetAutoSizing(true, text->fontSize() * kMinShrink);
   return text;
 }
 

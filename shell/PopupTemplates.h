@@ -34,9 +34,17 @@ struct PopupTemplates {
   // A child drawing a packed sprite of that size.
   static engine::GameObject* Sprite(engine::Transform* parent, std::string name, engine::Vec3 local,
                                     std::string sprite, engine::Vec2 size);
-  // A text child with the font changer; `key` (when given) localizes it.
+  // A text child with the font changer; `key` (when given) localizes it. A label centred on a sprite
+  // (a button's caption, a tab's, a bubble's) and a popup title shrink to stay inside their sprite or
+  // the panel, in every language.
   static engine::TextMesh* Text(engine::Transform* parent, std::string name, engine::Vec3 local, float size,
                                 std::string_view key = {}, bool outline = false);
+  // Lines break at the box's width (when `wrap`) and the size shrinks, down to kMinShrink of itself,
+  // until the text fits the box.
+  static engine::TextMesh* Boxed(engine::TextMesh* text, engine::Vec2 box, bool wrap = true);
+  static constexpr float kMinShrink = 0.5f;
+  // The title's room on a popup panel.
+  static constexpr float kTitleWidth = 600;
   // A button child that calls `handler` on `target`.
   static engine::ui::Button* Button(engine::Transform* parent, std::string name, engine::Vec3 local,
                                     engine::Component* target, std::string handler, std::string sprite = "btn_common",

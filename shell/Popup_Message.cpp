@@ -16,7 +16,7 @@ engine::GameObject* Popup_Message::Build(std::string name) {
   popup->Go_Title->transform()->SetLocalPosition({0, 170, -1});
   popup->Text_Title = PopupTemplates::Text(popup->Go_Title->transform(), "Text_Title", {}, 40, {}, true);
   popup->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, 30, -1}, 30);
-  popup->Text_Description->SetBoxSize({620, 200});
+  PopupTemplates::Boxed(popup->Text_Description, {620, 200});
   popup->Go_Yes = PopupTemplates::Button(tf, "Go_Yes", {-150, -150, -1}, popup, "Yes")->gameObject();
   popup->Text_Yes = PopupTemplates::Text(popup->Go_Yes->transform(), "Text_Yes", {0, 0, -1}, 32, {}, true);
   popup->Go_No = PopupTemplates::Button(tf, "Go_No", {150, -150, -1}, popup, "No")->gameObject();

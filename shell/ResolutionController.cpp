@@ -1,5 +1,6 @@
 #include "shell/ResolutionController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Application.h"
@@ -21,6 +22,10 @@ float H() { return static_cast<float>(Screen::height); }
 float ResolutionController::Scale() { return H() / BaseRevision.y; }
 float ResolutionController::XScale() { return W() / BaseRevision.x; }
 float ResolutionController::ScreenRatio() { return W() / H(); }
+float ResolutionController::FitScale() {
+  if (!(W() > 0 && H() > 0)) return 1;
+  return std::min(W() / ReferenceResolution.x, H() / ReferenceResolution.y);
+}
 float ResolutionController::ScaleToRate() { return ScreenRatio() / (BaseRevision.x / BaseRevision.y); }
 float ResolutionController::ReverseScaleToRate() { return (BaseRevision.x / BaseRevision.y) / ScreenRatio(); }
 

@@ -27,6 +27,9 @@ class ResolutionController : public engine::Component {
   static float ReverseScaleToRate();
   // W / H of the game's screen.
   static float ScreenRatio();
+  // What fits the reference resolution whole into the game's screen (1 at 1280 x 720): popups are
+  // laid out for the reference and scaled by it when they open.
+  static float FitScale();
 
   // The cached controller while it lives, else the first one in the scene; never creates one.
   static ResolutionController* Instance();

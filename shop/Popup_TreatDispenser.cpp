@@ -76,6 +76,8 @@ engine::GameObject* Build() {
   auto* collect = PopupTemplates::Button(mt, "Tf_CollectBtn", {-110, -200, -1}, popup, "CollectTreats", "btn_common",
                                          {200, 80});
   popup->Tf_CollectBtn = collect->transform();
+  popup->Tf_TutoPos1 = PopupTemplates::Group(mt, "Tf_TutoPos1", {0, 40, -1})->transform();
+  popup->Tf_TutoPos2 = PopupTemplates::Group(mt, "Tf_TutoPos2", {-110, -200, -1})->transform();
   popup->Text_TreatCount = PopupTemplates::Text(collect->transform(), "Text_TreatCount", {0, 0, -1}, 26, {}, true);
   auto* skip = PopupTemplates::Button(mt, "Tf_SkipBtn", {-110, -200, -1}, popup, "SkipTreats", "btn_common", {200, 80});
   popup->Tf_SkipBtn = skip->transform();

@@ -42,6 +42,9 @@ class Popup_TreatDispenser : public PopupManager {
   engine::TextMesh* Text_Timer = nullptr;
   engine::SkeletonAnimation* Sk_Treat = nullptr;
   engine::Transform* Tf_CollectBtn = nullptr;
+  // The dispenser tutorial's two points: where the treats come out, and the collect button.
+  engine::Transform* Tf_TutoPos1 = nullptr;
+  engine::Transform* Tf_TutoPos2 = nullptr;
   engine::TextMesh* Text_TreatCount = nullptr;
   engine::Transform* Tf_SkipBtn = nullptr;
   engine::TextMesh* Text_SkipPrice = nullptr;

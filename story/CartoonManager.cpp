@@ -133,7 +133,7 @@ void CartoonManager::BuildScene() {
   cartoon->Sk_Cartoon = clip->AddComponent<engine::SkeletonAnimation>();
   cartoon->Sk_Cartoon->Initialize(SkeletonName);
   cartoon->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, -280, -10}, 34, {}, true);
-  cartoon->Text_Description->SetBoxSize({1100, 100});
+  PopupTemplates::Boxed(cartoon->Text_Description, {1100, 100});
   cartoon->Text_Description->SetColor(White(0));
   auto* cover = engine::GameObject::Create("Ps_Cover", tf);
   cover->transform()->SetLocalPosition({0, 0, -20});

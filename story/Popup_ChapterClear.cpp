@@ -18,7 +18,7 @@ engine::GameObject* BuildChapterClear() {
   auto* popup = root->AddComponent<Popup_ChapterClear>();
   engine::Transform* tf = root->transform();
   popup->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, 120, -1}, 32);
-  popup->Text_Description->SetBoxSize({620, 120});
+  PopupTemplates::Boxed(popup->Text_Description, {620, 120});
   popup->Text_RewardTitle = PopupTemplates::Text(tf, "Text_RewardTitle", {-120, 20, -1}, 28);
   auto* icon = engine::GameObject::Create("RewardIcon", tf);
   icon->transform()->SetLocalPosition({40, 20, -2});

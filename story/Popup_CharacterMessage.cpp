@@ -13,7 +13,7 @@ engine::GameObject* BuildCharacterMessage() {
   engine::Transform* tf = root->transform();
   popup->Text_Title = PopupTemplates::Text(tf, "Text_Title", {0, 170, -1}, 40, {}, true);
   popup->Text_Description = PopupTemplates::Text(tf, "Text_Description", {0, 30, -1}, 30);
-  popup->Text_Description->SetBoxSize({620, 200});
+  PopupTemplates::Boxed(popup->Text_Description, {620, 200});
   auto* done = PopupTemplates::Button(tf, "Go_Done", {0, -150, -1}, popup, "Done");
   PopupTemplates::Text(done->transform(), "Text_Done", {0, 0, -1}, 32, "UI_Ok", true);
   return root;

@@ -53,9 +53,9 @@ engine::GameObject* BuildInformation() {
                          "transparent", {320, 360});
   popup->Text_Name = PopupTemplates::Text(tf, "Text_Name", {160, 200, -1}, 36);
   popup->Text_Note = PopupTemplates::Text(tf, "Text_Note", {160, 130, -1}, 24);
-  popup->Text_Note->SetBoxSize({460, 80});
+  PopupTemplates::Boxed(popup->Text_Note, {460, 80});
   popup->Text_Story = PopupTemplates::Text(tf, "Text_Story", {160, -60, -1}, 22);
-  popup->Text_Story->SetBoxSize({460, 280});
+  PopupTemplates::Boxed(popup->Text_Story, {460, 280});
   PopupTemplates::Button(tf, "Go_Exit", {420, 250, -1}, popup, "Exit", "btn_close", {70, 70});
   return root;
 }

@@ -30,6 +30,13 @@ namespace {
 
 void Click() { FrequencyFunction::OneShotAudio("Sounds/click_common"); }
 
+// Placed for the 1280 x 720 layout: the body (960 wide) slides in clear of the right edge, the figure
+// (360 x 620, drawn about her centre) stands on the bottom edge to its left, and on narrow screens the
+// bubble sits on the body's top-left corner.
+constexpr float kBodyX = 153;
+constexpr engine::Vec2 kFigure{-400, -360 + 310};
+constexpr engine::Vec2 kNarrowBubble{-447, 283};
+
 VolatilityMission* Missions() { return UserManager::user ? &UserManager::user->volatilityMission : nullptr; }
 
 engine::GameObject* BuildMission() {
@@ -121,7 +128,7 @@ void Popup_Mission::Initialize() {
   if (shape < 1.7f) {
     if (Tf_Bubble) {
       Tf_Bubble->SetParent(Tf_Popup, false);
-      Tf_Bubble->SetLocalPosition({-670, 425, -7});
+      Tf_Bubble->SetLocalPosition({kNarrowBubble.x, kNarrowBubble.y, -7});
     }
     if (Tf_Popup) Tf_Popup->SetLocalPosition({0, 0, -5});
     if (Tf_Jane) Tf_Jane->gameObject()->SetActive(false);
@@ -129,11 +136,11 @@ void Popup_Mission::Initialize() {
   } else {
     if (Tf_Popup) {
       Tf_Popup->SetLocalPosition({3000, 0, -5});
-      engine::Tweens::LocalMoveX(Tf_Popup, 230, 0.5f)->SetSnapping(true);
+      engine::Tweens::LocalMoveX(Tf_Popup, kBodyX, 0.5f)->SetSnapping(true);
     }
     if (Tf_Jane) {
-      Tf_Jane->SetLocalPosition({-3000, -538, -3});
-      engine::Tweens::LocalMoveX(Tf_Jane, -600, 0.5f)->SetSnapping(true);
+      Tf_Jane->SetLocalPosition({-3000, kFigure.y, -3});
+      engine::Tweens::LocalMoveX(Tf_Jane, kFigure.x, 0.5f)->SetSnapping(true);
     }
     OpenPopup(false, true, nullptr);
   }

@@ -16,7 +16,7 @@ engine::GameObject* BuildNotenoughStar() {
   auto* popup = root->AddComponent<Popup_NotenoughStar>();
   engine::Transform* tf = root->transform();
   PopupTemplates::Text(tf, "Text_Title", {0, 170, -1}, 40, "UI_NotenoughStarTitle", true);
-  PopupTemplates::Text(tf, "Text_Description", {0, 30, -1}, 30, "UI_NotenoughStarNote")->SetBoxSize({620, 200});
+  PopupTemplates::Boxed(PopupTemplates::Text(tf, "Text_Description", {0, 30, -1}, 30, "UI_NotenoughStarNote"), {620, 200});
   auto* play = PopupTemplates::Button(tf, "Go_Play", {0, -150, -1}, popup, "Play");
   PopupTemplates::Text(play->transform(), "Text_Play", {0, 0, -1}, 32, "UI_NotenoughStarPlay", true);
   PopupTemplates::Button(tf, "Go_Exit", {320, 190, -1}, popup, "Exit", "btn_close", {70, 70});

@@ -57,7 +57,7 @@ engine::GameObject* BuildCard() {
   auto* back = engine::GameObject::Create("Ps_Back", tf);
   card->Ps_Back = back->AddComponent<engine::ui::PackedSprite>("card_quest_back", engine::Vec2{220, 300});
   card->Text_Title = PopupTemplates::Text(tf, "Text_Title", {0, 110, -1}, 26);
-  card->Text_Title->SetBoxSize({200, 60});
+  PopupTemplates::Boxed(card->Text_Title, {200, 60});
   for (int sheet = 0; sheet < QuestUIItemContainer::IconSheetCount; ++sheet) {
     auto* icon = engine::GameObject::Create("Ps_QuestIcon" + std::to_string(sheet), tf);
     icon->transform()->SetLocalPosition({0, 20, -1});

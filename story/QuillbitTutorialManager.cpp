@@ -17,13 +17,18 @@
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
 #include "shell/PopupAdministrator.h"
+#include "shell/PopupTemplates.h"
 #include "story/MasterNote.h"
 #include "story/MasterNote_Story.h"
 #include "story/QuillbitTutorialButton.h"
 #include "story/QuillbitTutorialCV.h"
 #include "story/QuillbitTutorialTalkbox.h"
 #include "tycoon/TycoonGameManager.h"
+#include "shop/Popup_TreatDispenser.h"
+#include "tycoon_screens/TycoonGameScrollList.h"
+#include "tycoon_screens/TycoonGameStart.h"
 #include "tycoon_screens/TycoonUpgradeUI.h"
+#include "tycoon_screens/TycoonGameListItemContainer.h"
 
 namespace {
 engine::Ref<QuillbitTutorialManager> instance;
@@ -120,14 +125,31 @@ void QuillbitTutorialManager::SetCallback(engine::Component* target, const std::
 }
 
 engine::Vec3 QuillbitTutorialManager::GetNumberToPosition(int tutorialIndex, int number) {
-  // Each point comes from the screen open at the time; a missing screen, and the screens that give
-  // no points yet (start button, treat dispenser, stage list), read as the origin.
+  // Each point comes from the screen open at the time; a missing screen reads as the origin.
+  constexpr engine::Vec3 none{0, 0, 0};
   switch (tutorialIndex) {
+    case 0: {
+      const TycoonGameStart* start = engine::FindObjectOfType<TycoonGameStart>();
+      return start && start->Tf_GameStartBtn ? start->Tf_GameStartBtn->position() : none;
+    }
     case 3: {
       const TycoonUpgradeUI* upgrade = engine::FindObjectOfType<TycoonUpgradeUI>();
-      return upgrade ? upgrade->TargetPos(number) : engine::Vec3{0, 0, 0};
+      return upgrade ? upgrade->TargetPos(number) : none;
     }
-    default: return {0, 0, 0};
+    case 45: {
+      const Popup_TreatDispenser* dispenser = engine::FindObjectOfType<Popup_TreatDispenser>();
+      const engine::Transform* point = !dispenser ? nullptr
+                                       : number == 1 ? dispenser->Tf_TutoPos1
+                                       : number == 2 ? dispenser->Tf_TutoPos2
+                                                     : nullptr;
+      return point ? point->position() : none;
+    }
+    case 49: {
+      const TycoonGameScrollList* list = engine::FindObjectOfType<TycoonGameScrollList>();
+      const auto* row = list ? list->GetItemContainer(UserManager::CurStageIndex() - 1) : nullptr;
+      return row ? row->transform()->position() : none;
+    }
+    default: return none;
   }
 }
 
@@ -315,6 +337,7 @@ engine::GameObject* QuillbitTutorialManager::Build() {
   manager->talkBox->Text_Talk = text->AddComponent<engine::TextMesh>();
   manager->talkBox->Text_Talk->SetAlignment(engine::TextAlignment::Center);
   manager->talkBox->Text_Talk->SetFontSize(28);
+  PopupTemplates::Boxed(manager->talkBox->Text_Talk, {480, 140});
 
   auto* big = engine::GameObject::Create("Btn_Big", manager->Go_Tutorial->transform());
   big->transform()->SetLocalPosition({0, 0, -10});
@@ -322,7 +345,8 @@ engine::GameObject* QuillbitTutorialManager::Build() {
   manager->Btn_Big->_collider = big->AddComponent<engine::BoxCollider>();
   manager->Btn_Big->_collider->SetSize({160, 160, 0});
   auto* finger = engine::GameObject::Create("Go_FingerAnimation", big->transform());
-  finger->transform()->SetLocalPosition({40, -40, -1});
+  // The picture's finger tip is 12 units right of and 10 below its top-left corner: on the button's centre.
+  finger->transform()->SetLocalPosition({28, -30, -1});
   finger->AddComponent<engine::ui::PackedSprite>("tutorial_finger", engine::Vec2{80, 80});
   manager->Btn_Big->Go_FingerAnimation = finger;
   auto* twice = engine::GameObject::Create("Go_DoubleTouchUI", big->transform());

@@ -97,7 +97,7 @@ engine::GameObject* TalkSequence::Build() {
   talk->Text_Name_Left = PopupTemplates::Text(bar, "Text_Name_Left", {-420, 110, -1}, 34, {}, true);
   talk->Text_Name_Right = PopupTemplates::Text(bar, "Text_Name_Right", {420, 110, -1}, 34, {}, true);
   talk->Text_Description = PopupTemplates::Text(bar, "Text_Description", {0, 30, -1}, 30);
-  talk->Text_Description->SetBoxSize({1100, 120});
+  PopupTemplates::Boxed(talk->Text_Description, {1100, 120});
   auto* arrowObject = engine::GameObject::Create("arrow", bar);
   arrowObject->transform()->SetLocalPosition({600, -20, -1});
   talk->arrow = arrowObject->AddComponent<TalkSequenceArrow>();

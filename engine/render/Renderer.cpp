@@ -14,6 +14,7 @@
 #include "engine/text/FontTable.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextEncoding.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextMetrics.h"
 
 namespace engine {
@@ -144,7 +145,9 @@ class Frame {
   void DrawText(const TextRun& run, Vec3 anchor) {
     const FontInfo& font = FontTable::Get(run.font);
     const std::string_view file = run.style == FontStyle::Bold ? font.boldFile : font.regularFile;
-    const std::vector<RichText::Line> lines = RichText::Layout(run.text, run.color, run.size);
+    // Lines as engine/text lays them out, so a text fits the box it was measured for.
+    const std::vector<RichText::Line> lines =
+        TextLayout::Lines(run.text, run.color, run.font, run.style, run.size, run.wrapWidth, run.shrink);
     float blockHeight = 0;
     for (const RichText::Line& line : lines) blockHeight += line.maxSize * ppu_ * TextMetrics::kLineSpacing;
     const float ax = ToPixelX(anchor.x), ay = ToPixelY(anchor.y);
@@ -162,6 +165,10 @@ class Frame {
         const float maxPx = line.maxSize * ppu_;
         float lineWidth = 0;
         for (const RichText::Span& span : line.spans) lineWidth += PixelWidth(span.text, file, PixelSize(span.size));
+        // A face wider than the measured advances is drawn closer, never past the measured width.
+        const float measured = TextMetrics::LineWidth(line, font, run.style) * ppu_;
+        const float squeeze = lineWidth > measured && lineWidth > 0 ? measured / lineWidth : 1.0f;
+        lineWidth *= squeeze;
         float pen = ax;
         if (run.alignment == TextAlignment::Center) pen -= lineWidth * 0.5f;
         if (run.alignment == TextAlignment::Right) pen -= lineWidth;
@@ -169,7 +176,7 @@ class Frame {
         for (const RichText::Span& span : line.spans) {
           Rgba ink = ToRgba(span.color);
           if (pass == 0) ink = {0, 0, 0, ink.a};
-          pen = DrawGlyphs(span.text, file, PixelSize(span.size), pen, baseline, ink, pass == 0, all);
+          pen = DrawGlyphs(span.text, file, PixelSize(span.size), pen, baseline, ink, pass == 0, all, squeeze);
         }
         lineTop -= maxPx * TextMetrics::kLineSpacing;
       }
@@ -193,7 +200,7 @@ class Frame {
 
   // Returns the pen position after the run.
   float DrawGlyphs(const std::u32string& text, std::string_view file, int px, float pen, float baseline, Rgba ink,
-                   bool rim, const ClipRect& clip) {
+                   bool rim, const ClipRect& clip, float squeeze = 1.0f) {
     if (px <= 0 || ink.a == 0) return pen;
     GlyphCache& cache = GlyphCache::Shared();
     const int base = static_cast<int>(std::lround(baseline));
@@ -208,7 +215,7 @@ class Frame {
       } else {
         Blit(glyph->coverage, glyph->width, glyph->height, x + glyph->left, base + glyph->top, ink, clip);
       }
-      pen += glyph->advance;
+      pen += glyph->advance * squeeze;
     }
     return pen;
   }

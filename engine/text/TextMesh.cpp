@@ -39,13 +39,46 @@ void TextMesh::SetFontSize(float size) {
 
 std::string TextMesh::plainText() const { return RichText::Strip(run_.text); }
 
+void TextMesh::SetBoxSize(Vec2 size) {
+  if (size == box_.size) return;
+  box_.size = size;
+  measured_ = false;
+}
+
+void TextMesh::SetWordWrapping(bool wrap) {
+  box_.wrap = wrap;
+  measured_ = false;
+}
+
+void TextMesh::SetAutoSizing(bool on, float minSize) {
+  box_.autoSize = on;
+  box_.minSize = minSize;
+  measured_ = false;
+}
+
+void TextMesh::Measure() const {
+  if (measured_) return;
+  fitted_ = TextLayout::FitSize(run_.text, run_.font, run_.style, run_.size, box_);
+  const float shrink = run_.size > 0 ? fitted_ / run_.size : 1;
+  preferred_ = run_.text.empty()
+                   ? Vec2{0, 0}
+                   : TextLayout::Extent(TextLayout::Lines(run_.text, run_.color, run_.font, run_.style, run_.size,
+                                                          box_.wrap ? box_.size.x : 0, shrink),
+                                        FontTable::Get(run_.font), run_.style);
+  measured_ = true;
+}
+
 Vec2 TextMesh::Preferred() const {
-  if (!measured_) {
-    preferred_ = TextMetrics::PreferredSize(run_.text, run_.font, run_.style, run_.size);
-    measured_ = true;
-  }
+  Measure();
   return preferred_;
 }
+
+float TextMesh::fittedFontSize() const {
+  Measure();
+  return fitted_;
+}
+
+bool TextMesh::FitsBox() const { return TextLayout::Fits(Preferred(), box_.size); }
 
 Vec3 TextMesh::DrawPosition() const { return transform()->position(); }
 
@@ -56,8 +89,13 @@ bool TextMesh::DrawVisible() const { return isActiveAndEnabled() && run_.color.a
 int TextMesh::DrawLayer() const { return gameObject()->layer(); }
 
 const TextRun* TextMesh::DrawTextRun() const {
+  Measure();
   drawRun_ = run_;
-  drawRun_.size = run_.size * std::fabs(transform()->lossyScale().y);
+  // The box scales with the size, so the lines break where they were measured.
+  const float scale = std::fabs(transform()->lossyScale().y);
+  drawRun_.size = run_.size * scale;
+  drawRun_.wrapWidth = box_.wrap ? box_.size.x * scale : 0;
+  drawRun_.shrink = run_.size > 0 ? fitted_ / run_.size : 1;
   return &drawRun_;
 }
 

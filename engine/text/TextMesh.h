@@ -11,6 +11,7 @@
 #include "engine/Material.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/TextRun.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -41,9 +42,20 @@ class TextMesh : public Component, public ColorTarget, public Drawable {
   TextAlignment alignment() const { return run_.alignment; }
   void SetAlignment(TextAlignment alignment) { run_.alignment = alignment; }
 
-  // The layout box (the rect a canvas text sits in); independent of the string.
-  Vec2 boxSize() const { return boxSize_; }
-  void SetBoxSize(Vec2 size) { boxSize_ = size; }
+  // The layout box (the rect a canvas text sits in); independent of the string. With wrapping on, lines
+  // break at its width; with auto-sizing on, the size shrinks (down to the floor) until the text fits the
+  // box. Both are off by default: the text then runs as wide as its lines.
+  Vec2 boxSize() const { return box_.size; }
+  void SetBoxSize(Vec2 size);
+  bool wordWrapping() const { return box_.wrap; }
+  void SetWordWrapping(bool wrap);
+  bool autoSizing() const { return box_.autoSize; }
+  float fontSizeMin() const { return box_.minSize; }
+  void SetAutoSizing(bool on, float minSize);
+  // The size drawn: fontSize(), or less when the box shrinks it.
+  float fittedFontSize() const;
+  // Whether the text's lines stay inside its box at the drawn size.
+  bool FitsBox() const;
 
   float preferredWidth() const { return Preferred().x; }
   float preferredHeight() const { return Preferred().y; }
@@ -64,11 +76,13 @@ class TextMesh : public Component, public ColorTarget, public Drawable {
 
  private:
   Vec2 Preferred() const;
+  void Measure() const;
 
   TextRun run_;
   Material material_;
-  Vec2 boxSize_{200, 50};
+  TextBox box_{{200, 50}};
   mutable Vec2 preferred_{};
+  mutable float fitted_ = 0;
   mutable bool measured_ = false;
   mutable TextRun drawRun_;  // run_ at world size, refreshed for each draw
 };

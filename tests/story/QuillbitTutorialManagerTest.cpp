@@ -14,6 +14,8 @@
 #include "engine/ui/PackedSprite.h"
 #include "profile/UserManager.h"
 #include "shell/Localization.h"
+#include "shell/PopupAdministrator.h"
+#include "shop/Popup_TreatDispenser.h"
 #include "story/QuillbitTutorialButton.h"
 #include "story/QuillbitTutorialCV.h"
 #include "story/QuillbitTutorialManager.h"
@@ -335,3 +337,39 @@ TEST_F(QuillbitTutorialManagerTest, ShippedTutorialLeadsThroughAllItsStepsOverIt
 }
 
 }  // namespace
+
+// The numbered points name parts of the screen open at the time; the finger's tip lands on the point.
+TEST_F(QuillbitTutorialManagerTest, NumberedPointsStandOnTheNamedPartsAndTheFingerTipOnThePoint) {
+  EXPECT_EQ(QuillbitTutorialManager::GetNumberToPosition(45, 1), engine::Vec3(0, 0, 0)) << "no dispenser open";
+  PopupAdministrator::CreateTreatDispenser({0, 0, -1000});
+  harness_.RunFor(1);
+  const auto* dispenser = engine::FindObjectOfType<Popup_TreatDispenser>();
+  ASSERT_NE(dispenser, nullptr);
+  const engine::Vec3 first = QuillbitTutorialManager::GetNumberToPosition(45, 1);
+  const engine::Vec3 second = QuillbitTutorialManager::GetNumberToPosition(45, 2);
+  EXPECT_EQ(first, dispenser->Tf_TutoPos1->position());
+  EXPECT_EQ(second, dispenser->Tf_CollectBtn->position());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(QuillbitTutorialManager::GetNumberToPosition(45, 3), engine::Vec3(0, 0, 0));
+
+  // Step 3 of tutorial 45 puts the big button on point 1.
+  Play(45, {{kButtonAt, target_, "Tapped", 0}, {1, nullptr, "", 0}, {2, nullptr, "", 0}});
+  harness_.RunFor(1.2);
+  TouchWorld(kButtonAt);
+  const auto onFirst = [&] {
+    const engine::Vec3 at = overlay_->Btn_Big->transform()->position();
+    return Shown(overlay_->Btn_Big) && at.x == first.x && at.y == first.y;
+  };
+  // The talk steps between go on with a touch.
+  for (int step = 0; step < 10 && !onFirst(); ++step) {
+    harness_.RunFor(1.5);
+    if (!onFirst()) TouchElsewhere();
+  }
+  ASSERT_TRUE(onFirst()) << "the big button never stood on point 1";
+  // The hand picture's tip sits 12 right of and 10 below its top-left corner (tools/art draws it so).
+  const auto* finger = overlay_->Btn_Big->Go_FingerAnimation->GetComponent<engine::ui::PackedSprite>();
+  const engine::Vec3 centre = finger->transform()->position();
+  const engine::Vec2 size = finger->size();
+  EXPECT_NEAR(centre.x - size.x / 2 + 0.15f * size.x, first.x, 1.0f);
+  EXPECT_NEAR(centre.y + size.y / 2 - 0.12f * size.y, first.y, 1.0f);
+}

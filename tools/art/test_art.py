@@ -113,7 +113,7 @@ class ArtTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("no picture for btn_missing (asked for at open:store)", log)
         # The static list puts a name in its group before the prefix rules do.
-        code, log = self.run_check(self.names(*asked, ("sprite", "btn_missing", "")), kept, "story\tbtn_missing\tx\n")
+        code, log = self.run_check(self.names(*asked, ("sprite", "btn_missing", "")), kept, "pets\tbtn_missing\tx\n")
         self.assertEqual(code, 0, log)
 
     def test_check_wants_every_strict_picture_asked_for_or_kept_with_why(self):
