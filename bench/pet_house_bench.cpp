@@ -2,6 +2,9 @@
 // and 39 walking pets, one of every kind, and keeps each of them walking (a new walk to a free node
 // as soon as one ends); one iteration is one engine frame of 1/30 s with the path searches as they
 // come, nothing drawn. The figure to keep: a mean of at most 100 us a frame.
+// BM_HouseFrameFortyPetsDrawn: 40 walking pets (every kind, and the first again), one iteration a frame
+// of poses stepped and the screen drawn into a 1280x720 target. The figure to
+// keep: a median of at most 2 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -14,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/TestDefaults.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "house/QuillbitGameManager.h"
 #include "pets/Grid.h"
 #include "pets/Pet.h"
@@ -30,7 +35,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kHouseScene = 3;
 
 struct WalkingHouse {
-  WalkingHouse() {
+  explicit WalkingHouse(int count = PetCV::FullCount) {
     engine::Log::SetSink([](engine::LogType, const std::string&) {});
     engine::TestDefaults::Apply(1);
     eng = std::make_unique<engine::Engine>();
@@ -39,8 +44,9 @@ struct WalkingHouse {
     engine::SceneManager::LoadScene(kHouseScene);
     eng->StepFrame(kFrame);
     grid = Grid::Instance();
-    for (int kind = 0; kind < PetCV::FullCount; ++kind) {
-      PetManager::Pets.push_back(std::make_shared<Pet>(kind, true, "PET" + std::to_string(kind)));
+    for (int i = 0; i < count; ++i) {
+      const int kind = i % PetCV::FullCount;
+      PetManager::Pets.push_back(std::make_shared<Pet>(kind, true, "PET" + std::to_string(i)));
       PetAI* pet = QuillbitGenerator::Instance()->CreatePetAI(*PetManager::Pets.back(), grid->GetMoveValidVector());
       // Out of its behaviour loop: the benchmark keeps it walking.
       pet->AIStop();
@@ -85,6 +91,21 @@ void BM_HouseFrameAllKindsWalking(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HouseFrameAllKindsWalking)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void BM_HouseFrameFortyPetsDrawn(benchmark::State& state) {
+  WalkingHouse house(40);
+  engine::Texture2D frame(1280, 720);
+  for (int frame_index = 0; frame_index < 120; ++frame_index) house.eng->StepFrame(kFrame);
+  engine::Renderer::RenderScreen(frame);  // every picture decoded before timing
+  for (auto _ : state) {
+    house.eng->StepFrame(kFrame);
+    engine::Renderer::RenderScreen(frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
+  state.counters["pets"] = static_cast<double>(house.pets.size());
+}
+BENCHMARK(BM_HouseFrameFortyPetsDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -2,17 +2,15 @@
 """Writes the skeleton metadata of the pets under resources/Meta/Skeletons/ from tools/pets/pet_models.json
 (clips, points, slots, accessories) and tools/pets/pet_texts.json (each kind's category):
 
-  Pet_00.json .. Pet_38.json   one model per pet kind: skins "default", "normal" and "template" (one
-                               template attachment per accessory slot), the four points as bones,
-                               every clip the game plays, the "bark" event inside "bark"
+  Pet_00.json .. Pet_38.json   one model per pet kind: bones (root, body, head, tail, four legs, and
+                               the game's four points), part slots with the drawn parts
+                               (tools/pets/pet_rig.py), skins "default", "normal" and "template" (one
+                               template attachment per accessory slot on the head), every clip the game
+                               plays as bone timelines and face keys, the "bark" event inside "bark"
   PetActionIcon.json           the care bubble: one skin per care, clip "on"
   PetFoodBowl.json, PetWash.json  the feeding bowl and the soap of the care activities
   PetSelectArrow.json          the selection arrow: clips "on" (the summoning window) and "off"
   PetSkinAssets.json           the accessory art (type, index, sprite, size) and the equip hooks
-
-An optional "bodyPlan" in the source gives the pets bones under parents ("bones", "pointParents"), the
-bones the slots ride ("bodyBone", "hookBones") and clips' bone and slot keys ("timelines": {clip:
-{"bones": {bone: [keys]}, "slots": {slot: [[time, attachment]]}}}), written through tools/skeleton_meta.py.
 
   python3 tools/pet_models.py          rewrite the files
   python3 tools/pet_models.py --check  fail when a committed file is not what the sources give
@@ -21,7 +19,8 @@ import json
 import pathlib
 import sys
 
-from skeleton_meta import bone, bone_timeline, slot, slot_keys
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "pets"))
+import pet_rig  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tools" / "pets" / "pet_models.json"
@@ -39,39 +38,28 @@ def pet_model(source, kind, category):
     shift = source["categoryShift"][category]
     # Each kind of a category moves a little differently: a tenth more or less by kind.
     wobble = ((kind * 7) % 3 - 1) * 0.1
-    animations = {}
+    durations = {}
     for name in source["loopingClips"]:
-        animations[name] = {"duration": tenths(source["loopingBase"][name] + shift + wobble, 1.0, 2.0)}
+        durations[name] = tenths(source["loopingBase"][name] + shift + wobble, 1.0, 2.0)
     for name in source["singleClips"]:
-        animations[name] = {"duration": tenths(source["singleBase"][name] + shift + wobble, 0.5, 1.5)}
-    animations["bark"]["events"] = [{"name": "bark", "time": source["barkAt"]}]
+        durations[name] = tenths(source["singleBase"][name] + shift + wobble, 0.5, 1.5)
     size = source["size"]
-    # An optional body plan: bones under parents, the slots they carry, and clips' bone and slot keys.
-    plan = source.get("bodyPlan", {})
-    bones = [bone(b["name"], b.get("position", (0, 0)), b.get("parent"), b.get("rotation", 0), b.get("scale", 1))
-             for b in plan.get("bones", [])]
-    bones += [bone(name, position, plan.get("pointParents", {}).get(name)) for name, position in source["points"].items()]
-    for clip, timelines in plan.get("timelines", {}).items():
-        for bone_name, keys in timelines.get("bones", {}).items():
-            bone_timeline(animations, clip, bone_name, keys)
-        for slot_name, changes in timelines.get("slots", {}).items():
-            slot_keys(animations, clip, slot_name, [tuple(change) for change in changes])
+    rig = pet_rig.Rig(kind, size)
+    animations = {}
+    for name, duration in durations.items():
+        markers, face = pet_rig.timelines(rig, name, duration, source["barkAt"])
+        animations[name] = {"duration": duration, "markers": markers, "slots": face}
+    animations["bark"]["events"] = [{"name": "bark", "time": source["barkAt"]}]
+    parts = pet_rig.part_skin(rig)
     return {
         "about": ABOUT,
         "scale": source["scale"],
         "size": [size, size],
-        "bones": bones,
+        "bones": pet_rig.bones(rig, source["points"]),
         # An accessory slot shows the attachment named after its hook's template: nothing until the
         # worn skin holds one.
-        "slots": [slot("body", "body", plan.get("bodyBone"))] +
-                 [slot(hook["slot"], hook["templateAttachment"], plan.get("hookBones", {}).get(hook["slot"]))
-                  for hook in source["hooks"]],
-        "skins": {
-            "default": {"body": [{"name": "body", "sprite": f"pet_{kind:02d}_body", "width": size, "height": size}]},
-            "normal": {"body": [{"name": "body", "sprite": f"pet_{kind:02d}_body", "width": size, "height": size}]},
-            "template": {hook["slot"]: [{"name": hook["templateAttachment"], "sprite": f"template_{hook['slot']}",
-                                         "width": 200, "height": 100}] for hook in source["hooks"]},
-        },
+        "slots": pet_rig.slots(rig, source["hooks"]),
+        "skins": {"default": parts, "normal": parts, "template": pet_rig.template_skin(rig, source["hooks"])},
         "animations": dict(sorted(animations.items())),
     }
 
@@ -151,7 +139,21 @@ def outputs():
     games = source["careGames"]
     files[games["foodBowl"]["model"] + ".json"] = food_bowl(source)
     files[games["wash"]["model"] + ".json"] = wash(source)
-    return {name: json.dumps(data, indent=1, ensure_ascii=False) + "\n" for name, data in files.items()}
+    return {name: dumps(data) + "\n" for name, data in files.items()}
+
+
+def dumps(value, depth=0):
+    """JSON indented by one space a level, with every key, attachment and bone on one line (the clips'
+    timelines stay readable and short)."""
+    flat = isinstance(value, dict) and ("time" in value or "sprite" in value or "position" in value)
+    if flat or not isinstance(value, (dict, list)) or not value:
+        return json.dumps(value, ensure_ascii=False)
+    pad = " " * (depth + 1)
+    if isinstance(value, list):
+        items = [pad + dumps(v, depth + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * depth + "]"
+    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + dumps(v, depth + 1) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"
 
 
 def main():

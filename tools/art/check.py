@@ -25,7 +25,7 @@ HERE = Path(__file__).resolve().parent
 
 # The groups whose pictures are all drawn: a missing one fails the check. Each group joins when its
 # art is whole.
-STRICT_GROUPS = {"ui", "icons", "effects", "tycoon", "story"}
+STRICT_GROUPS = {"ui", "icons", "effects", "house", "tycoon", "story"}
 
 MAX_SIDE = 2048
 

@@ -247,7 +247,7 @@ def main(argv: list[str]) -> int:
         other = sum(len(names) for group, names in missing.items() if group not in STRICT_GROUPS)
         total_missing["strict"] += strict
         total_missing["other"] += other
-        lines.append(f"{base}: {strict + other} sprites without a picture ({strict} of ui, icons, effects), "
+        lines.append(f"{base}: {strict + other} sprites without a picture ({strict} of the strict groups), "
                      f"{len(outside)} UI parts across the screen's edge, {len(overflow)} texts overflowing")
         for group in sorted(missing):
             lines.append(f"  without a picture ({group}): {counted(missing[group])}")

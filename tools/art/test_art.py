@@ -105,10 +105,10 @@ class ArtTest(unittest.TestCase):
         kept = "sheet\tthe atlas the crops come from\n"
         code, log = self.run_check(self.names(*asked), kept)
         self.assertEqual(code, 0, log)
-        # A house name without its picture is counted; a ui one fails, saying where it was asked for.
-        code, log = self.run_check(self.names(*asked, ("sprite", "furniture_99_00", "")), kept)
+        # A pet name without its picture is counted; a ui one fails, saying where it was asked for.
+        code, log = self.run_check(self.names(*asked, ("sprite", "pet_99", "")), kept)
         self.assertEqual(code, 0, log)
-        self.assertIn("house: 1 names without a picture", log)
+        self.assertIn("pets: 1 names without a picture", log)
         code, log = self.run_check(self.names(*asked, ("sprite", "btn_missing", "open:store")), kept)
         self.assertEqual(code, 1)
         self.assertIn("no picture for btn_missing (asked for at open:store)", log)
