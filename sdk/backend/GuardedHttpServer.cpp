@@ -221,7 +221,8 @@ void Refuse(Wire& wire, const GuardedHttpOptions& options, int status, int write
                              "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
                              "\r\nConnection: close\r\n\r\n" + body;
   if (wire.Write(answer.data(), answer.size(), Clock::now() + std::chrono::milliseconds(writeTimeoutMs)))
-    wire.Linger(2 * options.framing.maxBodyBytes + (1u << 20));
+    // Enough for a whole body a little over the limit (a 10 MB save), still bounded.
+    wire.Linger(4 * options.framing.maxBodyBytes + (1u << 20));
 }
 
 // Guard bookkeeping for the connection's life.
