@@ -119,9 +119,9 @@ def shape_spectrum(x, response, rate=RATE):
     size = 1 << max(1, (n - 1).bit_length())
     f = np.fft.rfftfreq(size, 1 / rate)
     h = response(f)
-    spec = np.fft.rfft(x, size, axis=0)
-    spec *= h[:, None] if x.ndim == 2 else h
-    return np.fft.irfft(spec, size, axis=0)[:n]
+    spectrum = np.fft.rfft(x, size, axis=0)
+    spectrum *= h[:, None] if x.ndim == 2 else h
+    return np.fft.irfft(spectrum, size, axis=0)[:n]
 
 
 def lowpass(x, cutoff, order=2, rate=RATE):
@@ -172,8 +172,8 @@ def reverb(x, rng, seconds=1.2, mix=0.2, brightness=4000.0, circular=False):
     ir = impulse_response(seconds, rng, min(brightness, RATE * 0.2), RATE // 2)
     m = len(half)
     size = m if circular else 1 << (m + len(ir) - 1).bit_length()
-    spec = np.fft.rfft(half, size)
-    wet = [np.fft.irfft(spec * np.fft.rfft(_wrap(ir[:, c], size) if circular else ir[:, c], size), size)[:m]
+    spectrum = np.fft.rfft(half, size)
+    wet = [np.fft.irfft(spectrum * np.fft.rfft(_wrap(ir[:, c], size) if circular else ir[:, c], size), size)[:m]
            for c in range(2)]
     wet = np.stack([_double(w, n, circular) for w in wet], axis=1)
     dry = x if x.ndim == 2 else np.stack([x, x], axis=1)
